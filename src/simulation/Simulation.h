@@ -7,6 +7,7 @@
 // implemented in its own source file.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "simulation/Element.h"
@@ -111,6 +112,13 @@ public:
     void Clear();
 
     // --- Particle lifecycle (SimulationParticles.cpp) ---
+    // index -1 placed, -2 brush, -3 unchecked, >= 0 converts that particle in place.
+    int CreatePart(int index, int x, int y, int type, int value = -1);
+    void KillPart(int index);
+    void DetachPart(int index);
+    void ChangePartType(int index, int x, int y, int type);
+    void ChangePartTypeUnchecked(int index, int x, int y, int type);
+    int ElementIdByName(const std::string &name) const;
 
     // --- Particle update loop and frame step (SimulationFrame.cpp) ---
 
