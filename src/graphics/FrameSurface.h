@@ -1,8 +1,8 @@
 // Drawing primitives over a pixel array of the window frame's size (1617 × 940,
 // stride 1617) that the surface does not own.
 //
-// `Canvas` is the surface over its own frame; the `Renderer` draws its warp and
-// persistent frames through a FrameSurface over them. Drawing never fails: blended
+// `Canvas` is the surface over its own frame; the `Renderer` can draw into any array of
+// that size (its warp frame) through a FrameSurface over it. Drawing never fails: blended
 // and added primitives clip to the frame pixel by pixel, the contrast primitives to
 // the 1600 × 900 simulation area. Colour components and alpha are 0..255.
 #pragma once
