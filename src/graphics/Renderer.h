@@ -169,6 +169,17 @@ private:
         int fireA, fireR, fireG, fireB;
     };
 
+    // The final look of a type within one frame, for particles whose look depends on
+    // their type alone (cached graphics, no hot glow, default colours, no decoration).
+    struct TypeLook
+    {
+        ParticleLook look;
+        Pixel colour;
+        bool flatOnly; // a single opaque pixel and no fire
+    };
+    TypeLook frameLooks[PT_NUM];
+    bool frameLookReady[PT_NUM];
+
     void CompileRenderMode();
     void CompileDisplayMode();
 

@@ -1,6 +1,7 @@
 // Particle drawing: the grid, each particle's look (graphics cache, hot glow, render
 // word, colour mode, decoration, highlight) and its drawing as pixels, spots, glows,
 // sparks, flares, stick figures, link lines, orbit dots and fire.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -103,6 +104,7 @@ void Renderer::RenderParticles()
         return;
     DrawGrid();
     Simulation &sim = *simulation;
+    std::fill(std::begin(frameLookReady), std::end(frameLookReady), false);
     const int last = sim.highestLiveIndex < NPART ? sim.highestLiveIndex : NPART - 1;
     for (int i = 0; i <= last; i++)
     {
@@ -118,8 +120,31 @@ void Renderer::RenderParticles()
         // Energy particles hide what lies under them, except stick figures.
         if (sim.photons[ny][nx] && !(sim.elements[t].Properties & TYPE_ENERGY) && !IsStickFigure(t))
             continue;
+
+        // Without a decoration the look of most particles is their type's, worked out
+        // once a frame; every other particle goes the whole way.
+        const bool undecorated = !decorationsEnabled || !(part.dcolour >> 24);
+        if (undecorated && frameLookReady[t])
+        {
+            const TypeLook &typeLook = frameLooks[t];
+            if (typeLook.flatOnly)
+                frame[ny * WINDOWW + nx] = typeLook.colour;
+            else
+            {
+                ParticleLook look = typeLook.look;
+                DrawParticle(i, nx, ny, look);
+            }
+            continue;
+        }
         ParticleLook look;
         LookOfParticle(i, nx, ny, look);
+        if (undecorated && colourMode == COLOUR_DEFAULT && graphicsCache[t].ready &&
+            !(sim.elements[t].Properties & PROP_HOT_GLOW))
+        {
+            frameLooks[t] = {look, PixRGB(look.colourR, look.colourG, look.colourB),
+                             look.pixelMode == PMODE_FLAT && look.fireA == 0};
+            frameLookReady[t] = true;
+        }
         DrawParticle(i, nx, ny, look);
     }
 }
