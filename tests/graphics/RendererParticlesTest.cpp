@@ -393,6 +393,23 @@ TEST_F(RendererParticlesTest, DecorationMixesOverTheColour)
     EXPECT_EQ(At(10, 10), 0x2B00FFu) << "heat colours are not decorated";
 }
 
+TEST_F(RendererParticlesTest, EachParticleOfATypeKeepsItsOwnDecoration)
+{
+    Place(PT_TEST, 10, 10).dcolour = 0x800A14FA;
+    Place(PT_TEST, 11, 10);
+    Place(PT_TEST, 12, 10).dcolour = 0xFF000000;
+    Place(PT_TEST, 13, 10);
+    for (int frame = 0; frame < 2; frame++)
+    {
+        canvas->Clear();
+        ren->RenderParticles();
+        EXPECT_EQ(At(10, 10), 0x683B96u);
+        EXPECT_EQ(At(11, 10), TEST_COLOUR);
+        EXPECT_EQ(At(12, 10), 0u);
+        EXPECT_EQ(At(13, 10), TEST_COLOUR);
+    }
+}
+
 TEST_F(RendererParticlesTest, BlackDecorationFilterKeepsOnlyNearBlack)
 {
     ren->blackDecorations = true;
@@ -541,6 +558,30 @@ TEST_F(RendererParticlesTest, SoapLinksAreDrawnToTheirPartner)
     EXPECT_EQ(LitPixels(), 11);
 }
 
+TEST_F(RendererParticlesTest, ChannelLinesLinkThePortalUnderTheCursor)
+{
+    Override(PT_PRTI).Graphics = &TestGraphics;
+    Override(PT_PRTO).Graphics = nullptr;
+    testLook.pixelMode = PMODE_FLAT | EFFECT_DBGLINES;
+    Place(PT_PRTI, 100, 100).temp = 273.15f; // channel 3
+    Place(PT_PRTO, 120, 100).temp = 280.0f;  // channel 3
+    Place(PT_PRTO, 100, 130).temp = 373.15f; // channel 4
+    ren->SetRenderModes({RENDER_BASC | EFFECT_DBGLINES});
+    ren->mousePosition = {100, 100};
+    ren->RenderParticles();
+    EXPECT_EQ(LitPixels(), 3) << "no lines until debug lines are allowed";
+
+    ren->debugLines = true;
+    ren->RenderParticles();
+    EXPECT_EQ(At(110, 100), 0xC0C0C0u);
+    EXPECT_EQ(At(100, 115), 0u) << "other channels get no line";
+
+    canvas->Clear();
+    ren->mousePosition = {101, 100};
+    ren->RenderParticles();
+    EXPECT_EQ(At(110, 100), 0u) << "only the particle exactly under the cursor";
+}
+
 TEST_F(RendererParticlesTest, StickFiguresHaveHeadLegsAndJets)
 {
     Override(PT_STKM).Graphics = &TestGraphics;
@@ -560,6 +601,17 @@ TEST_F(RendererParticlesTest, StickFiguresHaveHeadLegsAndJets)
     EXPECT_EQ(At(95, 110), 0x00FF00u);
     EXPECT_EQ(At(105, 110), 0xFF0000u);
     EXPECT_EQ(At(95, 111), 0xDE00DEu) << "magenta cross under the foot";
+
+    // The life label appears while the cursor is within two pixels.
+    canvas->Clear();
+    sim->parts[placed[0]].life = 5;
+    ren->mousePosition = {101, 102};
+    ren->RenderParticles();
+    int label = 0;
+    for (int y = 90; y < 100; y++)
+        for (int x = 89; x < 110; x++)
+            label += At(x, y) != 0 && y < 97;
+    EXPECT_GT(label, 5) << "\"  5\" drawn at (89, 90)";
 
     // A fighter with a bad record index, and anything else asking for a figure, is skipped.
     canvas->Clear();
