@@ -9,3 +9,9 @@ Element_FILT::Element_FILT()
     MenuVisible = 1;
     Enabled = 1;
 }
+
+int Element_FILT::WavelengthMask(const Particle &filter, int wavelength)
+{
+    // Light passes unchanged until the filter modes are in place.
+    return wavelength;
+}
