@@ -5,10 +5,10 @@
 #include <random>
 #include <vector>
 
+#include "simulation/PlacedParticles.h"
 #include "simulation/Simulation.h"
 #include "simulation/WallType.h"
 #include "simulation/elements/ElementTypes.h"
-#include "simulation/PlacedParticles.h"
 
 namespace
 {
@@ -119,8 +119,8 @@ TEST_F(MovementRulesTest, InvisOpensOnlyBeyondItsPressureThreshold)
         int tmp;
         float pressure;
         int expected;
-    } cases[] = {{0, 4.0f, 0},   {0, 4.01f, 2}, {0, -4.0f, 0}, {0, -4.01f, 2},
-                 {10, 9.9f, 0},  {10, 10.5f, 2}, {-3, 4.5f, 2}, {-3, 3.5f, 0}};
+    } cases[] = {{0, 4.0f, 0},  {0, 4.01f, 2},  {0, -4.0f, 0}, {0, -4.01f, 2},
+                 {10, 9.9f, 0}, {10, 10.5f, 2}, {-3, 4.5f, 2}, {-3, 3.5f, 0}};
     for (const auto &c : cases)
     {
         sim->parts[i].tmp = c.tmp;
@@ -190,11 +190,11 @@ TEST_F(MovementRulesTest, WallsKeepOutTheKindsTheyBlock)
         int type;
         int blocks;
     } cases[] = {
-        {WL_WALL, PT_PHOT, 1},         {WL_WALLELEC, PT_DUST, 1},     {WL_ALLOWAIR, PT_GAS, 1},
-        {WL_EWALL, PT_DUST, 1},        {WL_ALLOWLIQUID, PT_WATR, 0},  {WL_ALLOWLIQUID, PT_DUST, 1},
-        {WL_ALLOWPOWDER, PT_DUST, 0},  {WL_ALLOWPOWDER, PT_WATR, 1},  {WL_ALLOWGAS, PT_GAS, 0},
-        {WL_ALLOWGAS, PT_WATR, 1},     {WL_ALLOWENERGY, PT_PHOT, 0},  {WL_ALLOWENERGY, PT_DUST, 1},
-        {WL_FAN, PT_DUST, 0},          {WL_STREAM, PT_WATR, 0},       {WL_DETECT, PT_GAS, 0},
+        {WL_WALL, PT_PHOT, 1},        {WL_WALLELEC, PT_DUST, 1},    {WL_ALLOWAIR, PT_GAS, 1},
+        {WL_EWALL, PT_DUST, 1},       {WL_ALLOWLIQUID, PT_WATR, 0}, {WL_ALLOWLIQUID, PT_DUST, 1},
+        {WL_ALLOWPOWDER, PT_DUST, 0}, {WL_ALLOWPOWDER, PT_WATR, 1}, {WL_ALLOWGAS, PT_GAS, 0},
+        {WL_ALLOWGAS, PT_WATR, 1},    {WL_ALLOWENERGY, PT_PHOT, 0}, {WL_ALLOWENERGY, PT_DUST, 1},
+        {WL_FAN, PT_DUST, 0},         {WL_STREAM, PT_WATR, 0},      {WL_DETECT, PT_GAS, 0},
     };
     for (const auto &c : cases)
     {
@@ -373,7 +373,8 @@ TEST_F(EqualiseLiquidTest, VisitsSpansInTheOrderOfTheRecursiveFlood)
                 PlaceParticle(*sim, PT_WATR, x, y);
     const std::vector<Particle> savedParts(sim->parts, sim->parts + sim->highestLiveIndex + 1);
     std::vector<int> savedMap(&sim->pmap[0][0], &sim->pmap[0][0] + XRES * YRES);
-    auto restore = [&] {
+    auto restore = [&]
+    {
         std::copy(savedParts.begin(), savedParts.end(), sim->parts);
         std::copy(savedMap.begin(), savedMap.end(), &sim->pmap[0][0]);
     };

@@ -56,10 +56,10 @@ inline void DefineMoveTestElements(Simulation &sim)
     DefineElement(sim, PT_GLAS, TYPE_SOLID | PROP_NEUTPASS, 100);
     for (int type : {PT_PHOT, PT_NEUT, PT_ELEC, PT_PROT, PT_GRVT})
         DefineElement(sim, type, TYPE_ENERGY, -1);
-    for (int type : {PT_METL, PT_WOOD, PT_DMND, PT_INSL, PT_BHOL, PT_NBHL, PT_WHOL, PT_VOID, PT_PVOD, PT_INVIS,
-                     PT_CNCT, PT_EMBR, PT_VIBR, PT_BVBR, PT_PRTI, PT_PRTO, PT_LCRY, PT_GPMP, PT_SWCH, PT_TRON,
-                     PT_C5, PT_FILT, PT_BMTL, PT_HSWC, PT_GLOW, PT_PSCN, PT_NSCN, PT_SPRK, PT_CRMC, PT_PIPE,
-                     PT_BGLA, PT_CLNE, PT_H2, PT_BIZR, PT_SPAWN, PT_SPAWN2})
+    for (int type : {PT_METL,  PT_WOOD, PT_DMND, PT_INSL, PT_BHOL, PT_NBHL, PT_WHOL, PT_VOID,  PT_PVOD,
+                     PT_INVIS, PT_CNCT, PT_EMBR, PT_VIBR, PT_BVBR, PT_PRTI, PT_PRTO, PT_LCRY,  PT_GPMP,
+                     PT_SWCH,  PT_TRON, PT_C5,   PT_FILT, PT_BMTL, PT_HSWC, PT_GLOW, PT_PSCN,  PT_NSCN,
+                     PT_SPRK,  PT_CRMC, PT_PIPE, PT_BGLA, PT_CLNE, PT_H2,   PT_BIZR, PT_SPAWN, PT_SPAWN2})
         DefineElement(sim, type, TYPE_SOLID, 100);
     for (int type : {PT_STKM, PT_STKM2, PT_FIGH})
         DefineElement(sim, type, 0, 50);
