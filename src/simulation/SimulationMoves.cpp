@@ -323,7 +323,7 @@ int Simulation::EqualiseLiquid(int x, int y, int i, int startY, int check)
         return false;
     };
 
-    if (!pmap[y][x])
+    if (!InArea(x, y) || !pmap[y][x])
         return 1;
     // The flood runs on an explicit stack so that a large body cannot overflow the
     // call stack; spans are visited in the order of a depth-first recursion: the row
