@@ -98,6 +98,29 @@ TEST_F(MovementRulesTest, MoveTableEntriesComeFromTheStepThatDecidesThem)
             << sim->elements[c.mover].Name << " into " << sim->elements[c.target].Name << ": " << c.decidedBy;
 }
 
+TEST(MoveTableOfTheElementTable, LightAndMatterMoveAsTheirRecordsSay)
+{
+    const auto fresh = std::make_unique<Simulation>();
+    const MoveCase cases[] = {
+        {PT_PHOT, PT_NONE, 1, "light into an empty pixel"},
+        {PT_PHOT, PT_METL, 0, "light off metal"},
+        {PT_PHOT, PT_WATR, 2, "light through water"},
+        {PT_PHOT, PT_GLAS, 2, "light through glass"},
+        {PT_PHOT, PT_ELEC, 2, "light through electrons"},
+        {PT_SAND, PT_WATR, 1, "sand sinks in water"},
+        {PT_WATR, PT_SAND, 0, "water does not lift sand"},
+        {PT_WATR, PT_WATR, 0, "water does not swap water"},
+        {PT_NEUT, PT_WATR, 2, "neutrons pass water"},
+        {PT_STKM, PT_WATR, 2, "figures wade through water"},
+        {PT_DUST, PT_BHOL, 1, "holes swallow dust"},
+        {PT_SPRK, PT_WATR, 0, "sparks stay"},
+    };
+    for (const MoveCase &c : cases)
+        EXPECT_EQ(fresh->can_move[c.mover][c.target], c.expected)
+            << fresh->elements[c.mover].Name << " into " << fresh->elements[c.target].Name << ": "
+            << c.decidedBy;
+}
+
 TEST_F(MovementRulesTest, EvaluateMoveReportsTheOccupantsRealType)
 {
     const int i = PlaceParticle(*sim, PT_WATR, 100, 100);
