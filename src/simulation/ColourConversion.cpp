@@ -7,9 +7,11 @@ void HsvToRgb(int h, int s, int v, int *r, int *g, int *b)
 {
     const float sector = float(h) * 0.016666668f; // h / 60
     const float chroma = (float(s) / 255.0f) * (float(v) / 255.0f);
-    const float second = chroma * (1.0f - std::fabs(std::fmod(sector, 2.0f) - 1.0f));
+    // The second channel is taken in double precision: in float, hues such as 16
+    // degrees would lose one step (67 instead of 68).
+    const double second = chroma * (1.0 - std::fabs(std::fmod(double(sector), 2.0) - 1.0));
 
-    float red = 0.0f, green = 0.0f, blue = 0.0f;
+    double red = 0.0, green = 0.0, blue = 0.0;
     bool matched = true;
     if (sector < 1.0f)
         red = chroma, green = second;
@@ -27,9 +29,9 @@ void HsvToRgb(int h, int s, int v, int *r, int *g, int *b)
         matched = false;
     if (matched)
     {
-        *r = int(red * 255.0f);
-        *g = int(green * 255.0f);
-        *b = int(blue * 255.0f);
+        *r = int(red * 255.0);
+        *g = int(green * 255.0);
+        *b = int(blue * 255.0);
     }
 
     const int grey = int((float(v) / 255.0f - chroma) * 255.0f);
