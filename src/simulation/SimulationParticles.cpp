@@ -644,7 +644,8 @@ int Simulation::CreatePart(int index, int x, int y, int type, int value)
         AddPressureAround(*this, x, y);
         return -1;
     }
-    if (type < 0 || type >= PT_NUM || !elements[type].Enabled)
+    // Type 0 would leave a taken slot that reads as free.
+    if (type <= 0 || type >= PT_NUM || !elements[type].Enabled)
         return -1;
     if (type == PT_SPRK)
         return SparkAt(*this, index, x, y);

@@ -44,11 +44,18 @@ TEST_F(CreatePartTest, DisabledAndUnclaimedTypesAreRefused)
     EXPECT_EQ(PmapAt(10, 10), 0);
 }
 
-TEST_F(CreatePartTest, TypesOutsideTheTableAreRefused)
+// Creating nothing (type 0) would take a slot that then reads as free.
+TEST_F(CreatePartTest, NothingAndTypesOutsideTheTableAreRefused)
 {
-    for (int type : {-1, PT_NUM + 1, 1000})
-        EXPECT_EQ(sim->CreatePart(-3, 10, 10, type), -1) << type;
-    EXPECT_EQ(sim->freeListHead, 0);
+    const int live = sim->CreatePart(-3, 20, 20, PT_DUST);
+    for (int type : {0, -1, PT_NUM + 1, 1000})
+    {
+        for (int mode : {-1, -2, -3, live})
+            EXPECT_EQ(sim->CreatePart(mode, 10, 10, type), -1) << "type " << type << " mode " << mode;
+    }
+    EXPECT_EQ(sim->freeListHead, live + 1);
+    EXPECT_EQ(sim->parts[live].type, PT_DUST);
+    EXPECT_EQ(PmapAt(10, 10), 0);
 }
 
 TEST_F(CreatePartTest, PlacedModeRespectsWallsAndTheMoveTable)
