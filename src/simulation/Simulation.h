@@ -204,6 +204,7 @@ public:
     // --- Area edits and sampling (SimulationAreaEdits.cpp) ---
 
     // --- Particle drawing (SimulationDrawing.cpp) ---
+    int FloodInstantConductor(int x, int y, int element, int conductor);
 
     // --- Wall drawing (SimulationWalls.cpp) ---
 

@@ -10,6 +10,7 @@
 
 #include "simulation/Air.h"
 #include "simulation/FloatConversion.h"
+#include "simulation/Numeric.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
@@ -17,16 +18,6 @@
 
 namespace
 {
-float ClampFloat(float v, float low, float high)
-{
-    return v < low ? low : (v >= high ? high : v);
-}
-
-int SignOf(float v)
-{
-    return v < 0 ? -1 : (v > 0 ? 1 : 0);
-}
-
 // Whether a map entry names particle i (an empty entry names none).
 bool Holds(int entry, int i)
 {
@@ -367,8 +358,8 @@ void CaptureInPortal(Simulation &sim, int i, int x, int y, int nx, int ny, Parti
 {
     int direction = 0;
     for (int k = 0; k < 8; k++)
-        if (SignOf(float(x - nx)) == SignOf(float(sim.portalDirectionX[k])) &&
-            SignOf(float(y - ny)) == SignOf(float(sim.portalDirectionY[k])))
+        if (FloatSign(float(x - nx)) == FloatSign(float(sim.portalDirectionX[k])) &&
+            FloatSign(float(y - ny)) == FloatSign(float(sim.portalDirectionY[k])))
         {
             direction = k;
             break;
@@ -424,7 +415,7 @@ int BlockedMove(Simulation &sim, int i, int x, int y, int nx, int ny, unsigned r
                 return 0;
             if (rt == PT_FILT)
                 return 0;
-            target.temp = mover.temp = ClampFloat((target.temp + mover.temp) * 0.5f, MIN_TEMP, MAX_TEMP);
+            target.temp = mover.temp = Clamp((target.temp + mover.temp) * 0.5f, MIN_TEMP, MAX_TEMP);
         }
     }
     else if ((t == PT_ELEC || t == PT_NEUT) && IsAnyOf(rt, {PT_CLNE, PT_PCLN, PT_BCLN, PT_PBCN}) &&
@@ -591,7 +582,7 @@ bool SwallowedBy(Simulation &sim, int i, unsigned r)
     else if (rt == PT_BHOL || rt == PT_NBHL)
     {
         if (!sim.legacyEnable)
-            target.temp = ClampFloat(target.temp + mover.temp * 0.5f, MIN_TEMP, MAX_TEMP);
+            target.temp = Clamp(target.temp + mover.temp * 0.5f, MIN_TEMP, MAX_TEMP);
     }
     else if (rt == PT_VOID || rt == PT_PVOD)
     {
@@ -599,7 +590,7 @@ bool SwallowedBy(Simulation &sim, int i, unsigned r)
     else if ((rt == PT_WHOL || rt == PT_NWHL) && t == PT_ANAR)
     {
         if (!sim.legacyEnable)
-            target.temp = ClampFloat(target.temp + (mover.temp - MAX_TEMP) * 0.5f, MIN_TEMP, MAX_TEMP);
+            target.temp = Clamp(target.temp + (mover.temp - MAX_TEMP) * 0.5f, MIN_TEMP, MAX_TEMP);
     }
     else if ((rt == PT_VIBR || rt == PT_BVBR) && (sim.elements[t].Properties & TYPE_ENERGY))
         target.tmp += 20;
