@@ -105,9 +105,13 @@ TEST_F(ParticleMovesTest, EdgeModeWrapsOrRemovesAtTheBorder)
         {
             EXPECT_EQ(sim->pmap[ny][nx], PMAP(i, PT_DUST));
         }
-        else if (InArea(nx, ny))
+        else
         {
-            EXPECT_EQ(sim->pmap[ny][nx], 0) << "a removed particle leaves no entry";
+            EXPECT_EQ(sim->parts[i].type, 0) << "a particle at the border is freed";
+            if (InArea(nx, ny))
+            {
+                EXPECT_EQ(sim->pmap[ny][nx], 0) << "a removed particle leaves no entry";
+            }
         }
     }
 }
@@ -124,6 +128,7 @@ TEST_F(ParticleMovesTest, ADestinationThatIsNoNumberRemovesTheParticle)
             const int i = PlaceParticle(*sim, PT_DUST, 50, 50);
             EXPECT_EQ(sim->DoMove(i, 50, 50, bad, 50.0f), -1) << edgeMode << " " << bad;
             EXPECT_EQ(sim->pmap[50][50], 0);
+            EXPECT_EQ(sim->parts[i].type, 0);
             const int j = PlaceParticle(*sim, PT_PHOT, 60, 50);
             EXPECT_EQ(sim->DoMove(j, 60, 50, 61.0f, bad), -1) << edgeMode << " " << bad;
             EXPECT_EQ(sim->photons[50][60], 0);
@@ -348,5 +353,104 @@ TEST_F(ParticleMovesTest, ConcreteDoesNotSinkIntoConcrete)
     EXPECT_EQ(sim->TryMove(cnct, 100, 100, 101, 100), 1);
     DefineElement(*sim, PT_CNCT, TYPE_SOLID, 100);
     sim->InitMoveTable();
+}
+TEST_F(ParticleMovesTest, DeletePartAtRemovesThePhotonBeforeTheMatterUnderIt)
+{
+    const int glas = PlaceParticle(*sim, PT_GLAS, 300, 300);
+    const int phot = PlaceParticle(*sim, PT_PHOT, 300, 300);
+    sim->DeletePartAt(300, 300);
+    EXPECT_EQ(sim->parts[phot].type, 0);
+    EXPECT_EQ(sim->photons[300][300], 0);
+    EXPECT_EQ(sim->parts[glas].type, PT_GLAS);
+    EXPECT_EQ(sim->pmap[300][300], PMAP(glas, PT_GLAS));
+    sim->DeletePartAt(300, 300);
+    EXPECT_EQ(sim->parts[glas].type, 0);
+    EXPECT_EQ(sim->pmap[300][300], 0);
+
+    // An empty pixel and pixels off the area are left alone.
+    const int head = sim->freeListHead;
+    sim->DeletePartAt(300, 300);
+    sim->DeletePartAt(-1, 5);
+    sim->DeletePartAt(1600, 5);
+    sim->DeletePartAt(5, 900);
+    EXPECT_EQ(sim->freeListHead, head);
+}
+
+TEST_F(ParticleMovesTest, FastMoversShredWoodEvenWhileBouncing)
+{
+    const int wood = PlaceParticle(*sim, PT_WOOD, 101, 100);
+    const int slow = PlaceParticle(*sim, PT_DUST, 100, 100);
+    sim->parts[slow].vx = 5;
+    EXPECT_EQ(sim->TryMove(slow, 100, 100, 101, 100), 0);
+    EXPECT_EQ(sim->parts[wood].type, PT_WOOD);
+    sim->parts[slow].vx = 4;
+    sim->parts[slow].vy = 3.1f;
+    EXPECT_EQ(sim->TryMove(slow, 100, 100, 101, 100), 0);
+    EXPECT_EQ(sim->parts[wood].type, PT_SAWD);
+    EXPECT_EQ(sim->pmap[100][101], PMAP(wood, PT_SAWD));
+}
+
+TEST_F(ParticleMovesTest, EnergyParticlesTransmuteInWhatTheyPass)
+{
+    DefineElement(*sim, PT_BIZR, TYPE_LIQUID, 30);
+    sim->InitMoveTable();
+    struct
+    {
+        int mover, target, becomes;
+    } cases[] = {
+        {PT_PHOT, PT_BIZR, PT_ELEC},  // bizarre matter turns light into electrons
+        {PT_PHOT, PT_INVIS, PT_NEUT}, // closed INVIS turns light into neutrons
+        {PT_ELEC, PT_GLOW, PT_PHOT},  // electrons in GLOW give light
+        {PT_PROT, PT_INVIS, PT_NEUT}, // protons in INVIS become neutrons
+        {PT_PHOT, PT_GPMP, PT_GRVT},  // an idle gravity pump turns light into gravitons
+    };
+    for (const auto &c : cases)
+    {
+        sim->Clear();
+        PlaceParticle(*sim, c.target, 101, 100);
+        const int i = PlaceParticle(*sim, c.mover, 100, 100);
+        sim->parts[i].ctype = 0x1234;
+        EXPECT_EQ(sim->TryMove(i, 100, 100, 101, 100), 1) << c.mover << " into " << c.target;
+        EXPECT_EQ(sim->parts[i].type, c.becomes) << c.mover << " into " << c.target;
+        EXPECT_EQ(sim->photons[100][100], PMAP(i, c.becomes)) << c.mover << " into " << c.target;
+    }
+    DefineElement(*sim, PT_BIZR, TYPE_SOLID, 100);
+    sim->InitMoveTable();
+}
+
+TEST_F(ParticleMovesTest, LightSplitsHydrogenIntoAProtonAndAnElectron)
+{
+    const int h2 = PlaceParticle(*sim, PT_H2, 101, 100);
+    const int phot = PlaceParticle(*sim, PT_PHOT, 100, 100);
+    EXPECT_EQ(sim->TryMove(phot, 100, 100, 101, 100), 1);
+    EXPECT_EQ(sim->parts[phot].type, PT_PROT);
+    EXPECT_EQ(sim->parts[phot].tmp2, 1);
+    EXPECT_EQ(sim->parts[h2].type, PT_ELEC);
+    EXPECT_EQ(sim->parts[h2].x, 100.0f);
+    EXPECT_EQ(sim->pmap[100][101], 0);
+}
+
+TEST_F(ParticleMovesTest, SwallowedAndStoredParticlesAreRemoved)
+{
+    PlaceParticle(*sim, PT_BHOL, 101, 100);
+    const int dust = PlaceParticle(*sim, PT_DUST, 100, 100);
+    EXPECT_EQ(sim->DoMove(dust, 100, 100, 101.0f, 100.0f), 0);
+    EXPECT_EQ(sim->parts[dust].type, 0);
+    EXPECT_EQ(sim->pmap[100][100], 0);
+
+    // A neutron meeting an absorber is gone.
+    PlaceParticle(*sim, PT_COAL, 101, 200);
+    const int neut = PlaceParticle(*sim, PT_NEUT, 100, 200);
+    EXPECT_EQ(sim->TryMove(neut, 100, 200, 101, 200), 0);
+    EXPECT_EQ(sim->parts[neut].type, 0);
+
+    // A photon stored in C5 leaves the simulation, though the move reports 1.
+    PlaceParticle(*sim, PT_C5, 101, 300);
+    const int phot = PlaceParticle(*sim, PT_PHOT, 100, 300);
+    sim->parts[phot].ctype = 0x3FFFFFFF;
+    EXPECT_EQ(sim->DoMove(phot, 100, 300, 101.0f, 300.0f), 1);
+    EXPECT_EQ(sim->parts[phot].type, 0);
+    EXPECT_EQ(sim->photons[300][100], 0);
+    EXPECT_EQ(sim->photons[300][101], 0);
 }
 } // namespace

@@ -365,4 +365,59 @@ TEST_F(EnergyMoveTest, EmptyPipeTakesTheParticleIn)
     EXPECT_EQ(stored.pavg0, 5.0f);
     EXPECT_EQ(stored.pavg1, float(0x1234));
 }
+TEST_F(EnergyMoveTest, LightWithNothingLeftOfItsColourDisappears)
+{
+    Fill(PT_METL, 400, 600, 500, 520);
+    sim->elements[PT_METL].PhotonReflectWavelengths = 0x0000FFFF;
+    const int i = Photon(500.0f, 498.0f, 0, 3, 0x3FFF0000);
+    EXPECT_EQ(Move(i), 1);
+    sim->elements[PT_METL].PhotonReflectWavelengths = 0x3FFFFFFF;
+    EXPECT_EQ(sim->parts[i].type, 0);
+    EXPECT_EQ(sim->photons[498][500], 0);
+}
+
+TEST_F(EnergyMoveTest, WithoutASurfaceLightIsLostButNeutronsStay)
+{
+    // A single metal pixel has no surface to trace.
+    PlaceParticle(*sim, PT_METL, 300, 301);
+    const int phot = Photon(300.0f, 300.0f, 0, 1, 0x3FFFFFFF);
+    EXPECT_EQ(Move(phot), 1);
+    EXPECT_EQ(sim->parts[phot].type, 0);
+
+    PlaceParticle(*sim, PT_METL, 400, 301);
+    const int neut = PlaceParticle(*sim, PT_NEUT, 400, 300);
+    sim->parts[neut].vy = 1;
+    // A neutron that meets a surface has one chance in ten to vanish: pick a draw
+    // that keeps it.
+    int seed = 0;
+    for (;; seed++)
+    {
+        SimulationRandom().Seed(seed);
+        if (RandomInt() % 1000 >= 100)
+            break;
+    }
+    SimulationRandom().Seed(seed);
+    EXPECT_EQ(Move(neut), 1);
+    EXPECT_EQ(sim->parts[neut].type, PT_NEUT);
+    EXPECT_TRUE(sim->parts[neut].flags & FLAG_STAGNANT);
+}
+
+TEST_F(EnergyMoveTest, LightMeetingGlassWithoutASurfaceIsLost)
+{
+    PlaceParticle(*sim, PT_GLAS, 301, 300);
+    const int i = Photon(300.0f, 300.0f, 1, 0, 0x3FFFFFFF);
+    EXPECT_EQ(Move(i), 1);
+    EXPECT_EQ(sim->parts[i].type, 0);
+    EXPECT_EQ(sim->photons[300][300], 0);
+    EXPECT_EQ(sim->photons[300][301], 0);
+}
+
+TEST_F(EnergyMoveTest, AFailedDirectMoveIsReportedToTheMotion)
+{
+    Fill(PT_METL, 400, 600, 500, 520);
+    const int i = Photon(500.0f, 499.0f, 0, 1, 0x3FFFFFFF);
+    sim->parts[i].flags = FLAG_STAGNANT;
+    EXPECT_EQ(Move(i), 0);
+    EXPECT_EQ(sim->parts[i].type, PT_PHOT) << "the motion removes it";
+}
 } // namespace
