@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "graphics/Renderer.h"
-#include "graphics/SaturatingTrunc.h"
+#include "simulation/FloatConversion.h"
 
 // The drawing passes get their bodies in their own change; they keep their places in
 // the frame order.
@@ -50,5 +50,5 @@ void Renderer::PrepareFireKernel(float intensity)
     const float scale = intensity * 15.9375f; // 255 / 16
     for (int row = 0; row < 12; row++)
         for (int column = 0; column < 12; column++)
-            fireAlpha[row][column] = SaturatingTrunc(kernel[row][column] * scale);
+            fireAlpha[row][column] = TruncateToInt(kernel[row][column] * scale);
 }

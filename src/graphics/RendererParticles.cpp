@@ -8,8 +8,8 @@
 
 #include "graphics/HeatColourTable.h"
 #include "graphics/Renderer.h"
-#include "graphics/SaturatingTrunc.h"
 #include "scripting/ElementGraphicsScript.h"
+#include "simulation/FloatConversion.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
@@ -25,21 +25,21 @@ constexpr int ClampByte(int v)
     return v < 0 ? 0 : v > 255 ? 255 : v;
 }
 
-// A coordinate truncated for drawing; one far outside the frame is held to a range
-// where lines to it stay short to walk.
-int HeldTrunc(double v)
+// A coordinate truncated for a line end; one far outside the frame is held to a range
+// where lines to it stay short to walk and keep their direction.
+int LineEnd(double v)
 {
     if (v > 65536.0)
         return 65536;
     if (v < -65536.0)
         return -65536;
-    return SaturatingTrunc(v);
+    return TruncateToInt(v);
 }
 
-// A particle's pixel: its position plus one half, truncated.
-int PixelOf(float v)
+// The pixel of a particle's coordinate as a line end: the coordinate plus one half.
+int LineEndOf(float v)
 {
-    return HeldTrunc(double(v) + 0.5);
+    return LineEnd(double(v) + 0.5);
 }
 
 // Alpha of an additive arm: add saturates for any alpha of 65536 and more, so larger
@@ -88,14 +88,6 @@ constexpr int Decorated(int channel, int deco, int decoAlpha)
     return (deco * (decoAlpha + 1) + channel * (255 - decoAlpha)) >> 8;
 }
 
-void UnpackOrbit(int a, int b, int distances[4], int angles[4])
-{
-    for (int k = 0; k < 4; k++)
-    {
-        distances[k] = (unsigned(a) >> (8 * k)) & 0xFF;
-        angles[k] = (unsigned(b) >> (8 * k)) & 0xFF;
-    }
-}
 } // namespace
 
 void Renderer::RenderParticles()
@@ -112,11 +104,9 @@ void Renderer::RenderParticles()
         const int t = part.type;
         if (t <= 0 || t >= PT_NUM)
             continue;
-        // The pixel is trunc(position + 0.5), so −1 < position + 0.5 < 1600 keeps it.
-        const float fx = part.x + 0.5f, fy = part.y + 0.5f;
-        if (!(fx > -1.0f && fx < float(XRES) && fy > -1.0f && fy < float(YRES)))
+        const int nx = PixelOf(part.x), ny = PixelOf(part.y);
+        if (!InArea(nx, ny))
             continue;
-        const int nx = int(fx), ny = int(fy);
         // Energy particles hide what lies under them, except stick figures.
         if (sim.photons[ny][nx] && !(sim.elements[t].Properties & TYPE_ENERGY) && !IsStickFigure(t))
             continue;
@@ -189,11 +179,11 @@ void Renderer::LookOfParticle(int i, int nx, int ny, ParticleLook &look)
     {
         const int q = part.temp > element.HighTemperature
                           ? 800
-                          : SaturatingTrunc(part.temp - element.HighTemperature + 800.0f);
+                          : TruncateToInt(part.temp - element.HighTemperature + 800.0f);
         const double gv = 3.1415 / double(element.HighTemperature + 800.0f) * q;
-        look.colourR = SaturatingTrunc(look.colourR + std::sin(gv) * 226);
-        look.colourG = SaturatingTrunc(look.colourG + std::sin(gv * 4.55 + 3.14) * 34);
-        look.colourB = SaturatingTrunc(look.colourB + std::sin(gv * 2.22 + 3.14) * 64);
+        look.colourR = TruncateToInt(look.colourR + std::sin(gv) * 226);
+        look.colourG = TruncateToInt(look.colourG + std::sin(gv * 4.55 + 3.14) * 34);
+        look.colourB = TruncateToInt(look.colourB + std::sin(gv * 2.22 + 3.14) * 64);
     }
 
     look.pixelMode = AdaptedToRenderWord(look.pixelMode, int(renderMode));
@@ -256,10 +246,10 @@ void Renderer::LookOfParticle(int i, int nx, int ny, ParticleLook &look)
 
     if (colourMode & COLOUR_GRAD)
     {
-        const double v = std::sin(SaturatingTrunc(part.temp - 40.0f) * 0.05) * 16;
-        look.colourR = SaturatingTrunc(look.colourR + v);
-        look.colourG = SaturatingTrunc(look.colourG + v);
-        look.colourB = SaturatingTrunc(look.colourB + v);
+        const double v = std::sin(TruncateToInt(part.temp - 40.0f) * 0.05) * 16;
+        look.colourR = TruncateToInt(look.colourR + v);
+        look.colourG = TruncateToInt(look.colourG + v);
+        look.colourB = TruncateToInt(look.colourB + v);
         if (look.pixelMode & (FIREMODE | PMODE_GLOW))
             look.pixelMode = (look.pixelMode & int(0xFF00FFF3)) | PMODE_BLUR;
     }
@@ -325,7 +315,7 @@ void Renderer::DrawParticle(int i, int nx, int ny, ParticleLook &look)
         part.tmp < NPART)
     {
         const Particle &other = simulation->parts[part.tmp];
-        DrawLine(nx, ny, PixelOf(other.x), PixelOf(other.y), look.colourR, look.colourG, look.colourB,
+        DrawLine(nx, ny, LineEndOf(other.x), LineEndOf(other.y), look.colourR, look.colourG, look.colourB,
                  look.colourA);
     }
     if ((mode & PSPEC_STICKMAN) && !DrawStickFigure(part, nx, ny, look))
@@ -464,7 +454,7 @@ void Renderer::DrawFlare(const Particle &part, int nx, int ny, const ParticleLoo
 void Renderer::DrawOrbit(const Particle &part, int nx, int ny, const ParticleLook &look, int portalType)
 {
     int distances[4], angles[4];
-    UnpackOrbit(part.life, part.ctype, distances, angles);
+    Simulation::UnpackOrbit(part.life, part.ctype, distances, angles);
     for (int k = 0; k < 4; k++)
     {
         const double w = angles[k] * 0.024609141870553557;
@@ -484,14 +474,14 @@ void Renderer::DrawChannelLines(int i, int nx, int ny)
     if (nx != mousePosition.X || ny != mousePosition.Y || ID(sim.pmap[ny][nx]) != i)
         return;
     const Particle &part = sim.parts[i];
-    const int channel = SaturatingTrunc((part.temp - 73.15f) * 0.01f + 1);
+    const int channel = TruncateToInt((part.temp - 73.15f) * 0.01f + 1);
     const int partner = part.type == PT_PRTI ? PT_PRTO : part.type == PT_PRTO ? PT_PRTI : part.type;
     const int last = sim.highestLiveIndex < NPART ? sim.highestLiveIndex : NPART - 1;
     for (int j = 0; j <= last; j++)
     {
         const Particle &other = sim.parts[j];
-        if (other.type == partner && SaturatingTrunc((other.temp - 73.15f) * 0.01f + 1) == channel)
-            ContrastLine(mousePosition.X, mousePosition.Y, PixelOf(other.x), PixelOf(other.y));
+        if (other.type == partner && TruncateToInt((other.temp - 73.15f) * 0.01f + 1) == channel)
+            ContrastLine(mousePosition.X, mousePosition.Y, LineEndOf(other.x), LineEndOf(other.y));
     }
 }
 
@@ -602,8 +592,8 @@ bool Renderer::DrawStickFigure(const Particle &part, int nx, int ny, ParticleLoo
         DrawLine(nx + 2, ny - 2, nx + 2, ny + 2, headR, headG, headB, 255);
     }
 
-    auto legX = [figure](int point) { return HeldTrunc(figure->legs[2 * point]); };
-    auto legY = [figure](int point) { return HeldTrunc(figure->legs[2 * point + 1]); };
+    auto legX = [figure](int point) { return LineEnd(figure->legs[2 * point]); };
+    auto legY = [figure](int point) { return LineEnd(figure->legs[2 * point + 1]); };
     DrawLine(nx, ny + 3, legX(0), legY(0), legR, legG, legB, 255);
     DrawLine(legX(0), legY(0), legX(2), legY(2), legR, legG, legB, 255);
     DrawLine(nx, ny + 3, legX(4), legY(4), legR, legG, legB, 255);
