@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "graphics/Canvas.h"
 #include "simulation/Simulation.h"
 
 namespace
@@ -76,4 +77,19 @@ std::string Sign::DisplayText(const Simulation &sim) const
     if (const int bar = ParseLink(shown, nullptr))
         return shown.substr(bar + 1, shown.size() - bar - 2);
     return shown;
+}
+
+Sign::Box Sign::Bounds(const std::string &shownText) const
+{
+    const int width = Canvas::TextWidth(shownText) + 5;
+    const int height = 15;
+    int left;
+    if (justification == 0)
+        left = x;
+    else if (justification == 2)
+        left = x - width;
+    else
+        left = x - width / 2;
+    const int top = y < 19 ? y + 4 : y - 18;
+    return {left, top, width, height};
 }

@@ -30,6 +30,11 @@ struct Sign
     // most its first 255 characters).
     std::string DisplayText(const Simulation &sim) const;
 
+    // The label box for this shown text (callers pass DisplayText's result): 5 pixels
+    // wider than the text, 15 high, placed by the justification; a sign near the top
+    // edge hangs below its point, any other stands above it.
+    Box Bounds(const std::string &shownText) const;
+
     // For a link text, the position of its bar (at least 2) and, when kind is not null,
     // its kind letter ('c', 't', 's' or 'b'); 0 for any other text.
     static int ParseLink(const std::string &text, char *kind);

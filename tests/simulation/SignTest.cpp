@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/Canvas.h"
 #include "simulation/EditingFixture.h"
 #include "simulation/Sign.h"
 #include "simulation/Simulation.h"
@@ -92,6 +93,37 @@ TEST_F(SignTest, Links)
         EXPECT_EQ(Sign::ParseLink(c.text, nullptr), c.bar) << c.text;
         EXPECT_EQ(Shown(c.text), c.shown) << c.text;
     }
+}
+
+TEST_F(SignTest, BoundsFollowJustificationAndTheTopEdge)
+{
+    const std::string text = "1234567";
+    ASSERT_EQ(Canvas::TextWidth(text), 40);
+    struct Case
+    {
+        int x, y, justification;
+        int left, top;
+    };
+    const std::vector<Case> cases = {
+        {100, 50, 1, 78, 32}, {100, 50, 3, 78, 32}, {100, 50, 0, 100, 32},
+        {100, 50, 2, 55, 32}, {100, 18, 1, 78, 22}, {100, 19, 1, 78, 1},
+    };
+    for (const Case &c : cases)
+    {
+        const Sign::Box box = Sign(text, c.x, c.y, c.justification).Bounds(text);
+        EXPECT_EQ(box.left, c.left) << c.justification << " at " << c.y;
+        EXPECT_EQ(box.top, c.top) << c.justification << " at " << c.y;
+        EXPECT_EQ(box.width, 45);
+        EXPECT_EQ(box.height, 15);
+    }
+    // An empty text measures -1: the box is 4 wide.
+    EXPECT_EQ(Sign("", 0, 0, 0).Bounds("").width, 4);
+}
+
+TEST_F(SignTest, BoundsMeasureTheShownText)
+{
+    const Sign sign("{b|Push}", 200, 100, 0);
+    EXPECT_EQ(sign.Bounds(sign.DisplayText(*sim)).width, Canvas::TextWidth("Push") + 5);
 }
 
 TEST_F(SignTest, LongTextsAreCutTo255Characters)
