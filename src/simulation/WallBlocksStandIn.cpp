@@ -1,7 +1,8 @@
-// Stand-in for the movement rules' wall test until they land; removed on merge.
+// Stand-in for the movement rules' wall test until they land. Weak, so the full
+// definition replaces it at link time; delete this file once it has landed.
 #include "simulation/Simulation.h"
 
-int Simulation::WallBlocks(int x, int y, int type) const
+[[gnu::weak]] int Simulation::WallBlocks(int x, int y, int type) const
 {
     const int wall = wallMap[y / CELL][x / CELL];
     const int properties = elements[type & 0xFF].Properties;
