@@ -5,16 +5,19 @@
 #include <new>
 
 #include "simulation/Air.h"
+#include "simulation/ClippedRange.h"
 #include "simulation/CoordStackOverflowException.h"
 #include "simulation/NewtonianGravity.h"
 #include "simulation/Simulation.h"
 
 void Simulation::ClearArea(int x, int y, int w, int h)
 {
+    const std::int64_t x2 = std::int64_t(x) + w;
+    const std::int64_t y2 = std::int64_t(y) + h;
     const float left = float(x) - 0.5f;
-    const float right = float(x + w) + 0.5f;
+    const float right = float(x2) + 0.5f;
     const float top = float(y) - 0.5f;
-    const float bottom = float(y + h) + 0.5f;
+    const float bottom = float(y2) + 0.5f;
     for (int i = 0; i <= highestLiveIndex; i++)
     {
         const Particle &part = parts[i];
@@ -32,11 +35,11 @@ void Simulation::ClearArea(int x, int y, int w, int h)
         DetachPart(i);
     }
 
-    for (int cy = y / CELL; cy <= (y + h) / CELL; cy++)
-        for (int cx = x / CELL; cx <= (x + w) / CELL; cx++)
+    const ClippedRange rows = ClippedRange::Of(y / CELL, y2 / CELL, 0, YCELLS - 1);
+    const ClippedRange columns = ClippedRange::Of(x / CELL, x2 / CELL, 0, XCELLS - 1);
+    for (int cy = rows.first; cy <= rows.last; cy++)
+        for (int cx = columns.first; cx <= columns.last; cx++)
         {
-            if (cx < 0 || cx >= XCELLS || cy < 0 || cy >= YCELLS)
-                continue;
             if (wallMap[cy][cx] == WL_GRAV)
                 gravityWallChanged = true;
             wallMap[cy][cx] = 0;
@@ -46,7 +49,7 @@ void Simulation::ClearArea(int x, int y, int w, int h)
     for (int k = int(signs.size()) - 1; k >= 0; k--)
     {
         const Sign &sign = signs[k];
-        if (!sign.text.empty() && sign.x >= x && sign.x <= x + w && sign.y >= y && sign.y <= y + h)
+        if (!sign.text.empty() && sign.x >= x && sign.x <= x2 && sign.y >= y && sign.y <= y2)
             signs.erase(signs.begin() + k);
     }
 }

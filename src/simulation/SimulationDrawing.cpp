@@ -5,6 +5,7 @@
 
 #include "screens/game/Brush.h"
 #include "simulation/BrushLine.h"
+#include "simulation/ClippedRange.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
@@ -130,12 +131,16 @@ int Simulation::CreatePartsRadius(int x, int y, int rx, int ry, int element, int
     const LightningStroke stroke = ApplyBrushPower(*this, x, y, rx + ry, element, flags);
     if (stroke.isLightning)
         return stroke.refused || stroke.pixelResult == 0 ? 1 : 0;
-    if (ry < 0)
+    if (ry < 0 || rx < 0)
         return 1;
-    bool failed = false;
-    for (int dy = -ry; dy <= ry; dy++)
-        for (int dx = -rx; dx <= rx; dx++)
-            if (CreatePartWithMode(x + dx, y + dy, element, flags))
+    // Pixels outside the area change nothing; a plain creation there counts as failed.
+    const ClippedRange rows = ClippedRange::Of(std::int64_t(y) - ry, std::int64_t(y) + ry, 0, YRES - 1);
+    const ClippedRange columns = ClippedRange::Of(std::int64_t(x) - rx, std::int64_t(x) + rx, 0, XRES - 1);
+    const bool plain = ElementType(element) && !(flags & (REPLACE_MODE | SPECIFIC_DELETE));
+    bool failed = plain && (rows.clipped || columns.clipped);
+    for (int py = rows.first; py <= rows.last; py++)
+        for (int px = columns.first; px <= columns.last; px++)
+            if (CreatePartWithMode(px, py, element, flags))
                 failed = true;
     return failed ? 0 : 1;
 }
@@ -181,8 +186,10 @@ void Simulation::CreatePartLineBrush(int x1, int y1, int x2, int y2, int element
 
 void Simulation::CreatePartBox(int x1, int y1, int x2, int y2, int element, int flags)
 {
-    for (int y = std::max(y1, y2); y >= std::min(y1, y2); y--)
-        for (int x = std::min(x1, x2); x <= std::max(x1, x2); x++)
+    const ClippedRange rows = ClippedRange::Of(std::min(y1, y2), std::max(y1, y2), 0, YRES - 1);
+    const ClippedRange columns = ClippedRange::Of(std::min(x1, x2), std::max(x1, x2), 0, XRES - 1);
+    for (int y = rows.last; y >= rows.first; y--)
+        for (int x = columns.first; x <= columns.last; x++)
             CreatePartPoint(x, y, element, flags);
 }
 

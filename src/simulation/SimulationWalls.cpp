@@ -6,6 +6,7 @@
 
 #include "screens/game/Brush.h"
 #include "simulation/BrushLine.h"
+#include "simulation/ClippedRange.h"
 #include "simulation/Simulation.h"
 
 namespace
@@ -116,11 +117,14 @@ int Simulation::DrawWalls(int x, int y, int rx, int ry, int wallType, Brush *bru
     }
     const int cx = x / CELL;
     const int cy = y / CELL;
-    for (int i = cx - rx / CELL; i <= cx + rx / CELL; i++)
-        for (int j = cy - ry / CELL; j <= cy + ry / CELL; j++)
+    // Cells outside the grid are skipped.
+    const ClippedRange columns =
+        ClippedRange::Of(std::int64_t(cx) - rx / CELL, std::int64_t(cx) + rx / CELL, 0, XCELLS - 1);
+    const ClippedRange rows =
+        ClippedRange::Of(std::int64_t(cy) - ry / CELL, std::int64_t(cy) + ry / CELL, 0, YCELLS - 1);
+    for (int i = columns.first; i <= columns.last; i++)
+        for (int j = rows.first; j <= rows.last; j++)
         {
-            if (!InGrid(i, j))
-                continue;
             int ci = i;
             int cj = j;
             if (wallType == WL_FAN)
@@ -159,8 +163,12 @@ int Simulation::DrawWallLine(int x1, int y1, int x2, int y2, int rx, int ry, int
 
 void Simulation::DrawWallBox(int x1, int y1, int x2, int y2, int wallType)
 {
-    for (int y = std::min(y1, y2); y <= std::max(y1, y2); y++)
-        for (int x = std::min(x1, x2); x <= std::max(x1, x2); x++)
+    // Pixels -3..-1 still lie in cell 0 (the cell divisions truncate toward zero);
+    // pixels further out reach no cell.
+    const ClippedRange rows = ClippedRange::Of(std::min(y1, y2), std::max(y1, y2), 1 - CELL, YRES - 1);
+    const ClippedRange columns = ClippedRange::Of(std::min(x1, x2), std::max(x1, x2), 1 - CELL, XRES - 1);
+    for (int y = rows.first; y <= rows.last; y++)
+        for (int x = columns.first; x <= columns.last; x++)
             DrawWalls(x, y, 0, 0, wallType, nullptr);
 }
 
