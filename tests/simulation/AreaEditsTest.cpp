@@ -48,7 +48,10 @@ TEST_F(AreaEditsTest, ClearingOnePixelTakesParticlesWithinHalfAPixel)
     sim->ClearArea(10, 10, 0, 0);
     EXPECT_EQ(sim->pmap[10][11], 0);
     EXPECT_EQ(sim->photons[10][10], 0);
+    EXPECT_EQ(sim->parts[inside].type, 0);
+    EXPECT_EQ(sim->parts[photon].type, 0);
     EXPECT_EQ(ID(sim->pmap[11][10]), outside);
+    EXPECT_EQ(sim->parts[outside].type, PT_DUST);
     EXPECT_EQ(sim->wallMap[2][2], 0);
     EXPECT_EQ(sim->electricityMap[2][2], 0);
     EXPECT_EQ(sim->wallMap[2][3], WL_WALL);
@@ -56,8 +59,6 @@ TEST_F(AreaEditsTest, ClearingOnePixelTakesParticlesWithinHalfAPixel)
     ASSERT_EQ(sim->signs.size(), 2u);
     EXPECT_EQ(sim->signs[0].text, "");
     EXPECT_EQ(sim->signs[1].text, "next");
-    (void)inside;
-    (void)photon;
 }
 
 TEST_F(AreaEditsTest, ClearingGravityWallRaisesTheFlagAndFansKeepTheirVelocity)
@@ -80,6 +81,15 @@ TEST_F(AreaEditsTest, ClearingOverTheEdgeTouchesOnlyTheGrid)
     sim->ClearArea(1590, 890, 100, 100);
     EXPECT_EQ(sim->wallMap[0][0], 0);
     EXPECT_EQ(sim->wallMap[YCELLS - 1][XCELLS - 1], 0);
+}
+
+TEST_F(AreaEditsTest, ClearingAHugeRectangleClearsEverything)
+{
+    sim->wallMap[100][200] = WL_WALL;
+    sim->signs = {Sign("sign", 700, 300, 0)};
+    sim->ClearArea(-1000000000, -1000000000, 2100000000, 2100000000);
+    EXPECT_EQ(sim->wallMap[100][200], 0);
+    EXPECT_TRUE(sim->signs.empty());
 }
 
 TEST_F(AreaEditsTest, PropertyFloodWritesTheConnectedBody)
@@ -173,7 +183,13 @@ TEST_F(AreaEditsTest, SampleReadsThePixelAndItsCell)
     EXPECT_EQ(sample.liveParticleCount, 2);
     // Newtonian gravity is off.
     EXPECT_EQ(sample.gravityMagnitude, 0.0f);
+    sim->newtonianGravity->enabled = 1;
+    sim->gravityX[2 * XCELLS + 2] = -3.0f;
+    EXPECT_EQ(sim->SampleAt(10, 10).gravityMagnitude, 9.0f);
+    EXPECT_EQ(sim->SampleAt(10, 10).gravityX, -3.0f);
+    sim->newtonianGravity->enabled = 0;
     sim->gravityMagnitude[2 * XCELLS + 2] = 0.0f;
+    sim->gravityX[2 * XCELLS + 2] = 0.0f;
 
     const PointSample empty = sim->SampleAt(50, 50);
     EXPECT_EQ(empty.particleIndex, 0);

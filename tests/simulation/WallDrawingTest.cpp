@@ -58,6 +58,19 @@ TEST_F(WallDrawingTest, CellsOutsideTheGridAreSkipped)
     EXPECT_EQ(CellsOf(WL_WALL).size(), 18u);
 }
 
+TEST_F(WallDrawingTest, HugeExtentsAreCutToTheGrid)
+{
+    const int huge = 2147483647;
+    sim->DrawWalls(800, 450, huge, huge, WL_WALL, nullptr);
+    EXPECT_EQ(CellsOf(WL_WALL).size(), std::size_t(XCELLS * YCELLS));
+    sim->DrawWallBox(-huge, -huge, huge, huge, WL_ALLOWGAS);
+    EXPECT_EQ(CellsOf(WL_ALLOWGAS).size(), std::size_t(XCELLS * YCELLS));
+    // Pixels -3..-1 belong to cell 0.
+    Reset(*sim);
+    sim->DrawWallBox(-3, 5, -1, 5, WL_WALL);
+    EXPECT_EQ(CellsOf(WL_WALL), (std::set<Cell>{{0, 1}}));
+}
+
 TEST_F(WallDrawingTest, StreamlineSetsOnlyTheCentreAndNeverNextToAnother)
 {
     Brush brush({20, 20});
@@ -102,6 +115,23 @@ TEST_F(WallDrawingTest, FanClearsTheFanVelocity)
     EXPECT_EQ(sim->wallMap[5][5], WL_FAN);
     EXPECT_EQ(sim->fanVelocityX[5][5], 0.0f);
     EXPECT_EQ(sim->fanVelocityY[5][5], 0.0f);
+}
+
+TEST_F(WallDrawingTest, EraseAllRemovesTheParticlesOfTheCell)
+{
+    editing_test::DefineEditingElements(*sim);
+    sim->wallMap[2][3] = WL_WALL;
+    const int dust = editing_test::Place(*sim, PT_DUST, 12, 8);
+    const int photon = editing_test::Place(*sim, PT_PHOT, 15, 11);
+    const int under = editing_test::Place(*sim, PT_DUST, 15, 11);
+    const int beside = editing_test::Place(*sim, PT_DUST, 16, 8);
+    sim->DrawWalls(13, 9, 0, 0, WL_ERASEALL, nullptr);
+    EXPECT_EQ(sim->wallMap[2][3], 0);
+    EXPECT_EQ(sim->parts[dust].type, 0);
+    // One particle per pixel: the photon goes, the particle beneath it stays.
+    EXPECT_EQ(sim->parts[photon].type, 0);
+    EXPECT_EQ(sim->parts[under].type, PT_DUST);
+    EXPECT_EQ(sim->parts[beside].type, PT_DUST);
 }
 
 TEST_F(WallDrawingTest, EraseAllRemovesSignsOnTheCellAndItsFarEdges)
