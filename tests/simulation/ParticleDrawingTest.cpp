@@ -371,6 +371,26 @@ TEST_F(ParticleDrawingTest, InstantConductorSparksAWholeBlock)
     EXPECT_EQ(sim->parts[ID(sim->pmap[50][50])].ctype, PT_INST);
 }
 
+TEST_F(ParticleDrawingTest, SparkDrawnOnInstSparksTheWholeBody)
+{
+    for (int x = 200; x < 260; x++)
+        Place(*sim, PT_INST, x, 300);
+    sim->CreatePartPoint(230, 300, PT_SPRK, 0);
+    EXPECT_EQ(PixelsOf(*sim, PT_SPRK).size(), 60u);
+}
+
+TEST_F(ParticleDrawingTest, SparkFloodOverInstRunsTheInstFloodInsideIt)
+{
+    // The particle flood's spark on INST starts the INST flood while the particle
+    // flood is still running; each keeps its own pending pixels.
+    for (int y = 300; y < 310; y++)
+        for (int x = 200; x < 260; x++)
+            Place(*sim, PT_INST, x, y);
+    EXPECT_EQ(sim->FloodParts(230, 305, PT_SPRK, PT_INST, 0), 1);
+    EXPECT_EQ(PixelsOf(*sim, PT_SPRK).size(), 600u);
+    EXPECT_TRUE(PixelsOf(*sim, PT_INST).empty());
+}
+
 TEST_F(ParticleDrawingTest, InstantConductorRefusesAnUnreadyStart)
 {
     Place(*sim, PT_METL, 10, 10);
