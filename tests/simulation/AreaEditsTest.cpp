@@ -11,7 +11,6 @@
 
 namespace
 {
-using editing_test::Place;
 
 class AreaEditsTest : public ::testing::Test
 {
@@ -26,7 +25,7 @@ protected:
 
     static int PlaceAt(int type, float x, float y)
     {
-        const int i = Place(*sim, type, int(x + 0.5f), int(y + 0.5f));
+        const int i = PlaceParticle(*sim, type, int(x + 0.5f), int(y + 0.5f));
         sim->parts[i].x = x;
         sim->parts[i].y = y;
         return i;
@@ -96,11 +95,11 @@ TEST_F(AreaEditsTest, PropertyFloodWritesTheConnectedBody)
 {
     // An L of METL touching a separate METL pixel only diagonally.
     for (int x = 10; x <= 20; x++)
-        Place(*sim, PT_METL, x, 10);
+        PlaceParticle(*sim, PT_METL, x, 10);
     for (int y = 11; y <= 15; y++)
-        Place(*sim, PT_METL, 20, y);
-    const int apart = Place(*sim, PT_METL, 21, 16);
-    const int other = Place(*sim, PT_DUST, 9, 10);
+        PlaceParticle(*sim, PT_METL, 20, y);
+    const int apart = PlaceParticle(*sim, PT_METL, 21, 16);
+    const int other = PlaceParticle(*sim, PT_DUST, 9, 10);
     const float hot = 1234.5f;
     int bits;
     std::memcpy(&bits, &hot, sizeof(bits));
@@ -121,7 +120,7 @@ TEST_F(AreaEditsTest, PropertyFloodWritesTheConnectedBody)
 TEST_F(AreaEditsTest, PropertyFloodStopsAtColumnThree)
 {
     for (int x = 0; x <= 10; x++)
-        Place(*sim, PT_METL, x, 50);
+        PlaceParticle(*sim, PT_METL, x, 50);
     EXPECT_EQ(sim->FloodProperty(8, 50, offsetof(Particle, life), 9, PropertyKindParticleType), 1);
     for (int x = 0; x <= 10; x++)
         EXPECT_EQ(sim->parts[ID(sim->pmap[50][x])].life, x >= 3 ? 9 : 0) << x;
@@ -133,10 +132,10 @@ TEST_F(AreaEditsTest, PropertyFloodStopsAtColumnThree)
 
 TEST_F(AreaEditsTest, PropertyFloodOverPhotons)
 {
-    const int a = Place(*sim, PT_PHOT, 30, 30);
-    const int b = Place(*sim, PT_PHOT, 31, 30);
-    const int c = Place(*sim, PT_PHOT, 32, 30);
-    const int dust = Place(*sim, PT_DUST, 31, 30); // shares b's pixel
+    const int a = PlaceParticle(*sim, PT_PHOT, 30, 30);
+    const int b = PlaceParticle(*sim, PT_PHOT, 31, 30);
+    const int c = PlaceParticle(*sim, PT_PHOT, 32, 30);
+    const int dust = PlaceParticle(*sim, PT_DUST, 31, 30); // shares b's pixel
     EXPECT_EQ(sim->FloodProperty(30, 30, offsetof(Particle, tmp2), 5, PropertyKindInteger), 1);
     EXPECT_EQ(sim->parts[a].tmp2, 5);
     EXPECT_EQ(sim->parts[c].tmp2, 5);
@@ -150,7 +149,7 @@ TEST_F(AreaEditsTest, PropertyFloodRefusals)
     EXPECT_EQ(sim->FloodProperty(40, 40, offsetof(Particle, tmp), 1, PropertyKindInteger), 0);
     EXPECT_EQ(sim->FloodProperty(-1, 40, offsetof(Particle, tmp), 1, PropertyKindInteger), 0);
     EXPECT_EQ(sim->FloodProperty(40, 900, offsetof(Particle, tmp), 1, PropertyKindInteger), 0);
-    const int i = Place(*sim, PT_METL, 40, 40);
+    const int i = PlaceParticle(*sim, PT_METL, 40, 40);
     EXPECT_EQ(sim->FloodProperty(40, 40, int(sizeof(Particle)) - 2, 1, PropertyKindInteger), -1);
     EXPECT_EQ(sim->FloodProperty(40, 40, -4, 1, PropertyKindInteger), -1);
     EXPECT_EQ(sim->FloodProperty(40, 40, int(offsetof(Particle, dcolour)), -1, PropertyKindUInteger), 1);
@@ -159,8 +158,8 @@ TEST_F(AreaEditsTest, PropertyFloodRefusals)
 
 TEST_F(AreaEditsTest, SampleReadsThePixelAndItsCell)
 {
-    const int photon = Place(*sim, PT_PHOT, 10, 10);
-    Place(*sim, PT_DUST, 10, 10);
+    const int photon = PlaceParticle(*sim, PT_PHOT, 10, 10);
+    PlaceParticle(*sim, PT_DUST, 10, 10);
     sim->parts[photon].life = 42;
     sim->pressure[2][2] = 1.5f;
     sim->ambientHeat[2][2] = 300.0f;

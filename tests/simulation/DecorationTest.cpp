@@ -12,7 +12,6 @@
 
 namespace
 {
-using editing_test::Place;
 
 class DecorationTest : public ::testing::Test
 {
@@ -28,7 +27,7 @@ protected:
     // A particle with this decoration at (x, y); its index.
     static int Decorated(int x, int y, unsigned int dcolour)
     {
-        const int i = Place(*sim, PT_DUST, x, y);
+        const int i = PlaceParticle(*sim, PT_DUST, x, y);
         sim->parts[i].dcolour = dcolour;
         return i;
     }
@@ -80,7 +79,7 @@ TEST_F(DecorationTest, OutOfRangeToolColoursClamp)
 
 TEST_F(DecorationTest, PhotonIsDecoratedWhenNoParticleIsThere)
 {
-    const int photon = Place(*sim, PT_PHOT, 30, 30);
+    const int photon = PlaceParticle(*sim, PT_PHOT, 30, 30);
     sim->DecoratePixel(30, 30, 1, 2, 3, 4, DECO_DRAW);
     EXPECT_EQ(sim->parts[photon].dcolour, 0x04010203u);
     // Empty pixels and pixels outside the area change nothing and do not fail.
@@ -95,9 +94,9 @@ TEST_F(DecorationTest, SmudgeAveragesTheOuterRing)
     // Only the twelve outer pixels with |dx| + |dy| > 2 count.
     Decorated(22, 21, 0xFF0000FF);
     Decorated(18, 18, 0xFF0000FF);
-    Decorated(21, 20, 0xFFFFFFFF); // inner ring: ignored
-    Decorated(22, 20, 0xFFFFFFFF); // two steps straight out: ignored
-    Place(*sim, PT_DUST, 20, 22);  // undecorated: ignored
+    Decorated(21, 20, 0xFFFFFFFF);        // inner ring: ignored
+    Decorated(22, 20, 0xFFFFFFFF);        // two steps straight out: ignored
+    PlaceParticle(*sim, PT_DUST, 20, 22); // undecorated: ignored
     sim->DecoratePixel(20, 20, 0, 0, 0, 0, DECO_SMUDGE);
     EXPECT_EQ(sim->parts[centre].dcolour, 0xFF0000FFu);
 }
@@ -114,7 +113,7 @@ TEST_F(DecorationTest, SmudgeOntoAnUndecoratedParticleFades)
 TEST_F(DecorationTest, SmudgeLeavesTheColourWithoutDecoratedNeighboursOrNearTheEdge)
 {
     const int alone = Decorated(20, 20, 0x11223344);
-    Place(*sim, PT_DUST, 22, 21);
+    PlaceParticle(*sim, PT_DUST, 22, 21);
     sim->DecoratePixel(20, 20, 0, 0, 0, 0, DECO_SMUDGE);
     EXPECT_EQ(sim->parts[alone].dcolour, 0x11223344u);
 

@@ -1,11 +1,13 @@
-// Helpers of the editing tests: particles placed by hand and element records set to
-// just the fields a test relies on.
+// Helpers of the editing tests: element records set to just the fields a test relies
+// on, the pixels a type covers, and a cleared simulation. Particles are placed by hand
+// with PlaceParticle.
 #pragma once
 
 #include <memory>
 #include <set>
 #include <utility>
 
+#include "simulation/PlacedParticles.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
@@ -13,27 +15,6 @@ namespace editing_test
 {
 using Pixel = std::pair<int, int>;
 using PixelSet = std::set<Pixel>;
-
-// Puts a particle of this type at pixel (x, y) in the next free slot, entered in the
-// photon map for an energy type and in the particle map otherwise. Returns its index.
-inline int Place(Simulation &sim, int type, int x, int y)
-{
-    const int i = sim.freeListHead;
-    sim.freeListHead = sim.parts[i].life;
-    if (i > sim.highestLiveIndex)
-        sim.highestLiveIndex = i;
-    Particle &p = sim.parts[i];
-    p = Particle{};
-    p.type = type;
-    p.x = float(x);
-    p.y = float(y);
-    p.temp = 295.15f;
-    if (sim.elements[type].Properties & TYPE_ENERGY)
-        sim.photons[y][x] = PMAP(i, type);
-    else
-        sim.pmap[y][x] = PMAP(i, type);
-    return i;
-}
 
 inline void Define(Simulation &sim, int type, int properties)
 {

@@ -17,7 +17,6 @@ namespace
 {
 using editing_test::PixelSet;
 using editing_test::PixelsOf;
-using editing_test::Place;
 
 class ParticleDrawingTest : public ::testing::Test
 {
@@ -113,8 +112,8 @@ TEST_F(ParticleDrawingTest, BrushRowsAreDrawnFromTheBottomUp)
 
 TEST_F(ParticleDrawingTest, ReplaceModeReplacesOnlyTheSelectedType)
 {
-    Place(*sim, PT_WATR, 10, 10);
-    Place(*sim, PT_SAND, 11, 10);
+    PlaceParticle(*sim, PT_WATR, 10, 10);
+    PlaceParticle(*sim, PT_SAND, 11, 10);
     sim->replaceModeSelected = PT_WATR;
     sim->replaceModeFlags = REPLACE_MODE;
     EXPECT_EQ(sim->CreatePartsRadius(11, 10, 1, 0, PT_DUST, -1), 1);
@@ -124,7 +123,7 @@ TEST_F(ParticleDrawingTest, ReplaceModeReplacesOnlyTheSelectedType)
 
     // With no selected type anything is replaced, but a lone photon is not.
     sim->replaceModeSelected = 0;
-    Place(*sim, PT_PHOT, 13, 10);
+    PlaceParticle(*sim, PT_PHOT, 13, 10);
     sim->CreatePartsRadius(12, 10, 1, 0, PT_WATR, REPLACE_MODE);
     EXPECT_EQ(TYP(sim->pmap[10][11]), PT_WATR);
     EXPECT_EQ(sim->pmap[10][13], 0);
@@ -136,9 +135,9 @@ TEST_F(ParticleDrawingTest, ReplaceModeReplacesOnlyTheSelectedType)
 
 TEST_F(ParticleDrawingTest, SpecificDeleteRemovesOnlyTheSelectedType)
 {
-    Place(*sim, PT_WATR, 10, 10);
-    Place(*sim, PT_SAND, 11, 10);
-    Place(*sim, PT_WATR, 12, 10);
+    PlaceParticle(*sim, PT_WATR, 10, 10);
+    PlaceParticle(*sim, PT_SAND, 11, 10);
+    PlaceParticle(*sim, PT_WATR, 12, 10);
     sim->replaceModeSelected = PT_WATR;
     sim->CreatePartsRadius(11, 10, 1, 0, PT_DUST, SPECIFIC_DELETE);
     EXPECT_EQ(sim->pmap[10][10], 0);
@@ -151,8 +150,8 @@ TEST_F(ParticleDrawingTest, SpecificDeleteRemovesOnlyTheSelectedType)
 
 TEST_F(ParticleDrawingTest, EraserTakesThePhotonFirst)
 {
-    const int dust = Place(*sim, PT_DUST, 20, 20);
-    Place(*sim, PT_PHOT, 20, 20);
+    const int dust = PlaceParticle(*sim, PT_DUST, 20, 20);
+    PlaceParticle(*sim, PT_PHOT, 20, 20);
     sim->CreatePartWithMode(20, 20, 0, 0);
     EXPECT_EQ(sim->photons[20][20], 0);
     EXPECT_EQ(ID(sim->pmap[20][20]), dust);
@@ -297,9 +296,9 @@ TEST_F(ParticleDrawingTest, FloodRefusalsAtTheStart)
 TEST_F(ParticleDrawingTest, EraseFloodWorksAtTheEdgeAndTakesOneBody)
 {
     for (int x = 0; x <= 6; x++)
-        Place(*sim, PT_DUST, x, 2);
-    Place(*sim, PT_DUST, 7, 3); // diagonal only
-    Place(*sim, PT_SAND, 3, 3);
+        PlaceParticle(*sim, PT_DUST, x, 2);
+    PlaceParticle(*sim, PT_DUST, 7, 3); // diagonal only
+    PlaceParticle(*sim, PT_SAND, 3, 3);
     EXPECT_EQ(sim->FloodParts(2, 2, 0, -1, 0), 1);
     EXPECT_EQ(PixelsOf(*sim, PT_DUST), (PixelSet{{7, 3}}));
     EXPECT_EQ(PixelsOf(*sim, PT_SAND), (PixelSet{{3, 3}}));
@@ -341,10 +340,10 @@ TEST_F(ParticleDrawingTest, FloodOfTheWholeAreaFitsTheStack)
 void PlaceInstCross(Simulation &sim)
 {
     for (int y = 10; y <= 30; y++)
-        Place(sim, PT_INST, 100, y);
+        PlaceParticle(sim, PT_INST, 100, y);
     for (int x = 90; x <= 110; x++)
         if (x != 100)
-            Place(sim, PT_INST, x, 20);
+            PlaceParticle(sim, PT_INST, x, 20);
 }
 
 TEST_F(ParticleDrawingTest, InstantConductorJumpsOverACrossingWire)
@@ -364,7 +363,7 @@ TEST_F(ParticleDrawingTest, InstantConductorSparksAWholeBlock)
 {
     for (int y = 50; y < 60; y++)
         for (int x = 50; x < 70; x++)
-            Place(*sim, PT_INST, x, y);
+            PlaceParticle(*sim, PT_INST, x, y);
     EXPECT_EQ(sim->FloodInstantConductor(55, 55, PT_SPRK, PT_INST), 1);
     EXPECT_TRUE(PixelsOf(*sim, PT_INST).empty());
     EXPECT_EQ(PixelsOf(*sim, PT_SPRK).size(), 200u);
@@ -374,7 +373,7 @@ TEST_F(ParticleDrawingTest, InstantConductorSparksAWholeBlock)
 TEST_F(ParticleDrawingTest, SparkDrawnOnInstSparksTheWholeBody)
 {
     for (int x = 200; x < 260; x++)
-        Place(*sim, PT_INST, x, 300);
+        PlaceParticle(*sim, PT_INST, x, 300);
     sim->CreatePartPoint(230, 300, PT_SPRK, 0);
     EXPECT_EQ(PixelsOf(*sim, PT_SPRK).size(), 60u);
 }
@@ -385,7 +384,7 @@ TEST_F(ParticleDrawingTest, SparkFloodOverInstRunsTheInstFloodInsideIt)
     // flood is still running; each keeps its own pending pixels.
     for (int y = 300; y < 310; y++)
         for (int x = 200; x < 260; x++)
-            Place(*sim, PT_INST, x, y);
+            PlaceParticle(*sim, PT_INST, x, y);
     EXPECT_EQ(sim->FloodParts(230, 305, PT_SPRK, PT_INST, 0), 1);
     EXPECT_EQ(PixelsOf(*sim, PT_SPRK).size(), 600u);
     EXPECT_TRUE(PixelsOf(*sim, PT_INST).empty());
@@ -393,9 +392,9 @@ TEST_F(ParticleDrawingTest, SparkFloodOverInstRunsTheInstFloodInsideIt)
 
 TEST_F(ParticleDrawingTest, InstantConductorRefusesAnUnreadyStart)
 {
-    Place(*sim, PT_METL, 10, 10);
+    PlaceParticle(*sim, PT_METL, 10, 10);
     EXPECT_EQ(sim->FloodInstantConductor(10, 10, PT_SPRK, PT_INST), 1);
-    const int inst = Place(*sim, PT_INST, 20, 10);
+    const int inst = PlaceParticle(*sim, PT_INST, 20, 10);
     sim->parts[inst].life = 3;
     EXPECT_EQ(sim->FloodInstantConductor(20, 10, PT_SPRK, PT_INST), 1);
     EXPECT_EQ(TYP(sim->pmap[10][20]), PT_INST);
@@ -406,7 +405,7 @@ TEST_F(ParticleDrawingTest, InstantConductorWithFailingSparksEnds)
     // With sparks disabled nothing changes and the pixels stay fresh.
     sim->elements[PT_SPRK].Enabled = 0;
     for (int y = 10; y <= 11; y++)
-        Place(*sim, PT_INST, 100, y);
+        PlaceParticle(*sim, PT_INST, 100, y);
     EXPECT_EQ(sim->FloodInstantConductor(100, 10, PT_SPRK, PT_INST), 0);
     sim->elements[PT_SPRK].Enabled = 1;
 }

@@ -49,7 +49,7 @@ TEST_F(SignTest, Readouts)
     EXPECT_EQ(Shown("{aheat}"), "26.85");
     EXPECT_EQ(Shown("{aheat}", 10, 900), "-273.15");
     EXPECT_EQ(Shown("{t}"), "Temp: 0.00");
-    const int i = editing_test::Place(*sim, PT_WATR, 10, 10);
+    const int i = PlaceParticle(*sim, PT_WATR, 10, 10);
     sim->parts[i].temp = 373.15f;
     EXPECT_EQ(Shown("{t}"), "Temp: 100.00");
     EXPECT_EQ(Shown("{t}", 1600, 10), "Temp: 0.00");

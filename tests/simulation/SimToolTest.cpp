@@ -17,7 +17,6 @@
 
 namespace
 {
-using editing_test::Place;
 
 enum ToolIndex
 {
@@ -88,8 +87,8 @@ TEST(SimToolListTest, SevenToolsInButtonOrder)
 
 TEST_F(SimToolTest, HeatAndCoolStepAndClamp)
 {
-    const int water = Place(*sim, PT_WATR, 10, 10);
-    const int pump = Place(*sim, PT_PUMP, 20, 10);
+    const int water = PlaceParticle(*sim, PT_WATR, 10, 10);
+    const int pump = PlaceParticle(*sim, PT_PUMP, 20, 10);
     sim->parts[water].temp = 300.0f;
     sim->parts[pump].temp = 300.0f;
     EXPECT_EQ(sim->ApplyTool(10, 10, HEAT, 1.0f), 1);
@@ -112,7 +111,7 @@ TEST_F(SimToolTest, HeatAndCoolStepAndClamp)
 
 TEST_F(SimToolTest, HeatReachesAPhotonWhenNoParticleIsThere)
 {
-    const int photon = Place(*sim, PT_PHOT, 40, 40);
+    const int photon = PlaceParticle(*sim, PT_PHOT, 40, 40);
     sim->parts[photon].temp = 300.0f;
     EXPECT_EQ(sim->ApplyTool(40, 40, HEAT, 1.0f), 1);
     EXPECT_FLOAT_EQ(sim->parts[photon].temp, 302.0f);
@@ -168,7 +167,7 @@ void FillBlock(Simulation &sim, int type)
 {
     for (int y = 80; y <= 120; y++)
         for (int x = 80; x <= 120; x++)
-            Place(sim, type, x, y);
+            PlaceParticle(sim, type, x, y);
 }
 
 TEST_F(SimToolTest, MixSwapsWithinItsRange)
@@ -231,7 +230,7 @@ TEST_F(SimToolTest, BrushAppliesTheToolToItsSetCells)
 {
     for (int y = 0; y < 5; y++)
         for (int x = 0; x < 5; x++)
-            sim->parts[Place(*sim, PT_WATR, 10 + x, 10 + y)].temp = 300.0f;
+            sim->parts[PlaceParticle(*sim, PT_WATR, 10 + x, 10 + y)].temp = 300.0f;
     EllipseBrush brush({2, 2});
     EXPECT_EQ(sim->ApplyToolBrush(12, 12, HEAT, &brush, 1.0f), 0);
     const unsigned char *bitmap = brush.GetBitmap();

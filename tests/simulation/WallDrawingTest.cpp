@@ -121,10 +121,10 @@ TEST_F(WallDrawingTest, EraseAllRemovesTheParticlesOfTheCell)
 {
     editing_test::DefineEditingElements(*sim);
     sim->wallMap[2][3] = WL_WALL;
-    const int dust = editing_test::Place(*sim, PT_DUST, 12, 8);
-    const int photon = editing_test::Place(*sim, PT_PHOT, 15, 11);
-    const int under = editing_test::Place(*sim, PT_DUST, 15, 11);
-    const int beside = editing_test::Place(*sim, PT_DUST, 16, 8);
+    const int dust = PlaceParticle(*sim, PT_DUST, 12, 8);
+    const int photon = PlaceParticle(*sim, PT_PHOT, 15, 11);
+    const int under = PlaceParticle(*sim, PT_DUST, 15, 11);
+    const int beside = PlaceParticle(*sim, PT_DUST, 16, 8);
     sim->DrawWalls(13, 9, 0, 0, WL_ERASEALL, nullptr);
     EXPECT_EQ(sim->wallMap[2][3], 0);
     EXPECT_EQ(sim->parts[dust].type, 0);
