@@ -46,7 +46,9 @@ protected:
     // map for energy types, else in the particle map, when its pixel is in the area.
     static Particle &Place(int type, float x, float y)
     {
-        const int i = int(placed.size());
+        // The next slot of the free chain, which after Clear runs 0, 1, 2, ...
+        const int i = sim->freeListHead;
+        sim->freeListHead = sim->parts[i].life;
         placed.push_back(i);
         Particle &p = sim->parts[i];
         p = Particle{};
@@ -73,11 +75,17 @@ protected:
         return sim->elements[type];
     }
 
-    // Empties every slot and map entry the test used, and the stick-figure records.
+    // Frees every slot and empties every map entry the test used, and the stick-figure
+    // records.
     static void RemoveParticles()
     {
-        for (int i : placed)
-            sim->parts[i] = Particle{};
+        // Hands the slots back to the free chain in the order Clear lays it.
+        for (auto slot = placed.rbegin(); slot != placed.rend(); ++slot)
+        {
+            sim->parts[*slot] = Particle{};
+            sim->parts[*slot].life = sim->freeListHead;
+            sim->freeListHead = *slot;
+        }
         placed.clear();
         std::memset(sim->pmap, 0, sizeof(sim->pmap));
         std::memset(sim->photons, 0, sizeof(sim->photons));
