@@ -82,10 +82,11 @@ int AdaptedToRenderWord(int mode, int word)
     return (mode | (word & PMODE_BLOB)) & word;
 }
 
-// Decoration over a channel: (d·(da + 1) + ch·(255 − da)) >> 8.
+// Decoration over a channel: (d·(da + 1) + ch·(255 − da)) >> 8. Channels are not yet
+// clamped here (a script may return any int), hence the wide arithmetic.
 constexpr int Decorated(int channel, int deco, int decoAlpha)
 {
-    return (deco * (decoAlpha + 1) + channel * (255 - decoAlpha)) >> 8;
+    return int((deco * (decoAlpha + 1) + (long long)channel * (255 - decoAlpha)) >> 8);
 }
 
 } // namespace
