@@ -16,6 +16,7 @@
 #include "client/ParticleEncoding.h"
 #include "client/SaveFormatVersion.h"
 #include "client/SaveValueEncoding.h"
+#include "graphics/TextFormat.h"
 #include "simulation/SimulationConfig.h"
 
 namespace
@@ -62,24 +63,7 @@ void CheckWalkEnded(const bson_iter_t &iter)
 }
 
 // Sign texts keep printable ASCII only, without colour escapes, newlines made spaces.
-// TODO: replace with the shared text cleaner once it is available.
-std::string CleanSignText(std::string text)
-{
-    std::string clean;
-    for (size_t i = 0; i < text.size(); i++)
-    {
-        const signed char c = static_cast<signed char>(text[i]);
-        if (c == 0x08)
-            i += 1;
-        else if (c == 0x0F)
-            i += 3;
-        else if (c == '\n' || c == '\r')
-            clean += ' ';
-        else if (c >= 32 && c != 127)
-            clean += static_cast<char>(c);
-    }
-    return clean;
-}
+std::string CleanSignText(std::string text) { return CleanText(text, true, true, true, false); }
 
 void ReadBinary(const bson_iter_t &element, const char *key, Bytes &field)
 {
