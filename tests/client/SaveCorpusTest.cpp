@@ -24,6 +24,8 @@ namespace
 const fs::path DataDir = SILTBOX_TEST_DATA_DIR;
 const fs::path CorpusDir = DataDir / "save-corpus";
 const fs::path BadSaveDir = DataDir / "bad-saves";
+// The seeds as the document fuzz target takes them: header bytes 4 to 7, then the document.
+const fs::path DocumentCorpusDir = DataDir / "save-document-corpus";
 
 using Fixtures = std::vector<std::pair<std::string, Bytes>>;
 
@@ -262,6 +264,20 @@ TEST(SaveCorpusTest, SeedCorpusIsWhatTheWriterWrites)
         if (WritingFixtures())
             WriteFile(CorpusDir / name, bytes);
         EXPECT_EQ(ReadFile(CorpusDir / name), bytes) << name << " differs from the writer's output";
+    }
+}
+
+TEST(SaveCorpusTest, DocumentCorpusHoldsTheSeedDocuments)
+{
+    for (const auto &[name, file] : SeedSaves())
+    {
+        Bytes document(file.begin() + 4, file.begin() + 8);
+        const Bytes raw = Decompress(file);
+        document.insert(document.end(), raw.begin(), raw.end());
+        const fs::path path = DocumentCorpusDir / fs::path(name).replace_extension(".doc");
+        if (WritingFixtures())
+            WriteFile(path, document);
+        EXPECT_EQ(ReadFile(path), document) << name;
     }
 }
 
