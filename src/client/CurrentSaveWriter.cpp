@@ -3,6 +3,7 @@
 // a null result and one line on standard output.
 #include <bzlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <iostream>
@@ -157,6 +158,7 @@ char *GameSave::SerialiseCurrent(int &length)
     catch (const ParseException &)
     {
         std::cout << "Save Error" << std::endl;
+        length = 0;
         return nullptr;
     }
     // Wider saves than the header can tell apart, or taller than the reader accepts, cannot be read back.
@@ -172,7 +174,8 @@ char *GameSave::SerialiseCurrent(int &length)
     try
     {
         maps = EncodeMaps(*this);
-        particleData = EncodeParticles(particles.get(), particlesCount, blockWidth, blockHeight);
+        particleData =
+            EncodeParticles(particles.get(), std::clamp(particlesCount, 0, NPART), blockWidth, blockHeight);
     }
     catch (const std::bad_alloc &)
     {

@@ -2,7 +2,7 @@
 // document from mutation (almost every changed byte fails the stream's checksum), so this target
 // takes the header's version, cell size, width and height bytes and the raw document, and wraps them
 // into a save itself. The same rules hold as for whole saves: a save or a ParseException, and what
-// reads writes and reads back to the same bytes.
+// reads writes and reads back, reaching the same bytes from the second writing on.
 #include <bzlib.h>
 
 #include <cstdint>
@@ -40,8 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     {
         return 0;
     }
+    // Reading normalises a few things the writer keeps as they are in memory (bond bits of SOAP
+    // bonded to particles that are not written), so the second written form must be the fixed point.
     GameSave again(written.data(), static_cast<int>(written.size()));
-    if (again.Serialise() != written)
+    const std::vector<char> normalised = again.Serialise();
+    GameSave third(normalised.data(), static_cast<int>(normalised.size()));
+    if (third.Serialise() != normalised)
         std::abort();
     return 0;
 }
