@@ -48,8 +48,10 @@ TEST(BoundedDecompressTest, BrokenStreamsFail)
 {
     const Bytes stream = Compress(Payload());
     std::vector<char> out;
-    EXPECT_EQ(DecompressInto(Bytes(stream.begin(), stream.end() - 1), 1u << 21, out), DecompressResult::Failed);
-    EXPECT_EQ(DecompressInto(Bytes(stream.begin(), stream.begin() + 4), 1u << 21, out), DecompressResult::Failed);
+    EXPECT_EQ(DecompressInto(Bytes(stream.begin(), stream.end() - 1), 1u << 21, out),
+              DecompressResult::Failed);
+    EXPECT_EQ(DecompressInto(Bytes(stream.begin(), stream.begin() + 4), 1u << 21, out),
+              DecompressResult::Failed);
     EXPECT_EQ(DecompressInto(Bytes(100, 0x42), 1u << 21, out), DecompressResult::Failed);
     EXPECT_EQ(DecompressInto({}, 1u << 21, out), DecompressResult::Failed);
     // Bytes after the end of the stream are ignored.

@@ -163,7 +163,7 @@ TEST(CurrentSaveFormatTest, DocumentKeysFollowTheWriterOrder)
     AddParticle(save, soap);
     save.blockMap[0][0] = WL_FAN;
     save.palette = {{"DEFAULT_PT_SOAP", PT_SOAP}};
-    save.signs.push_back(Sign{1, 1, 0, "sign"});
+    save.signs.push_back(Sign("sign", 1, 1, 0));
     save.authors["username"] = "me";
     const WrittenDocument doc(Serialise(save));
     const std::vector<std::string> keys = {
@@ -188,7 +188,7 @@ TEST(CurrentSaveFormatTest, OptionalKeysAreLeftOutWhenEmpty)
 {
     GameSave save(4, 3);
     save.palette = {{"DEFAULT_PT_DUST", PT_DUST}}; // no particles: no palette either
-    save.signs.push_back(Sign{1, 1, 0, ""});       // an empty text does not qualify
+    save.signs.push_back(Sign("", 1, 1, 0));       // an empty text does not qualify
     save.authors = Json::Value(Json::objectValue);
     const WrittenDocument bare(Serialise(save));
     for (const char *key :
@@ -318,7 +318,7 @@ TEST(CurrentSaveFormatTest, EveryOptionMapSignAndPaletteEntrySurvivesARoundTrip)
     save.edgeMode = 1;
     AddParticle(save, MakeParticle(PT_DUST, 3, 3));
     save.palette = {{"DEFAULT_PT_DUST", 1}, {"DEFAULT_PT_WATR", 2}, {"MOD_PT_THING", 200}};
-    save.signs = {Sign{0, 0, 0, "corner"}, Sign{24, 16, 3, "far corner"}, Sign{10, 5, 1, "{c:123|link}"}};
+    save.signs = {Sign("corner", 0, 0, 0), Sign("far corner", 24, 16, 3), Sign("{c:123|link}", 10, 5, 1)};
     for (int y = 0; y < 4; y++)
         for (int x = 0; x < 6; x++)
         {
@@ -364,13 +364,13 @@ TEST(CurrentSaveFormatTest, EveryOptionMapSignAndPaletteEntrySurvivesARoundTrip)
 TEST(CurrentSaveFormatTest, SignsAreCleanedCutAndLimited)
 {
     GameSave save(10, 10);
-    save.signs.push_back(Sign{1, 2, 0, std::string(50, 'a')});
-    save.signs.push_back(Sign{40, 40, 0, "line\nbreak\x08wcolour\x0f\x01\x02\x03rgb\xc3\xa9"});
-    save.signs.push_back(Sign{41, 0, 0, "past the right edge"});
-    save.signs.push_back(Sign{0, 41, 0, "past the bottom edge"});
-    save.signs.push_back(Sign{-1, 0, 0, "past the left edge"});
+    save.signs.push_back(Sign(std::string(50, 'a'), 1, 2, 0));
+    save.signs.push_back(Sign("line\nbreak\x08wcolour\x0f\x01\x02\x03rgb\xc3\xa9", 40, 40, 0));
+    save.signs.push_back(Sign("past the right edge", 41, 0, 0));
+    save.signs.push_back(Sign("past the bottom edge", 0, 41, 0));
+    save.signs.push_back(Sign("past the left edge", -1, 0, 0));
     for (int i = 0; i < 15; i++)
-        save.signs.push_back(Sign{i, i, 0, "sign " + std::to_string(i)});
+        save.signs.push_back(Sign("sign " + std::to_string(i), i, i, 0));
     auto reread = RoundTrip(save);
     ASSERT_EQ(reread->signs.size(), 16u); // 17 qualify, the first 16 are kept
     EXPECT_EQ(reread->signs[0].text, std::string(45, 'a'));
@@ -539,7 +539,7 @@ TEST(CurrentSaveFormatTest, SavesWiderThanTheWidthByteReadBackWhole)
     GameSave save(XCELLS, 1);
     AddParticle(save, MakeParticle(PT_DUST, XRES - 1, 3));
     save.blockMap[0][XCELLS - 1] = WL_WALL;
-    save.signs.push_back(Sign{XRES - 10, 2, 0, "right"});
+    save.signs.push_back(Sign("right", XRES - 10, 2, 0));
     const Bytes file = Serialise(save);
     EXPECT_EQ(file[6], XCELLS & 0xFF);
     auto reread = ReadExpanded(file);

@@ -18,7 +18,7 @@ std::unique_ptr<GameSave> MakeFilledSave()
     AddParticle(*save, MakeParticle(PT_WATR, 5, 6, 300.0f));
     save->blockMap[1][2] = 8;
     save->pressure[0][1] = 12.5f;
-    save->signs.push_back(Sign{4, 4, 1, "hello"});
+    save->signs.push_back(Sign("hello", 4, 4, 1));
     save->palette = {{"DEFAULT_PT_DUST", PT_DUST}, {"DEFAULT_PT_WATR", PT_WATR}};
     save->gravityMode = 2;
     save->airMode = 3;

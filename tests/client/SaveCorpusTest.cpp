@@ -120,8 +120,8 @@ Fixtures SeedSaves()
     }
     {
         GameSave save(8, 4);
-        save.signs = {Sign{2, 2, 0, "left"}, Sign{16, 8, 1, "{t:1234|thread}"}, Sign{32, 16, 2, "right"},
-                      Sign{5, 5, 3, "{aheat}"}};
+        save.signs = {Sign("left", 2, 2, 0), Sign("{t:1234|thread}", 16, 8, 1), Sign("right", 32, 16, 2),
+                      Sign("{aheat}", 5, 5, 3)};
         Json::Value authors;
         authors["type"] = "save";
         authors["id"] = 101;
