@@ -1,29 +1,429 @@
 #include "simulation/NewtonianGravity.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <fftw3.h>
+
+#include "simulation/WallType.h"
+
+namespace
+{
+constexpr int CELLS = XCELLS * YCELLS;
+// The padded transform grid: twice the cell grid each way, so that the circular
+// convolution does not wrap masses onto the far side.
+constexpr int PAD_W = 2 * XCELLS;
+constexpr int PAD_H = 2 * YCELLS;
+constexpr int PAD_CELLS = PAD_W * PAD_H;
+constexpr int SPECTRUM_CELLS = PAD_H * (PAD_W / 2 + 1);
+
+// Scaled so that after the unnormalised backward transform (a factor of
+// 800 x 450) the field of a unit mass at distance d is 0.6673 / d^2.
+constexpr float KERNEL_SCALE = -1.8536111e-6f;
+
+// FFTW's planner is not thread-safe: every plan is made and destroyed under this lock.
+std::mutex &PlannerMutex()
+{
+    static std::mutex planner;
+    return planner;
+}
+
+// The planner measures once per size and keeps what it learned for the process,
+// so only the first simulation to start gravity pays for planning.
+constexpr unsigned PLANNING_FLAGS = FFTW_MEASURE;
+
+float *NewGrid() { return new float[CELLS](); }
+
+void ZeroGrid(float *grid) { std::memset(grid, 0, sizeof(float) * CELLS); }
+
+// grid[i] &= mask[i] bytewise: all-ones cells keep their value, 0 cells become 0.
+void MaskGrid(float *grid, const unsigned *mask)
+{
+    for (int i = 0; i < CELLS; i++)
+        grid[i] = std::bit_cast<float>(std::bit_cast<std::uint32_t>(grid[i]) & std::uint32_t(mask[i]));
+}
+} // namespace
+
+struct NewtonianGravity::Workspace
+{
+    float *paddedMass = nullptr;
+    float *outputX = nullptr;
+    float *outputY = nullptr;
+    fftwf_complex *kernelSpectrumX = nullptr;
+    fftwf_complex *kernelSpectrumY = nullptr;
+    fftwf_complex *massSpectrum = nullptr;
+    fftwf_complex *productX = nullptr;
+    fftwf_complex *productY = nullptr;
+    fftwf_plan massForward = nullptr;
+    fftwf_plan backwardX = nullptr;
+    fftwf_plan backwardY = nullptr;
+
+    ~Workspace()
+    {
+        {
+            std::lock_guard<std::mutex> planning(PlannerMutex());
+            for (fftwf_plan plan : {massForward, backwardX, backwardY})
+                if (plan)
+                    fftwf_destroy_plan(plan);
+        }
+        fftwf_free(paddedMass);
+        fftwf_free(outputX);
+        fftwf_free(outputY);
+        for (fftwf_complex *spectrum : {kernelSpectrumX, kernelSpectrumY, massSpectrum, productX, productY})
+            fftwf_free(spectrum);
+    }
+};
 
 NewtonianGravity::NewtonianGravity()
-    : massMap(new float[XCELLS * YCELLS]()), gravityMagnitude(new float[XCELLS * YCELLS]()),
-      gravityY(new float[XCELLS * YCELLS]()), gravityX(new float[XCELLS * YCELLS]()), walls(nullptr), enabled(0)
+    : threadPreviousMass(NewGrid()), threadMass(NewGrid()), threadGravityX(NewGrid()), threadGravityY(NewGrid()),
+      threadGravityMagnitude(NewGrid()), resultChanged(0), resultReady(0), stopRequested(0), fftReady(0),
+      massMap(NewGrid()), gravityMagnitude(NewGrid()), gravityY(NewGrid()), gravityX(NewGrid()), walls(nullptr),
+      enabled(0), fft(nullptr), maskVersion(1), maskInputVersion(0)
 {
+    std::fill(&gravityMask[0][0], &gravityMask[0][0] + CELLS, ~0u);
+    std::memset(threadWalls, 0, sizeof(threadWalls));
+    std::memset(wallsInput, 0, sizeof(wallsInput));
+    std::memset(gravityMaskInput, 0, sizeof(gravityMaskInput));
 }
 
 NewtonianGravity::~NewtonianGravity()
 {
-    delete[] massMap;
-    delete[] gravityMagnitude;
-    delete[] gravityY;
-    delete[] gravityX;
+    StopThread();
+    delete fft;
+    for (float *grid : {threadPreviousMass, threadMass, threadGravityX, threadGravityY, threadGravityMagnitude,
+                        massMap, gravityMagnitude, gravityY, gravityX})
+        delete[] grid;
+}
+
+void NewtonianGravity::ClearMainGrids()
+{
+    ZeroGrid(gravityY);
+    ZeroGrid(gravityX);
+    ZeroGrid(gravityMagnitude);
+    ZeroGrid(massMap);
 }
 
 void NewtonianGravity::Clear()
 {
-    std::memset(massMap, 0, sizeof(float) * XCELLS * YCELLS);
-    std::memset(gravityMagnitude, 0, sizeof(float) * XCELLS * YCELLS);
-    std::memset(gravityY, 0, sizeof(float) * XCELLS * YCELLS);
-    std::memset(gravityX, 0, sizeof(float) * XCELLS * YCELLS);
+    ClearMainGrids();
+    std::fill(&gravityMask[0][0], &gravityMask[0][0] + CELLS, ~0u);
+    maskVersion++;
 }
+
+void NewtonianGravity::TakeSnapshots()
+{
+    if (walls)
+        std::memcpy(wallsInput, walls, sizeof(wallsInput));
+    else
+        std::memset(wallsInput, 0, sizeof(wallsInput));
+    if (maskInputVersion != maskVersion)
+    {
+        std::memcpy(gravityMaskInput, gravityMask, sizeof(gravityMaskInput));
+        maskInputVersion = maskVersion;
+    }
+}
+
+void NewtonianGravity::StartThread()
+{
+    if (worker.joinable())
+        StopThread();
+    stopRequested = 0;
+    resultReady = 0;
+    TakeSnapshots();
+    worker = std::thread(&NewtonianGravity::WorkerMain, this);
+    enabled = 1;
+    ClearMainGrids();
+}
+
+void NewtonianGravity::StopThread()
+{
+    if (worker.joinable())
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopRequested = 1;
+        }
+        wake.notify_one();
+        worker.join();
+        enabled = 0;
+    }
+    ClearMainGrids();
+}
+
+void NewtonianGravity::ExchangeWithThread()
+{
+    if (!enabled)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (resultReady)
+        {
+            if (resultChanged)
+            {
+                std::swap(gravityY, threadGravityY);
+                std::swap(gravityX, threadGravityX);
+                std::swap(gravityMagnitude, threadGravityMagnitude);
+            }
+            std::swap(massMap, threadMass);
+            TakeSnapshots();
+            resultReady = 0;
+            wake.notify_one();
+        }
+    }
+    MaskGrid(gravityY, &gravityMask[0][0]);
+    MaskGrid(gravityX, &gravityMask[0][0]);
+    // A mass map the worker did not take is dropped with the rest.
+    ZeroGrid(massMap);
+}
+
+void NewtonianGravity::WorkerMain()
+{
+    ZeroGrid(threadPreviousMass);
+    ZeroGrid(threadMass);
+    ZeroGrid(threadGravityX);
+    ZeroGrid(threadGravityY);
+    ZeroGrid(threadGravityMagnitude);
+    if (!fftReady)
+        BuildWorkspace();
+    for (;;)
+    {
+        ComputeField();
+        std::unique_lock<std::mutex> lock(mutex);
+        resultReady = 1;
+        // Waiting on the flags themselves (not on one signal) loses no exchange that
+        // comes before the wait starts, and ignores spurious wake-ups.
+        wake.wait(lock, [this] { return stopRequested || !resultReady; });
+        if (stopRequested)
+            return;
+    }
+}
+
+void NewtonianGravity::BuildWorkspace()
+{
+    auto workspace = std::make_unique<Workspace>();
+    Workspace &w = *workspace;
+    float *kernelX = fftwf_alloc_real(PAD_CELLS);
+    float *kernelY = fftwf_alloc_real(PAD_CELLS);
+    w.paddedMass = fftwf_alloc_real(PAD_CELLS);
+    w.outputX = fftwf_alloc_real(PAD_CELLS);
+    w.outputY = fftwf_alloc_real(PAD_CELLS);
+    w.kernelSpectrumX = fftwf_alloc_complex(SPECTRUM_CELLS);
+    w.kernelSpectrumY = fftwf_alloc_complex(SPECTRUM_CELLS);
+    w.massSpectrum = fftwf_alloc_complex(SPECTRUM_CELLS);
+    w.productX = fftwf_alloc_complex(SPECTRUM_CELLS);
+    w.productY = fftwf_alloc_complex(SPECTRUM_CELLS);
+    const bool allocated = kernelX && kernelY && w.paddedMass && w.outputX && w.outputY && w.kernelSpectrumX &&
+                           w.kernelSpectrumY && w.massSpectrum && w.productX && w.productY;
+    fftwf_plan kernelForwardX = nullptr, kernelForwardY = nullptr;
+    if (allocated)
+    {
+        // Planning may scribble over the arrays, so it comes before any data.
+        std::lock_guard<std::mutex> planning(PlannerMutex());
+        kernelForwardX = fftwf_plan_dft_r2c_2d(PAD_H, PAD_W, kernelX, w.kernelSpectrumX, PLANNING_FLAGS);
+        kernelForwardY = fftwf_plan_dft_r2c_2d(PAD_H, PAD_W, kernelY, w.kernelSpectrumY, PLANNING_FLAGS);
+        w.massForward = fftwf_plan_dft_r2c_2d(PAD_H, PAD_W, w.paddedMass, w.massSpectrum, PLANNING_FLAGS);
+        w.backwardX = fftwf_plan_dft_c2r_2d(PAD_H, PAD_W, w.productX, w.outputX, PLANNING_FLAGS);
+        w.backwardY = fftwf_plan_dft_c2r_2d(PAD_H, PAD_W, w.productY, w.outputY, PLANNING_FLAGS);
+    }
+    const bool planned = kernelForwardX && kernelForwardY && w.massForward && w.backwardX && w.backwardY;
+    if (planned)
+    {
+        // The displacement (a, b) from a mass, centred on (400, 225); the centre itself is 0.
+        for (int i = 0; i < PAD_H; i++)
+            for (int j = 0; j < PAD_W; j++)
+            {
+                const float a = float(j - XCELLS), b = float(i - YCELLS);
+                float kx = 0.0f, ky = 0.0f;
+                if (i != YCELLS || j != XCELLS)
+                {
+                    const float r = std::sqrt(a * a + b * b);
+                    kx = a * KERNEL_SCALE / (r * r * r);
+                    ky = b * KERNEL_SCALE / (r * r * r);
+                }
+                kernelX[i * PAD_W + j] = kx;
+                kernelY[i * PAD_W + j] = ky;
+            }
+        fftwf_execute(kernelForwardX);
+        fftwf_execute(kernelForwardY);
+        std::memset(w.paddedMass, 0, sizeof(float) * PAD_CELLS);
+    }
+    {
+        std::lock_guard<std::mutex> planning(PlannerMutex());
+        for (fftwf_plan plan : {kernelForwardX, kernelForwardY})
+            if (plan)
+                fftwf_destroy_plan(plan);
+    }
+    fftwf_free(kernelX);
+    fftwf_free(kernelY);
+    // Without a workspace the field stays zero rather than failing the simulation.
+    if (planned)
+    {
+        fft = workspace.release();
+        fftReady = 1;
+    }
+}
+
+void NewtonianGravity::ComputeField()
+{
+    const bool massChanged = !std::equal(threadMass, threadMass + CELLS, threadPreviousMass);
+    const bool wallsChanged = std::memcmp(wallsInput, threadWalls, sizeof(threadWalls)) != 0;
+    if (!fftReady || (!massChanged && !wallsChanged))
+    {
+        resultChanged = 0;
+        std::memcpy(threadPreviousMass, threadMass, sizeof(float) * CELLS);
+        std::memcpy(threadWalls, wallsInput, sizeof(threadWalls));
+        return;
+    }
+    resultChanged = 1;
+    MaskGrid(threadMass, &gravityMaskInput[0][0]);
+
+    Workspace &w = *fft;
+    // Masses go into the bottom-right quarter; the rest stays 0.
+    for (int y = 0; y < YCELLS; y++)
+        std::memcpy(w.paddedMass + (y + YCELLS) * PAD_W + XCELLS, threadMass + y * XCELLS, sizeof(float) * XCELLS);
+    fftwf_execute(w.massForward);
+    for (int i = 0; i < SPECTRUM_CELLS; i++)
+    {
+        const float re = w.massSpectrum[i][0], im = w.massSpectrum[i][1];
+        const float kxr = w.kernelSpectrumX[i][0], kxi = w.kernelSpectrumX[i][1];
+        const float kyr = w.kernelSpectrumY[i][0], kyi = w.kernelSpectrumY[i][1];
+        w.productX[i][0] = re * kxr - im * kxi;
+        w.productX[i][1] = re * kxi + im * kxr;
+        w.productY[i][0] = re * kyr - im * kyi;
+        w.productY[i][1] = re * kyi + im * kyr;
+    }
+    fftwf_execute(w.backwardX);
+    fftwf_execute(w.backwardY);
+    for (int y = 0; y < YCELLS; y++)
+        for (int x = 0; x < XCELLS; x++)
+        {
+            const float gx = w.outputX[y * PAD_W + x], gy = w.outputY[y * PAD_W + x];
+            threadGravityX[y * XCELLS + x] = gx;
+            threadGravityY[y * XCELLS + x] = gy;
+            threadGravityMagnitude[y * XCELLS + x] = std::sqrt(gx * gx + gy * gy);
+        }
+    std::memcpy(threadPreviousMass, threadMass, sizeof(float) * CELLS);
+    std::memcpy(threadWalls, wallsInput, sizeof(threadWalls));
+}
+
+namespace
+{
+// One pending call of the region flood, replayed in recursive order: the span,
+// then the cells above it left to right, then those below.
+struct RegionFloodFrame
+{
+    enum Phase : unsigned char
+    {
+        Enter,
+        Upwards,
+        Downwards,
+    };
+    short x, y;
+    short x1, x2;
+    short next;
+    Phase phase;
+};
+} // namespace
 
 void NewtonianGravity::BuildMask()
 {
+    maskVersion++;
+    if (!walls)
+    {
+        std::fill(&gravityMask[0][0], &gravityMask[0][0] + CELLS, ~0u);
+        return;
+    }
+    auto isWall = [this](int x, int y) { return walls[y][x] == WL_GRAV; };
+    std::vector<int> region(CELLS, -1); // the region of each visited cell
+    std::vector<char> regionOpen;
+    std::vector<RegionFloodFrame> stack;
+    auto visited = [&region](int x, int y) { return region[y * XCELLS + x] >= 0; };
+    auto open = [&](int x, int y) { return !visited(x, y) && !isWall(x, y); };
+
+    for (int sx = 0; sx < XCELLS; sx++)
+        for (int sy = 0; sy < YCELLS; sy++)
+        {
+            if (!open(sx, sy))
+                continue;
+            const int id = int(regionOpen.size());
+            regionOpen.push_back(0);
+            stack.push_back({short(sx), short(sy), 0, 0, 0, RegionFloodFrame::Enter});
+            while (!stack.empty())
+            {
+                RegionFloodFrame &f = stack.back();
+                const int y = f.y;
+                if (f.phase == RegionFloodFrame::Enter)
+                {
+                    int x1 = f.x, x2 = f.x;
+                    while (x1 > 0 && open(x1 - 1, y))
+                        x1--;
+                    while (x2 < XCELLS - 1 && open(x2 + 1, y))
+                        x2++;
+                    // A region reaching any border cell is open, whichever side it reaches.
+                    if (y == 0 || y == YCELLS - 1 || x1 == 0 || x2 == XCELLS - 1)
+                        regionOpen[id] = 1;
+                    for (int x = x1; x <= x2; x++)
+                        region[y * XCELLS + x] = id;
+                    f.x1 = short(x1);
+                    f.x2 = short(x2);
+                    f.next = short(x1);
+                    f.phase = RegionFloodFrame::Upwards;
+                }
+                const int ny = f.phase == RegionFloodFrame::Upwards ? y - 1 : y + 1;
+                int child = -1;
+                if (ny >= 0 && ny < YCELLS)
+                    while (child < 0 && f.next <= f.x2)
+                    {
+                        const int x = f.next++;
+                        if (open(x, ny))
+                            child = x;
+                    }
+                if (child >= 0)
+                    stack.push_back({short(child), short(ny), 0, 0, 0, RegionFloodFrame::Enter});
+                else if (f.phase == RegionFloodFrame::Upwards)
+                {
+                    f.phase = RegionFloodFrame::Downwards;
+                    f.next = f.x1;
+                }
+                else
+                    stack.pop_back();
+            }
+        }
+
+    for (int i = 0; i < CELLS; i++)
+    {
+        const int id = region[i];
+        (&gravityMask[0][0])[i] = id >= 0 && regionOpen[id] ? ~0u : 0u;
+    }
+}
+
+void NewtonianGravity::ResampleBilinear(const float *src, float *dst, int srcWidth, int srcHeight, int width,
+                                        int height)
+{
+    if (!src || !dst || srcWidth <= 0 || srcHeight <= 0 || width <= 0 || height <= 0)
+        return;
+    const float scaleX = float(srcWidth) / float(width), scaleY = float(srcHeight) / float(height);
+    for (int i = 0; i < height; i++)
+    {
+        const float v = scaleY * float(i);
+        const int y0 = std::min(int(std::floor(v)), srcHeight - 1);
+        const int y1 = std::min(int(std::ceil(v)), srcHeight - 1);
+        const float fy = v - float(y0);
+        for (int j = 0; j < width; j++)
+        {
+            const float u = scaleX * float(j);
+            const int x0 = std::min(int(std::floor(u)), srcWidth - 1);
+            const int x1 = std::min(int(std::ceil(u)), srcWidth - 1);
+            const float fx = u - float(x0);
+            const float top = src[y0 * srcWidth + x0] * (1.0f - fx) + src[y0 * srcWidth + x1] * fx;
+            const float bottom = src[y1 * srcWidth + x0] * (1.0f - fx) + src[y1 * srcWidth + x1] * fx;
+            dst[i * width + j] = top * (1.0f - fy) + bottom * fy;
+        }
+    }
 }

@@ -130,6 +130,13 @@ public:
     // --- Photon optics (SimulationOptics.cpp) ---
 
     // --- Newtonian gravity and the electricity map (SimulationFields.cpp) ---
+    // Powers the conductive wall region around cell (x, y): its cells' electricity
+    // levels become 16. A one-cell-wide vertical wire passes straight through a
+    // horizontal line it crosses.
+    void FloodElectricMap(int x, int y);
+    // The gravity felt at pixel (x, y): the Newtonian field scaled by
+    // newtonianGravity plus the element's own particleGravity by gravity mode.
+    void GravityAt(int x, int y, float particleGravity, float newtonianGravity, float *gx, float *gy);
 
     // --- Area edits and sampling (SimulationAreaEdits.cpp) ---
 
