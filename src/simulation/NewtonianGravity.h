@@ -63,6 +63,12 @@ public:
     void BuildMask();
     static void ResampleBilinear(const float *src, float *dst, int srcWidth, int srcHeight, int width, int height);
 
+    // The worker's own steps, callable directly only while no worker runs (the
+    // benchmark times them): make the FFT workspace and plans once, and compute
+    // the thread grids from threadMass.
+    void BuildWorkspace();
+    void ComputeField();
+
 private:
     struct Workspace;
     Workspace *fft; // FFTW arrays and plans, made by the worker on its first start
@@ -77,6 +83,4 @@ private:
     void ClearMainGrids();
     void TakeSnapshots();
     void WorkerMain();
-    void BuildWorkspace();
-    void ComputeField();
 };
