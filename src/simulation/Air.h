@@ -37,6 +37,11 @@ public:
     unsigned char heatBlock[YCELLS][XCELLS]; // HEAT_BLOCKED set: no ambient heat flows through
     float kernel[3][3];                      // smoothing weights, [dy + 1][dx + 1]
 
+    // The sweeps run eight cells at a time where the processor has AVX2, else
+    // four; both give the same bits. Tests switch between them.
+    static bool wideSweeps;
+    static bool WideSweepsSupported();
+
     explicit Air(Simulation *sim);
 
     void BuildKernel();

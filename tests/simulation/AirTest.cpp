@@ -22,7 +22,9 @@ protected:
         sim = nullptr;
     }
 
-    void SetUp() override
+    void SetUp() override { Reset(); }
+
+    static void Reset()
     {
         sim->Clear();
         sim->gravityMode = 0;
@@ -34,6 +36,21 @@ protected:
     }
 
     static Air &air() { return *sim->air; }
+
+    // Runs check with the sweeps of every lane count this machine has.
+    template <typename Check> static void ForEachSweepWidth(Check check)
+    {
+        const bool saved = Air::wideSweeps;
+        for (bool wide : {false, true})
+        {
+            if (wide && !Air::WideSweepsSupported())
+                continue;
+            Air::wideSweeps = wide;
+            SCOPED_TRACE(wide ? "eight lanes" : "four lanes");
+            check();
+        }
+        Air::wideSweeps = saved;
+    }
 
     // Smooth swirls with some noise over the whole grid, strong enough that many
     // cells trace back through walls, clamp, and leave the grid.
@@ -147,43 +164,47 @@ TEST_F(AirTest, KernelIsTheNormalisedGaussian)
 // mode, with walls, edges, fans and clamping in play.
 TEST_F(AirTest, PressureVelocityStepMatchesTheCellByCellRules)
 {
-    for (int mode : {AIR_MODE_FULL, AIR_MODE_NO_PRESSURE, AIR_MODE_NO_VELOCITY, AIR_MODE_OFF, AIR_MODE_NO_UPDATE})
-        for (float strength : {0.3f, 1.0f, 40.0f})
-        {
-            SCOPED_TRACE(testing::Message() << "mode " << mode << ", strength " << strength);
-            SetUp();
-            BuildObstacles();
-            Stir(strength, 11);
-            air().airMode = mode;
-            AirReference ref = Reference();
-            for (int step = 0; step < 3; step++)
+    ForEachSweepWidth([] {
+        for (int mode : {AIR_MODE_FULL, AIR_MODE_NO_PRESSURE, AIR_MODE_NO_VELOCITY, AIR_MODE_OFF, AIR_MODE_NO_UPDATE})
+            for (float strength : {0.3f, 1.0f, 40.0f})
             {
-                air().UpdatePressureVelocity();
-                ref.UpdatePressureVelocity();
+                SCOPED_TRACE(testing::Message() << "mode " << mode << ", strength " << strength);
+                Reset();
+                BuildObstacles();
+                Stir(strength, 11);
+                air().airMode = mode;
+                AirReference ref = Reference();
+                for (int step = 0; step < 3; step++)
+                {
+                    air().UpdatePressureVelocity();
+                    ref.UpdatePressureVelocity();
+                }
+                ExpectSameAsReference(ref);
             }
-            ExpectSameAsReference(ref);
-        }
+    });
 }
 
 TEST_F(AirTest, HeatStepMatchesTheCellByCellRules)
 {
-    for (int gravityMode : {0, 1, 2})
-        for (float strength : {0.5f, 30.0f})
-        {
-            SCOPED_TRACE(testing::Message() << "gravity mode " << gravityMode << ", strength " << strength);
-            SetUp();
-            BuildObstacles();
-            Stir(strength, 23);
-            sim->gravityMode = gravityMode;
-            air().ambientAirTemp = 280.0f;
-            AirReference ref = Reference();
-            for (int step = 0; step < 3; step++)
+    ForEachSweepWidth([] {
+        for (int gravityMode : {0, 1, 2})
+            for (float strength : {0.5f, 30.0f})
             {
-                air().UpdateHeat();
-                ref.UpdateHeat();
+                SCOPED_TRACE(testing::Message() << "gravity mode " << gravityMode << ", strength " << strength);
+                Reset();
+                BuildObstacles();
+                Stir(strength, 23);
+                sim->gravityMode = gravityMode;
+                air().ambientAirTemp = 280.0f;
+                AirReference ref = Reference();
+                for (int step = 0; step < 3; step++)
+                {
+                    air().UpdateHeat();
+                    ref.UpdateHeat();
+                }
+                ExpectSameAsReference(ref);
             }
-            ExpectSameAsReference(ref);
-        }
+    });
 }
 
 TEST_F(AirTest, PressureIsClampedToItsRange)
@@ -259,7 +280,7 @@ TEST_F(AirTest, PositiveBackTraceStopsAtAWallNegativeDoesNot)
 {
     constexpr int wall = 200, row = 100, reach = 40;
     auto stepWith = [&](float flow, float farSide) {
-        SetUp();
+        Reset();
         for (int y = row - reach; y <= row + reach; y++)
             PutWall(wall, y, WL_WALL);
         for (int y = row - 10; y <= row + 10; y++)
