@@ -353,14 +353,16 @@ template <typename L> struct Sweeps
         }
         if (!any)
             return;
-        // A group needs its columns N g - 1 .. N g + N clear of blocks.
-        short blockedBefore[XCELLS + 1];
-        blockedBefore[0] = 0;
-        for (int x = 0; x < XCELLS; x++)
-            blockedBefore[x + 1] = short(blockedBefore[x] + (near[x] != 0));
+        // A group needs its columns N g - 1 .. N g + N clear of blocks; two words
+        // cover them (and, with four lanes, a little more, which only costs speed).
         for (int g = 0; g < GROUPS; g++)
             if (plain[g])
-                plain[g] = blockedBefore[N * g + N + 1] == blockedBefore[N * g - 1];
+            {
+                std::uint64_t low, high;
+                std::memcpy(&low, near + N * g - 1, 8);
+                std::memcpy(&high, near + N * g + N - 7, 8);
+                plain[g] = (low | high) == 0;
+            }
     }
 
     // Smooths G grids over row y: runs of plain groups take the plain sum, the
@@ -483,6 +485,17 @@ template <typename L> struct Sweeps
             SmoothRow(rows, smoothed, k, validity, y);
             const bool rowOpen = spans.Open(y);
             const bool rowFans = std::memchr(air.walls[y], WL_FAN, XCELLS) != nullptr;
+            // How far back-traces of this row can reach, so that groups far from any
+            // blocked cell skip the trace.
+            F reachX = zero, reachY = zero;
+            for (int x = 0; x < XCELLS; x += N)
+            {
+                reachX = L::Maximum(reachX, L::Abs(0.7f * L::Load(smoothX + x)));
+                reachY = L::Maximum(reachY, L::Abs(0.7f * L::Load(smoothY + x)));
+            }
+            const int rx = int(std::min(L::Max(reachX), float(XCELLS))) + 2;
+            const int ry = int(std::min(L::Max(reachY), float(YCELLS))) + 2;
+            const bool rowTraces = !spans.RowsOpen(y - ry, y + ry);
 
             for (int x = 0; x < XCELLS; x += N)
             {
@@ -490,14 +503,10 @@ template <typename L> struct Sweeps
                 const F ax = 0.7f * sx, ay = 0.7f * sy;
                 F tx = L::Columns(x) - ax, ty = L::Splat(float(y)) - ay;
 
-                // The trace can only stop where the rectangle spanned by the group's
-                // cells and source points holds a blocked cell.
+                // The trace can only stop at a blocked cell within its reach.
                 const I trace = ((ax > one) | (ay > one)) & (tx >= two) & (tx < traceRight) & (ty >= two) &
                                 (ty < traceBottom);
-                if (L::Any(trace) && spans.Any(int(std::min(float(x), L::Min(tx))) - 2,
-                                               int(std::max(float(x + N - 1), L::Max(tx))) + 1,
-                                               int(std::min(float(y), L::Min(ty))) - 2,
-                                               int(std::max(float(y), L::Max(ty))) + 1))
+                if (rowTraces && L::Any(trace) && spans.Any(x - rx, x + N - 1 + rx, y - ry, y + ry))
                     for (int i = 0; i < N; i++)
                         if (trace[i])
                         {
@@ -562,12 +571,13 @@ template <typename L> struct Sweeps
             // and later cells of the sweep smooth over the lowered values. lifted holds
             // row y as it will stand once the sweep has passed it; the rows above are
             // already written back.
+            const bool aboveOpen = y >= 1 && spans.Open(y - 1);
             if (lift && y >= 1)
                 for (int x = 0; x < XCELLS; x += N)
                 {
                     const F rise = L::Load(h[y - 1] + x) - L::Load(h[y] + x);
                     I rises = rise > zero;
-                    if (!spans.Open(y - 1))
+                    if (!aboveOpen)
                         rises &= (L::BytesAt(air.heatBlock[y - 1] + x) & blockBit) == none;
                     const F v = L::Load(velocityY[y] + x);
                     L::Store(lifted + x, rises ? v - rise * 0.0002f : v);
@@ -578,6 +588,13 @@ template <typename L> struct Sweeps
             NeighbourRows rows[3] = {RowsAround(h, y), RowsAround(air.velocityX, y), RowsAround(velocityY, y)};
             rows[2].midLeft = lifted;
             SmoothRow(rows, smoothed, k, validity, y);
+
+            // Whether the rows that this row's back-traces can reach hold a blocked cell.
+            F reachY = zero;
+            for (int x = 0; x < XCELLS; x += N)
+                reachY = L::Maximum(reachY, L::Abs(0.7f * L::Load(smoothY + x)));
+            const int ry = int(std::min(L::Max(reachY), float(YCELLS))) + 2;
+            const bool cornersOpen = spans.RowsOpen(y - ry, y + ry);
 
             for (int x = 0; x < XCELLS; x += N)
             {
@@ -594,7 +611,7 @@ template <typename L> struct Sweeps
                     Corners c = FetchCorners(&h[0][0], at, consecutive);
                     // Heat does not come out of a blocked cell: such a corner counts as
                     // this cell's air. Corners lie in rows iy and iy + 1 of the lanes.
-                    if (!spans.RowsOpen(L::Min(iy), L::Max(iy) + 1))
+                    if (!cornersOpen)
                     {
                         c.c00 = BlockedCorner(heatBlock, at, consecutive, HEAT_BLOCKED) ? sh : c.c00;
                         c.c01 = BlockedCorner(heatBlock + 1, at, consecutive, HEAT_BLOCKED) ? sh : c.c01;
@@ -713,7 +730,7 @@ void Air::UpdatePressureVelocity()
     {
         if (spans.Open(y))
             continue;
-        for (int x = 1; x < XCELLS; x++)
+        for (int x = std::max(1, int(spans.first[y])); x <= spans.last[y]; x++)
             if (airBlock[y][x])
             {
                 velocityX[y][x] = 0.0f;

@@ -94,9 +94,13 @@ template <int N> struct CellLanes
     // the lanes where p[i] & m, and BytesAt(p) == ByteLanes(b) where p[i] == b.
     CELL_LANES_INLINE static Int BytesAt(const unsigned char *p)
     {
+        int low, high = 0;
+        std::memcpy(&low, p, 4);
+        if constexpr (N == 8)
+            std::memcpy(&high, p + 4, 4);
         Int words;
         for (int i = 0; i < N; i++)
-            std::memcpy(&words[i], p + 4 * (i / 4), 4);
+            words[i] = i < 4 ? low : high;
         return words & ByteLanes(0xFF);
     }
 
@@ -116,6 +120,10 @@ template <int N> struct CellLanes
 
     // The column numbers x .. x + N - 1 as floats.
     CELL_LANES_INLINE static Float Columns(int x) { return ToFloat(Iota() + x); }
+
+    CELL_LANES_INLINE static Float Abs(const Float &v) { return (Float)((Int)v & SplatInt(0x7FFFFFFF)); }
+
+    CELL_LANES_INLINE static Float Maximum(const Float &a, const Float &b) { return a > b ? a : b; }
 
     CELL_LANES_INLINE static float Min(const Float &v)
     {
