@@ -392,29 +392,79 @@ template <typename L> struct Sweeps
         }
     }
 
-    // Whether the lanes' source cells are neighbours in one row, so that plain
-    // loads fetch them (the usual case in a smooth flow).
-    CELL_LANES_INLINE static bool Consecutive(const I &at) { return !L::Any(at - L::Iota() != L::SplatInt(at[0])); }
-
-    // The corners (x, y), (x + 1, y), (x, y + 1), (x + 1, y + 1) of each lane's source cell.
-    CELL_LANES_INLINE static Corners FetchCorners(const float *grid, const I &at, bool consecutive)
+    // Where the lanes' source cells lie, and so how their corners are fetched:
+    // next to each other in one row (plain loads; still air), each within one
+    // cell up or left of its own cell (blends of the neighbour rows; gentle
+    // flows), or anywhere (one load per lane).
+    enum class Fetch
     {
-        if (consecutive)
+        Consecutive,
+        Local,
+        Scattered,
+    };
+
+    struct Sources
+    {
+        I at;        // index of each lane's source cell (0 for unused lanes)
+        I left, top; // Local: the source cell is left of / above the lane's cell
+        Fetch fetch;
+        int x, y;
+    };
+
+    CELL_LANES_INLINE static Sources Locate(const I &ix, const I &iy, const I &used, int x, int y)
+    {
+        Sources s;
+        s.at = used ? iy * XCELLS + ix : L::SplatInt(0);
+        s.x = x;
+        s.y = y;
+        s.fetch = Fetch::Scattered;
+        if (!L::Any(s.at - L::Iota() != L::SplatInt(s.at[0])))
         {
-            const float *p = grid + at[0];
-            return {L::Load(p), L::Load(p + 1), L::Load(p + XCELLS), L::Load(p + XCELLS + 1)};
+            s.fetch = Fetch::Consecutive;
+            return s;
         }
-        return {L::Gather(grid, at), L::Gather(grid + 1, at), L::Gather(grid + XCELLS, at),
-                L::Gather(grid + XCELLS + 1, at)};
+        const I ox = ix - (L::Iota() + x), oy = iy - y;
+        const I near = ((ox == -1) | (ox == 0)) & ((oy == -1) | (oy == 0));
+        if (x >= 1 && x + N <= XCELLS - 1 && y >= 1 && y <= YCELLS - 2 && !L::Any(used & ~near))
+        {
+            s.fetch = Fetch::Local;
+            s.left = ox < 0;
+            s.top = oy < 0;
+        }
+        return s;
     }
 
-    // Lanes whose corner cell holds a bit of blockMask.
-    CELL_LANES_INLINE static I BlockedCorner(const unsigned char *map, const I &at, bool consecutive,
+    // The corners (x, y), (x + 1, y), (x, y + 1), (x + 1, y + 1) of each lane's source cell.
+    CELL_LANES_INLINE static Corners FetchCorners(const float *grid, const Sources &s)
+    {
+        if (s.fetch == Fetch::Consecutive)
+        {
+            const float *p = grid + s.at[0];
+            return {L::Load(p), L::Load(p + 1), L::Load(p + XCELLS), L::Load(p + XCELLS + 1)};
+        }
+        if (s.fetch == Fetch::Local)
+        {
+            const float *mid = grid + s.y * XCELLS + s.x, *up = mid - XCELLS, *down = mid + XCELLS;
+            const F upLeft = s.left ? L::Load(up - 1) : L::Load(up);
+            const F upRight = s.left ? L::Load(up) : L::Load(up + 1);
+            const F midLeft = s.left ? L::Load(mid - 1) : L::Load(mid);
+            const F midRight = s.left ? L::Load(mid) : L::Load(mid + 1);
+            const F downLeft = s.left ? L::Load(down - 1) : L::Load(down);
+            const F downRight = s.left ? L::Load(down) : L::Load(down + 1);
+            return {s.top ? upLeft : midLeft, s.top ? upRight : midRight, s.top ? midLeft : downLeft,
+                    s.top ? midRight : downRight};
+        }
+        return {L::Gather(grid, s.at), L::Gather(grid + 1, s.at), L::Gather(grid + XCELLS, s.at),
+                L::Gather(grid + XCELLS + 1, s.at)};
+    }
+
+    // Lanes whose corner cell (offset from the source cell) holds a bit of blockMask.
+    CELL_LANES_INLINE static I BlockedCorner(const unsigned char *map, const Sources &s, int offset,
                                              unsigned char blockMask)
     {
-        if (consecutive)
-            return (L::BytesAt(map + at[0]) & L::ByteLanes(blockMask)) != L::SplatInt(0);
-        return (L::GatherBytes(map, at) & L::SplatInt(blockMask)) != L::SplatInt(0);
+        if (s.fetch == Fetch::Consecutive)
+            return (L::BytesAt(map + s.at[0] + offset) & L::ByteLanes(blockMask)) != L::SplatInt(0);
+        return (L::GatherBytes(map + offset, s.at) & L::SplatInt(blockMask)) != L::SplatInt(0);
     }
 
     // Steps 4 on of the pressure and velocity step (see Air::UpdatePressureVelocity).
@@ -525,10 +575,9 @@ template <typename L> struct Sweeps
                 if (L::Any(advect))
                 {
                     const F fx = tx - L::ToFloat(ix), fy = ty - L::ToFloat(iy);
-                    const I at = advect ? iy * XCELLS + ix : none;
-                    const bool consecutive = Consecutive(at);
-                    const Corners cx = FetchCorners(gridX, at, consecutive);
-                    const Corners cy = FetchCorners(gridY, at, consecutive);
+                    const Sources sources = Locate(ix, iy, advect, x, y);
+                    const Corners cx = FetchCorners(gridX, sources);
+                    const Corners cy = FetchCorners(gridY, sources);
                     vx = advect ? ax + 0.3f * Bilinear(cx.c00, cx.c01, cx.c10, cx.c11, fx, fy) : sx;
                     vy = advect ? ay + 0.3f * Bilinear(cy.c00, cy.c01, cy.c10, cy.c11, fx, fy) : sy;
                 }
@@ -606,17 +655,16 @@ template <typename L> struct Sweeps
                 F next = sh;
                 if (L::Any(inside))
                 {
-                    const I at = inside ? iy * XCELLS + ix : none;
-                    const bool consecutive = Consecutive(at);
-                    Corners c = FetchCorners(&h[0][0], at, consecutive);
+                    const Sources sources = Locate(ix, iy, inside, x, y);
+                    Corners c = FetchCorners(&h[0][0], sources);
                     // Heat does not come out of a blocked cell: such a corner counts as
-                    // this cell's air. Corners lie in rows iy and iy + 1 of the lanes.
+                    // this cell's air.
                     if (!cornersOpen)
                     {
-                        c.c00 = BlockedCorner(heatBlock, at, consecutive, HEAT_BLOCKED) ? sh : c.c00;
-                        c.c01 = BlockedCorner(heatBlock + 1, at, consecutive, HEAT_BLOCKED) ? sh : c.c01;
-                        c.c10 = BlockedCorner(heatBlock + XCELLS, at, consecutive, HEAT_BLOCKED) ? sh : c.c10;
-                        c.c11 = BlockedCorner(heatBlock + XCELLS + 1, at, consecutive, HEAT_BLOCKED) ? sh : c.c11;
+                        c.c00 = BlockedCorner(heatBlock, sources, 0, HEAT_BLOCKED) ? sh : c.c00;
+                        c.c01 = BlockedCorner(heatBlock, sources, 1, HEAT_BLOCKED) ? sh : c.c01;
+                        c.c10 = BlockedCorner(heatBlock, sources, XCELLS, HEAT_BLOCKED) ? sh : c.c10;
+                        c.c11 = BlockedCorner(heatBlock, sources, XCELLS + 1, HEAT_BLOCKED) ? sh : c.c11;
                     }
                     const F fx = tx - L::ToFloat(ix), fy = ty - L::ToFloat(iy);
                     next = inside ? 0.7f * sh + 0.3f * Bilinear(c.c00, c.c01, c.c10, c.c11, fx, fy) : sh;
