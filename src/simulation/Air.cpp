@@ -240,27 +240,26 @@ template <typename L> struct Sweeps
         return v < L::Splat(MIN_PRESSURE) ? L::Splat(MIN_PRESSURE) : high;
     }
 
-    // Columns c .. c + N - 1 of a row, columns outside the grid read at the nearest edge.
+    // Columns c .. c + N - 1 of a row, c from -1 to XCELLS - N + 1; a column beyond
+    // an edge reads the edge cell.
     CELL_LANES_INLINE static F LoadClamped(const float *row, int c)
     {
-        if (c >= 0 && c + N <= XCELLS)
-            return L::Load(row + c);
-        F v;
-        for (int i = 0; i < N; i++)
-            v[i] = row[std::clamp(c + i, 0, XCELLS - 1)];
-        return v;
+        if (c < 0)
+            return L::ShiftUp(L::Load(row));
+        if (c + N > XCELLS)
+            return L::ShiftDown(L::Load(row + XCELLS - N));
+        return L::Load(row + c);
     }
 
-    // Lanes of columns c .. c + N - 1 of a block row holding a bit of blockMask,
-    // columns outside the grid read at the nearest edge.
+    // Lanes of columns c .. c + N - 1 of a block row (as LoadClamped) holding a bit of blockMask.
     CELL_LANES_INLINE static I BlockedLanes(const unsigned char *row, int c, unsigned char blockMask)
     {
-        if (c >= 0 && c + N <= XCELLS)
-            return (L::BytesAt(row + c) & L::ByteLanes(blockMask)) != L::SplatInt(0);
-        I v;
-        for (int i = 0; i < N; i++)
-            v[i] = (row[std::clamp(c + i, 0, XCELLS - 1)] & blockMask) ? -1 : 0;
-        return v;
+        const I none = L::SplatInt(0), mask = L::ByteLanes(blockMask);
+        if (c < 0)
+            return L::ShiftUp(I((L::BytesAt(row) & mask) != none));
+        if (c + N > XCELLS)
+            return L::ShiftDown(I((L::BytesAt(row + XCELLS - N) & mask) != none));
+        return (L::BytesAt(row + c) & mask) != none;
     }
 
     CELL_LANES_INLINE static NeighbourMasks MasksOf(const Validity &validity, int x, int y)

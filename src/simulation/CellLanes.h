@@ -104,6 +104,25 @@ template <int N> struct CellLanes
         return words & ByteLanes(0xFF);
     }
 
+    // Lanes shifted one place up (lane 0 repeated) or down (the last repeated):
+    // a row read one column before its start or one past its end, edge cells
+    // standing in for the cells beyond.
+    template <typename V> CELL_LANES_INLINE static V ShiftUp(const V &v)
+    {
+        if constexpr (N == 4)
+            return __builtin_shufflevector(v, v, 0, 0, 1, 2);
+        else
+            return __builtin_shufflevector(v, v, 0, 0, 1, 2, 3, 4, 5, 6);
+    }
+
+    template <typename V> CELL_LANES_INLINE static V ShiftDown(const V &v)
+    {
+        if constexpr (N == 4)
+            return __builtin_shufflevector(v, v, 1, 2, 3, 3);
+        else
+            return __builtin_shufflevector(v, v, 1, 2, 3, 4, 5, 6, 7, 7);
+    }
+
     CELL_LANES_INLINE static bool Any(const Int &mask)
     {
         std::uint64_t halves[N / 2];
