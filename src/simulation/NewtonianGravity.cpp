@@ -21,7 +21,9 @@ constexpr int CELLS = XCELLS * YCELLS;
 constexpr int PAD_W = 2 * XCELLS;
 constexpr int PAD_H = 2 * YCELLS;
 constexpr int PAD_CELLS = PAD_W * PAD_H;
-constexpr int SPECTRUM_CELLS = PAD_H * (PAD_W / 2 + 1);
+constexpr int SPECTRUM_W = PAD_W / 2 + 1; // complex values of a transformed row
+constexpr int SPECTRUM_CELLS = PAD_H * SPECTRUM_W;
+constexpr int HALF_CELLS = YCELLS * PAD_W;    // 225 padded rows
 
 // Scaled so that after the unnormalised backward transform (a factor of
 // 800 x 450) the field of a unit mass at distance d is 0.6673 / d^2.
@@ -34,9 +36,11 @@ std::mutex &PlannerMutex()
     return planner;
 }
 
-// The planner measures once per size and keeps what it learned for the process,
-// so only the first simulation to start gravity pays for planning.
+// The working plans are measured: the planner keeps what it learned for the
+// process, so only the first simulation to start gravity pays for it. The
+// kernel is transformed once per object, so its plans are only estimated.
 constexpr unsigned PLANNING_FLAGS = FFTW_MEASURE;
+constexpr unsigned KERNEL_PLANNING_FLAGS = FFTW_ESTIMATE;
 
 float *NewGrid() { return new float[CELLS](); }
 
@@ -50,33 +54,81 @@ void MaskGrid(float *grid, const unsigned *mask)
 }
 } // namespace
 
+// The transforms of the padded grid, split into their row and column passes so
+// that the all-zero half of the mass rows and the unused half of the field rows
+// are never transformed: the masses fill only rows 225..449 and the field is read
+// only from rows 0..224. The result is the same circular convolution as the
+// full two-dimensional transforms.
 struct NewtonianGravity::Workspace
 {
-    float *paddedMass = nullptr;
-    float *outputX = nullptr;
-    float *outputY = nullptr;
+    float *massRows = nullptr;            // padded rows 225..449: 225 rows of 800, masses in columns 400..799
+    fftwf_complex *rowSpectrum = nullptr; // 450 x 401, rows 0..224 always 0
     fftwf_complex *kernelSpectrumX = nullptr;
     fftwf_complex *kernelSpectrumY = nullptr;
     fftwf_complex *massSpectrum = nullptr;
     fftwf_complex *productX = nullptr;
     fftwf_complex *productY = nullptr;
-    fftwf_plan massForward = nullptr;
-    fftwf_plan backwardX = nullptr;
-    fftwf_plan backwardY = nullptr;
+    float *outputX = nullptr; // field rows 0..224 of 800
+    float *outputY = nullptr;
+    fftwf_plan massRowsForward = nullptr;    // r2c of the 225 mass rows
+    fftwf_plan massColumnsForward = nullptr; // c2c of the 401 columns, rowSpectrum -> massSpectrum
+    fftwf_plan columnsBackwardX = nullptr;   // c2c of the 401 columns of productX, in place
+    fftwf_plan columnsBackwardY = nullptr;
+    fftwf_plan rowsBackwardX = nullptr; // c2r of rows 0..224 of productX into outputX
+    fftwf_plan rowsBackwardY = nullptr;
 
     ~Workspace()
     {
         {
             std::lock_guard<std::mutex> planning(PlannerMutex());
-            for (fftwf_plan plan : {massForward, backwardX, backwardY})
+            for (fftwf_plan plan : {massRowsForward, massColumnsForward, columnsBackwardX, columnsBackwardY,
+                                    rowsBackwardX, rowsBackwardY})
                 if (plan)
                     fftwf_destroy_plan(plan);
         }
-        fftwf_free(paddedMass);
+        fftwf_free(massRows);
         fftwf_free(outputX);
         fftwf_free(outputY);
-        for (fftwf_complex *spectrum : {kernelSpectrumX, kernelSpectrumY, massSpectrum, productX, productY})
+        for (fftwf_complex *spectrum :
+             {rowSpectrum, kernelSpectrumX, kernelSpectrumY, massSpectrum, productX, productY})
             fftwf_free(spectrum);
+    }
+
+    bool Allocate()
+    {
+        massRows = fftwf_alloc_real(HALF_CELLS);
+        outputX = fftwf_alloc_real(HALF_CELLS);
+        outputY = fftwf_alloc_real(HALF_CELLS);
+        rowSpectrum = fftwf_alloc_complex(SPECTRUM_CELLS);
+        kernelSpectrumX = fftwf_alloc_complex(SPECTRUM_CELLS);
+        kernelSpectrumY = fftwf_alloc_complex(SPECTRUM_CELLS);
+        massSpectrum = fftwf_alloc_complex(SPECTRUM_CELLS);
+        productX = fftwf_alloc_complex(SPECTRUM_CELLS);
+        productY = fftwf_alloc_complex(SPECTRUM_CELLS);
+        return massRows && outputX && outputY && rowSpectrum && kernelSpectrumX && kernelSpectrumY &&
+               massSpectrum && productX && productY;
+    }
+
+    // Called with the planner lock held. Planning may scribble over the arrays.
+    bool Plan()
+    {
+        const int rowLength[] = {PAD_W}, columnLength[] = {PAD_H};
+        massRowsForward = fftwf_plan_many_dft_r2c(1, rowLength, YCELLS, massRows, nullptr, 1, PAD_W,
+                                                  rowSpectrum + YCELLS * SPECTRUM_W, nullptr, 1, SPECTRUM_W,
+                                                  PLANNING_FLAGS);
+        massColumnsForward =
+            fftwf_plan_many_dft(1, columnLength, SPECTRUM_W, rowSpectrum, nullptr, SPECTRUM_W, 1, massSpectrum,
+                                nullptr, SPECTRUM_W, 1, FFTW_FORWARD, PLANNING_FLAGS);
+        columnsBackwardX = fftwf_plan_many_dft(1, columnLength, SPECTRUM_W, productX, nullptr, SPECTRUM_W, 1,
+                                               productX, nullptr, SPECTRUM_W, 1, FFTW_BACKWARD, PLANNING_FLAGS);
+        columnsBackwardY = fftwf_plan_many_dft(1, columnLength, SPECTRUM_W, productY, nullptr, SPECTRUM_W, 1,
+                                               productY, nullptr, SPECTRUM_W, 1, FFTW_BACKWARD, PLANNING_FLAGS);
+        rowsBackwardX = fftwf_plan_many_dft_c2r(1, rowLength, YCELLS, productX, nullptr, 1, SPECTRUM_W, outputX,
+                                                nullptr, 1, PAD_W, PLANNING_FLAGS);
+        rowsBackwardY = fftwf_plan_many_dft_c2r(1, rowLength, YCELLS, productY, nullptr, 1, SPECTRUM_W, outputY,
+                                                nullptr, 1, PAD_W, PLANNING_FLAGS);
+        return massRowsForward && massColumnsForward && columnsBackwardX && columnsBackwardY && rowsBackwardX &&
+               rowsBackwardY;
     }
 };
 
@@ -210,29 +262,16 @@ void NewtonianGravity::BuildWorkspace()
     Workspace &w = *workspace;
     float *kernelX = fftwf_alloc_real(PAD_CELLS);
     float *kernelY = fftwf_alloc_real(PAD_CELLS);
-    w.paddedMass = fftwf_alloc_real(PAD_CELLS);
-    w.outputX = fftwf_alloc_real(PAD_CELLS);
-    w.outputY = fftwf_alloc_real(PAD_CELLS);
-    w.kernelSpectrumX = fftwf_alloc_complex(SPECTRUM_CELLS);
-    w.kernelSpectrumY = fftwf_alloc_complex(SPECTRUM_CELLS);
-    w.massSpectrum = fftwf_alloc_complex(SPECTRUM_CELLS);
-    w.productX = fftwf_alloc_complex(SPECTRUM_CELLS);
-    w.productY = fftwf_alloc_complex(SPECTRUM_CELLS);
-    const bool allocated = kernelX && kernelY && w.paddedMass && w.outputX && w.outputY && w.kernelSpectrumX &&
-                           w.kernelSpectrumY && w.massSpectrum && w.productX && w.productY;
+    bool ready = kernelX && kernelY && w.Allocate();
     fftwf_plan kernelForwardX = nullptr, kernelForwardY = nullptr;
-    if (allocated)
+    if (ready)
     {
-        // Planning may scribble over the arrays, so it comes before any data.
         std::lock_guard<std::mutex> planning(PlannerMutex());
-        kernelForwardX = fftwf_plan_dft_r2c_2d(PAD_H, PAD_W, kernelX, w.kernelSpectrumX, PLANNING_FLAGS);
-        kernelForwardY = fftwf_plan_dft_r2c_2d(PAD_H, PAD_W, kernelY, w.kernelSpectrumY, PLANNING_FLAGS);
-        w.massForward = fftwf_plan_dft_r2c_2d(PAD_H, PAD_W, w.paddedMass, w.massSpectrum, PLANNING_FLAGS);
-        w.backwardX = fftwf_plan_dft_c2r_2d(PAD_H, PAD_W, w.productX, w.outputX, PLANNING_FLAGS);
-        w.backwardY = fftwf_plan_dft_c2r_2d(PAD_H, PAD_W, w.productY, w.outputY, PLANNING_FLAGS);
+        kernelForwardX = fftwf_plan_dft_r2c_2d(PAD_H, PAD_W, kernelX, w.kernelSpectrumX, KERNEL_PLANNING_FLAGS);
+        kernelForwardY = fftwf_plan_dft_r2c_2d(PAD_H, PAD_W, kernelY, w.kernelSpectrumY, KERNEL_PLANNING_FLAGS);
+        ready = kernelForwardX && kernelForwardY && w.Plan();
     }
-    const bool planned = kernelForwardX && kernelForwardY && w.massForward && w.backwardX && w.backwardY;
-    if (planned)
+    if (ready)
     {
         // The displacement (a, b) from a mass, centred on (400, 225); the centre itself is 0.
         for (int i = 0; i < PAD_H; i++)
@@ -251,7 +290,8 @@ void NewtonianGravity::BuildWorkspace()
             }
         fftwf_execute(kernelForwardX);
         fftwf_execute(kernelForwardY);
-        std::memset(w.paddedMass, 0, sizeof(float) * PAD_CELLS);
+        std::memset(w.massRows, 0, sizeof(float) * HALF_CELLS);
+        std::memset(w.rowSpectrum, 0, sizeof(fftwf_complex) * SPECTRUM_CELLS);
     }
     {
         std::lock_guard<std::mutex> planning(PlannerMutex());
@@ -262,7 +302,7 @@ void NewtonianGravity::BuildWorkspace()
     fftwf_free(kernelX);
     fftwf_free(kernelY);
     // Without a workspace the field stays zero rather than failing the simulation.
-    if (planned)
+    if (ready)
     {
         fft = workspace.release();
         fftReady = 1;
@@ -284,10 +324,11 @@ void NewtonianGravity::ComputeField()
     MaskGrid(threadMass, &gravityMaskInput[0][0]);
 
     Workspace &w = *fft;
-    // Masses go into the bottom-right quarter; the rest stays 0.
+    // Mass row y is padded row 225 + y, its masses in columns 400..799.
     for (int y = 0; y < YCELLS; y++)
-        std::memcpy(w.paddedMass + (y + YCELLS) * PAD_W + XCELLS, threadMass + y * XCELLS, sizeof(float) * XCELLS);
-    fftwf_execute(w.massForward);
+        std::memcpy(w.massRows + y * PAD_W + XCELLS, threadMass + y * XCELLS, sizeof(float) * XCELLS);
+    fftwf_execute(w.massRowsForward);
+    fftwf_execute(w.massColumnsForward);
     for (int i = 0; i < SPECTRUM_CELLS; i++)
     {
         const float re = w.massSpectrum[i][0], im = w.massSpectrum[i][1];
@@ -298,8 +339,10 @@ void NewtonianGravity::ComputeField()
         w.productY[i][0] = re * kyr - im * kyi;
         w.productY[i][1] = re * kyi + im * kyr;
     }
-    fftwf_execute(w.backwardX);
-    fftwf_execute(w.backwardY);
+    fftwf_execute(w.columnsBackwardX);
+    fftwf_execute(w.columnsBackwardY);
+    fftwf_execute(w.rowsBackwardX);
+    fftwf_execute(w.rowsBackwardY);
     for (int y = 0; y < YCELLS; y++)
         for (int x = 0; x < XCELLS; x++)
         {
