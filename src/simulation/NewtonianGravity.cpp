@@ -136,12 +136,12 @@ NewtonianGravity::NewtonianGravity()
     : threadPreviousMass(NewGrid()), threadMass(NewGrid()), threadGravityX(NewGrid()), threadGravityY(NewGrid()),
       threadGravityMagnitude(NewGrid()), resultChanged(0), resultReady(0), stopRequested(0), fftReady(0),
       massMap(NewGrid()), gravityMagnitude(NewGrid()), gravityY(NewGrid()), gravityX(NewGrid()), walls(nullptr),
-      enabled(0), fft(nullptr), maskVersion(1), maskInputVersion(0)
+      enabled(0), fft(nullptr), maskVersion(0), maskInputVersion(0)
 {
     std::fill(&gravityMask[0][0], &gravityMask[0][0] + CELLS, ~0u);
+    std::fill(&gravityMaskInput[0][0], &gravityMaskInput[0][0] + CELLS, ~0u);
     std::memset(threadWalls, 0, sizeof(threadWalls));
     std::memset(wallsInput, 0, sizeof(wallsInput));
-    std::memset(gravityMaskInput, 0, sizeof(gravityMaskInput));
 }
 
 NewtonianGravity::~NewtonianGravity()
