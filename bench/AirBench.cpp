@@ -9,10 +9,11 @@
 
 namespace
 {
-// A stirred sky: smooth swirls of pressure, wind and warm air over the whole
-// grid, strong enough that many cells trace back through a wall, with a wall
-// line and a fan line in the way.
-std::unique_ptr<Simulation> StirredSimulation()
+// A sandbox with a wall line, an air-blocking line and a fan line, and air that
+// is either still (only an ambient-heat pattern) or stirred: smooth swirls of
+// pressure and wind over the whole grid, strong enough that many cells trace
+// back against the walls. strength scales the wind (1: up to 3 cells a frame).
+std::unique_ptr<Simulation> Sandbox(float strength)
 {
     auto sim = std::make_unique<Simulation>();
     Air &air = *sim->air;
@@ -20,9 +21,9 @@ std::unique_ptr<Simulation> StirredSimulation()
         for (int x = 0; x < XCELLS; x++)
         {
             const float u = float(x) * 0.05f, v = float(y) * 0.07f;
-            air.pressure[y][x] = 20.0f * std::sin(u) * std::cos(v);
-            air.velocityX[y][x] = 3.0f * std::cos(u + v);
-            air.velocityY[y][x] = 3.0f * std::sin(u - 2.0f * v);
+            air.pressure[y][x] = strength * 20.0f * std::sin(u) * std::cos(v);
+            air.velocityX[y][x] = strength * 3.0f * std::cos(u + v);
+            air.velocityY[y][x] = strength * 3.0f * std::sin(u - 2.0f * v);
             air.ambientHeat[y][x] = 295.15f + 100.0f * std::sin(0.5f * u) * std::sin(v);
         }
     for (int y = 60; y < 160; y++)
@@ -33,44 +34,55 @@ std::unique_ptr<Simulation> StirredSimulation()
         sim->wallMap[y][300] = WL_FAN;
         sim->fanVelocityX[y][300] = 1.0f;
     }
+    for (int x = 150; x < 250; x++)
+    {
+        sim->wallMap[180][x] = WL_BLOCKAIR;
+        air.airBlock[180][x] = 1;
+        air.heatBlock[180][x] = HEAT_BLOCKED;
+    }
     return sim;
 }
+
+// Arguments: wind strength in tenths (0 still air, 10 stirred).
+float Strength(const benchmark::State &state) { return float(state.range(0)) / 10.0f; }
 } // namespace
 
 static void BM_AirPressureVelocityStep(benchmark::State &state)
 {
-    auto sim = StirredSimulation();
+    auto sim = Sandbox(Strength(state));
     for (auto _ : state)
     {
         sim->air->UpdatePressureVelocity();
         benchmark::DoNotOptimize(sim->air->pressure[100][200]);
     }
 }
-BENCHMARK(BM_AirPressureVelocityStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AirPressureVelocityStep)->Arg(0)->Arg(3)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 static void BM_AirHeatStep(benchmark::State &state)
 {
-    auto sim = StirredSimulation();
+    auto sim = Sandbox(Strength(state));
     for (auto _ : state)
     {
         sim->air->UpdateHeat();
         benchmark::DoNotOptimize(sim->air->ambientHeat[100][200]);
     }
 }
-BENCHMARK(BM_AirHeatStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AirHeatStep)->Arg(0)->Arg(3)->Arg(10)->Unit(benchmark::kMicrosecond);
 
-// The worker's share of one frame: masking, the forward transform, two spectrum
-// products and two backward transforms over the padded 800 x 450 grid.
+// The worker's share of one frame: comparing and masking the mass map, the
+// forward transform, the two spectrum products and the two backward transforms.
 static void BM_GravityComputation(benchmark::State &state)
 {
     NewtonianGravity gravity;
     gravity.BuildWorkspace();
     float mass = 1.0f;
+    for (int y = 40; y < 180; y += 7)
+        for (int x = 30; x < 370; x += 11)
+            gravity.threadMass[y * XCELLS + x] = 2.0f;
     for (auto _ : state)
     {
-        // A new mass each time, so the worker cannot skip the transforms.
+        // A new mass each time, so the transforms cannot be skipped.
         gravity.threadMass[112 * XCELLS + 200] = mass;
-        gravity.threadMass[20 * XCELLS + 30] = 2.0f;
         mass += 1.0f;
         gravity.ComputeField();
         benchmark::DoNotOptimize(gravity.threadGravityX[0]);
@@ -78,17 +90,19 @@ static void BM_GravityComputation(benchmark::State &state)
 }
 BENCHMARK(BM_GravityComputation)->Unit(benchmark::kMillisecond);
 
-// The main thread's share: the exchange with a running worker never waits for it.
+// The main thread's share: one exchange with a running worker, which never waits
+// for the worker's computation.
 static void BM_GravityExchange(benchmark::State &state)
 {
+    auto walls = std::make_unique<unsigned char[][XCELLS]>(YCELLS);
     NewtonianGravity gravity;
-    unsigned char walls[YCELLS][XCELLS] = {};
-    gravity.walls = walls;
+    gravity.walls = walls.get();
+    gravity.BuildMask();
     gravity.StartThread();
     for (auto _ : state)
     {
-        gravity.massMap[112 * XCELLS + 200] = 1.0f;
         gravity.ExchangeWithThread();
+        gravity.massMap[112 * XCELLS + 200] = 1.0f;
         benchmark::DoNotOptimize(gravity.gravityX[0]);
     }
     gravity.StopThread();

@@ -11,6 +11,7 @@
 
 #include <fftw3.h>
 
+#include "simulation/CellLanes.h"
 #include "simulation/WallType.h"
 
 namespace
@@ -51,6 +52,24 @@ void MaskGrid(float *grid, const unsigned *mask)
 {
     for (int i = 0; i < CELLS; i++)
         grid[i] = std::bit_cast<float>(std::bit_cast<std::uint32_t>(grid[i]) & std::uint32_t(mask[i]));
+}
+
+// product = a * b, value by value, two complex values in four lanes at a time.
+void MultiplySpectra(const fftwf_complex *a, const fftwf_complex *b, fftwf_complex *product)
+{
+    using Lanes = CellLanes<4>;
+    using F = Lanes::Float;
+    static_assert(SPECTRUM_CELLS % 2 == 0);
+    const F sign = {-1.0f, 1.0f, -1.0f, 1.0f};
+    for (int i = 0; i < SPECTRUM_CELLS; i += 2)
+    {
+        const F v = Lanes::Load(&a[i][0]), k = Lanes::Load(&b[i][0]);
+        const F swapped = __builtin_shufflevector(v, v, 1, 0, 3, 2);  // im, re
+        const F kernelRe = __builtin_shufflevector(k, k, 0, 0, 2, 2); // kr, kr
+        const F kernelIm = __builtin_shufflevector(k, k, 1, 1, 3, 3); // ki, ki
+        // (re kr - im ki, im kr + re ki)
+        Lanes::Store(&product[i][0], v * kernelRe + sign * (swapped * kernelIm));
+    }
 }
 } // namespace
 
@@ -329,16 +348,8 @@ void NewtonianGravity::ComputeField()
         std::memcpy(w.massRows + y * PAD_W + XCELLS, threadMass + y * XCELLS, sizeof(float) * XCELLS);
     fftwf_execute(w.massRowsForward);
     fftwf_execute(w.massColumnsForward);
-    for (int i = 0; i < SPECTRUM_CELLS; i++)
-    {
-        const float re = w.massSpectrum[i][0], im = w.massSpectrum[i][1];
-        const float kxr = w.kernelSpectrumX[i][0], kxi = w.kernelSpectrumX[i][1];
-        const float kyr = w.kernelSpectrumY[i][0], kyi = w.kernelSpectrumY[i][1];
-        w.productX[i][0] = re * kxr - im * kxi;
-        w.productX[i][1] = re * kxi + im * kxr;
-        w.productY[i][0] = re * kyr - im * kyi;
-        w.productY[i][1] = re * kyi + im * kyr;
-    }
+    MultiplySpectra(w.massSpectrum, w.kernelSpectrumX, w.productX);
+    MultiplySpectra(w.massSpectrum, w.kernelSpectrumY, w.productY);
     fftwf_execute(w.columnsBackwardX);
     fftwf_execute(w.columnsBackwardY);
     fftwf_execute(w.rowsBackwardX);
