@@ -44,7 +44,10 @@ std::unique_ptr<Simulation> Sandbox(float strength)
 }
 
 // Arguments: wind strength in tenths (0 still air, 10 stirred).
-float Strength(const benchmark::State &state) { return float(state.range(0)) / 10.0f; }
+float Strength(const benchmark::State &state)
+{
+    return float(state.range(0)) / 10.0f;
+}
 } // namespace
 
 static void BM_AirPressureVelocityStep(benchmark::State &state)

@@ -53,7 +53,8 @@ struct BlockSpans
         for (int y = 0; y < YCELLS; y++)
         {
             // Open stretches are skipped eight cells at a time.
-            auto open8 = [&](int x) {
+            auto open8 = [&](int x)
+            {
                 std::uint64_t word;
                 std::memcpy(&word, block[y] + x, 8);
                 return (word & maskWord) == 0;
@@ -127,8 +128,8 @@ void DampEdges(float (*p)[XCELLS], float (*vx)[XCELLS], float (*vy)[XCELLS])
 
 // Air moving towards the positive directions does not pull through walls: walk
 // back from (x, y) along the velocity and stop before the first blocked cell.
-void TraceToWall(const unsigned char (*airBlock)[XCELLS], int x, int y, float sx, float sy, float ax, float ay,
-                 float &tx, float &ty)
+void TraceToWall(const unsigned char (*airBlock)[XCELLS], int x, int y, float sx, float sy, float ax,
+                 float ay, float &tx, float &ty)
 {
     float stepX, stepY;
     int steps;
@@ -633,7 +634,8 @@ template <typename L> struct Sweeps
             else
                 std::memcpy(lifted, velocityY[y], sizeof(lifted));
 
-            NeighbourRows rows[3] = {RowsAround(h, y), RowsAround(air.velocityX, y), RowsAround(velocityY, y)};
+            NeighbourRows rows[3] = {RowsAround(h, y), RowsAround(air.velocityX, y),
+                                     RowsAround(velocityY, y)};
             rows[2].midLeft = lifted;
             SmoothRow(rows, smoothed, k, validity, y);
 
@@ -675,9 +677,15 @@ template <typename L> struct Sweeps
     }
 };
 
-void PressureVelocityNarrow(Air &air, const BlockSpans &spans) { Sweeps<CellLanes<4>>::PressureVelocity(air, spans); }
+void PressureVelocityNarrow(Air &air, const BlockSpans &spans)
+{
+    Sweeps<CellLanes<4>>::PressureVelocity(air, spans);
+}
 
-void HeatNarrow(Air &air, const BlockSpans &spans, bool lift) { Sweeps<CellLanes<4>>::Heat(air, spans, lift); }
+void HeatNarrow(Air &air, const BlockSpans &spans, bool lift)
+{
+    Sweeps<CellLanes<4>>::Heat(air, spans, lift);
+}
 
 #if AIR_WIDE_SWEEPS
 [[gnu::target("avx2")]] void PressureVelocityWide(Air &air, const BlockSpans &spans)

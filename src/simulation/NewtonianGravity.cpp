@@ -24,7 +24,7 @@ constexpr int PAD_H = 2 * YCELLS;
 constexpr int PAD_CELLS = PAD_W * PAD_H;
 constexpr int SPECTRUM_W = PAD_W / 2 + 1; // complex values of a transformed row
 constexpr int SPECTRUM_CELLS = PAD_H * SPECTRUM_W;
-constexpr int HALF_CELLS = YCELLS * PAD_W;    // 225 padded rows
+constexpr int HALF_CELLS = YCELLS * PAD_W; // 225 padded rows
 
 // Scaled so that after the unnormalised backward transform (a factor of
 // 800 x 450) the field of a unit mass at distance d is 0.6673 / d^2.
@@ -43,9 +43,15 @@ std::mutex &PlannerMutex()
 constexpr unsigned PLANNING_FLAGS = FFTW_MEASURE;
 constexpr unsigned KERNEL_PLANNING_FLAGS = FFTW_ESTIMATE;
 
-float *NewGrid() { return new float[CELLS](); }
+float *NewGrid()
+{
+    return new float[CELLS]();
+}
 
-void ZeroGrid(float *grid) { std::memset(grid, 0, sizeof(float) * CELLS); }
+void ZeroGrid(float *grid)
+{
+    std::memset(grid, 0, sizeof(float) * CELLS);
+}
 
 // grid[i] &= mask[i] bytewise: all-ones cells keep their value, 0 cells become 0.
 void MaskGrid(float *grid, const unsigned *mask)
@@ -136,26 +142,28 @@ struct NewtonianGravity::Workspace
                                                   rowSpectrum + YCELLS * SPECTRUM_W, nullptr, 1, SPECTRUM_W,
                                                   PLANNING_FLAGS);
         massColumnsForward =
-            fftwf_plan_many_dft(1, columnLength, SPECTRUM_W, rowSpectrum, nullptr, SPECTRUM_W, 1, massSpectrum,
-                                nullptr, SPECTRUM_W, 1, FFTW_FORWARD, PLANNING_FLAGS);
-        columnsBackwardX = fftwf_plan_many_dft(1, columnLength, SPECTRUM_W, productX, nullptr, SPECTRUM_W, 1,
-                                               productX, nullptr, SPECTRUM_W, 1, FFTW_BACKWARD, PLANNING_FLAGS);
-        columnsBackwardY = fftwf_plan_many_dft(1, columnLength, SPECTRUM_W, productY, nullptr, SPECTRUM_W, 1,
-                                               productY, nullptr, SPECTRUM_W, 1, FFTW_BACKWARD, PLANNING_FLAGS);
-        rowsBackwardX = fftwf_plan_many_dft_c2r(1, rowLength, YCELLS, productX, nullptr, 1, SPECTRUM_W, outputX,
-                                                nullptr, 1, PAD_W, PLANNING_FLAGS);
-        rowsBackwardY = fftwf_plan_many_dft_c2r(1, rowLength, YCELLS, productY, nullptr, 1, SPECTRUM_W, outputY,
-                                                nullptr, 1, PAD_W, PLANNING_FLAGS);
-        return massRowsForward && massColumnsForward && columnsBackwardX && columnsBackwardY && rowsBackwardX &&
-               rowsBackwardY;
+            fftwf_plan_many_dft(1, columnLength, SPECTRUM_W, rowSpectrum, nullptr, SPECTRUM_W, 1,
+                                massSpectrum, nullptr, SPECTRUM_W, 1, FFTW_FORWARD, PLANNING_FLAGS);
+        columnsBackwardX =
+            fftwf_plan_many_dft(1, columnLength, SPECTRUM_W, productX, nullptr, SPECTRUM_W, 1, productX,
+                                nullptr, SPECTRUM_W, 1, FFTW_BACKWARD, PLANNING_FLAGS);
+        columnsBackwardY =
+            fftwf_plan_many_dft(1, columnLength, SPECTRUM_W, productY, nullptr, SPECTRUM_W, 1, productY,
+                                nullptr, SPECTRUM_W, 1, FFTW_BACKWARD, PLANNING_FLAGS);
+        rowsBackwardX = fftwf_plan_many_dft_c2r(1, rowLength, YCELLS, productX, nullptr, 1, SPECTRUM_W,
+                                                outputX, nullptr, 1, PAD_W, PLANNING_FLAGS);
+        rowsBackwardY = fftwf_plan_many_dft_c2r(1, rowLength, YCELLS, productY, nullptr, 1, SPECTRUM_W,
+                                                outputY, nullptr, 1, PAD_W, PLANNING_FLAGS);
+        return massRowsForward && massColumnsForward && columnsBackwardX && columnsBackwardY &&
+               rowsBackwardX && rowsBackwardY;
     }
 };
 
 NewtonianGravity::NewtonianGravity()
-    : threadPreviousMass(NewGrid()), threadMass(NewGrid()), threadGravityX(NewGrid()), threadGravityY(NewGrid()),
-      threadGravityMagnitude(NewGrid()), resultChanged(0), resultReady(0), stopRequested(0), fftReady(0),
-      massMap(NewGrid()), gravityMagnitude(NewGrid()), gravityY(NewGrid()), gravityX(NewGrid()), walls(nullptr),
-      enabled(0), fft(nullptr), maskVersion(0), maskInputVersion(0)
+    : threadPreviousMass(NewGrid()), threadMass(NewGrid()), threadGravityX(NewGrid()),
+      threadGravityY(NewGrid()), threadGravityMagnitude(NewGrid()), resultChanged(0), resultReady(0),
+      stopRequested(0), fftReady(0), massMap(NewGrid()), gravityMagnitude(NewGrid()), gravityY(NewGrid()),
+      gravityX(NewGrid()), walls(nullptr), enabled(0), fft(nullptr), maskVersion(0), maskInputVersion(0)
 {
     std::fill(&gravityMask[0][0], &gravityMask[0][0] + CELLS, ~0u);
     std::fill(&gravityMaskInput[0][0], &gravityMaskInput[0][0] + CELLS, ~0u);
@@ -167,8 +175,8 @@ NewtonianGravity::~NewtonianGravity()
 {
     StopThread();
     delete fft;
-    for (float *grid : {threadPreviousMass, threadMass, threadGravityX, threadGravityY, threadGravityMagnitude,
-                        massMap, gravityMagnitude, gravityY, gravityX})
+    for (float *grid : {threadPreviousMass, threadMass, threadGravityX, threadGravityY,
+                        threadGravityMagnitude, massMap, gravityMagnitude, gravityY, gravityX})
         delete[] grid;
 }
 
@@ -286,8 +294,10 @@ void NewtonianGravity::BuildWorkspace()
     if (ready)
     {
         std::lock_guard<std::mutex> planning(PlannerMutex());
-        kernelForwardX = fftwf_plan_dft_r2c_2d(PAD_H, PAD_W, kernelX, w.kernelSpectrumX, KERNEL_PLANNING_FLAGS);
-        kernelForwardY = fftwf_plan_dft_r2c_2d(PAD_H, PAD_W, kernelY, w.kernelSpectrumY, KERNEL_PLANNING_FLAGS);
+        kernelForwardX =
+            fftwf_plan_dft_r2c_2d(PAD_H, PAD_W, kernelX, w.kernelSpectrumX, KERNEL_PLANNING_FLAGS);
+        kernelForwardY =
+            fftwf_plan_dft_r2c_2d(PAD_H, PAD_W, kernelY, w.kernelSpectrumY, KERNEL_PLANNING_FLAGS);
         ready = kernelForwardX && kernelForwardY && w.Plan();
     }
     if (ready)

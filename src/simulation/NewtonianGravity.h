@@ -61,7 +61,8 @@ public:
     // Rebuilds gravityMask from the walls: GRAVITY WALL cells and the regions they
     // enclose are masked.
     void BuildMask();
-    static void ResampleBilinear(const float *src, float *dst, int srcWidth, int srcHeight, int width, int height);
+    static void ResampleBilinear(const float *src, float *dst, int srcWidth, int srcHeight, int width,
+                                 int height);
 
     // The worker's own steps, callable directly only while no worker runs (the
     // benchmark times them): make the FFT workspace and plans once, and compute

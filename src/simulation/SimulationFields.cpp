@@ -47,13 +47,14 @@ struct ElectricFloodFrame
 
 void Simulation::FloodElectricMap(int x, int y)
 {
-    auto conducts = [this](int cx, int cy) {
-        return cx >= 0 && cx < XCELLS && cy >= 0 && cy < YCELLS && ConductsElectricity(wallMap[cy][cx]);
-    };
+    auto conducts = [this](int cx, int cy)
+    { return cx >= 0 && cx < XCELLS && cy >= 0 && cy < YCELLS && ConductsElectricity(wallMap[cy][cx]); };
     auto level = [this](int cx, int cy) { return int(electricityMap[cy][cx]); };
     // A one-cell-wide vertical wire at column cx of row cy.
-    auto wireAt = [&](int cx, int cy) { return !conducts(cx - 1, cy) && conducts(cx, cy) && !conducts(cx + 1, cy); };
-    auto lineAt = [&](int cx, int cy) { return conducts(cx - 1, cy) && conducts(cx, cy) && conducts(cx + 1, cy); };
+    auto wireAt = [&](int cx, int cy)
+    { return !conducts(cx - 1, cy) && conducts(cx, cy) && !conducts(cx + 1, cy); };
+    auto lineAt = [&](int cx, int cy)
+    { return conducts(cx - 1, cy) && conducts(cx, cy) && conducts(cx + 1, cy); };
 
     if (!conducts(x, y))
         return;

@@ -44,7 +44,8 @@ struct AirReference
 
     static float Mix(float c00, float c01, float c10, float c11, float fx, float fy)
     {
-        return (1.0f - fx) * (1.0f - fy) * c00 + fx * (1.0f - fy) * c01 + (1.0f - fx) * fy * c10 + fx * fy * c11;
+        return (1.0f - fx) * (1.0f - fy) * c00 + fx * (1.0f - fy) * c01 + (1.0f - fx) * fy * c10 +
+               fx * fy * c11;
     }
 
     void UpdatePressureVelocity()
@@ -106,13 +107,13 @@ struct AirReference
                 }
             }
         Grid nvx(vx.size()), nvy(vy.size()), np(p.size());
-        auto valid = [this](int nx, int ny) {
-            return nx >= 1 && nx <= 398 && ny >= 1 && ny <= 223 && !airBlock[At(nx, ny)];
-        };
+        auto valid = [this](int nx, int ny)
+        { return nx >= 1 && nx <= 398 && ny >= 1 && ny <= 223 && !airBlock[At(nx, ny)]; };
         for (int y = 0; y < YCELLS; y++)
             for (int x = 0; x < XCELLS; x++)
             {
-                const float sx = Smooth(vx, x, y, valid), sy = Smooth(vy, x, y, valid), sp = Smooth(p, x, y, valid);
+                const float sx = Smooth(vx, x, y, valid), sy = Smooth(vy, x, y, valid),
+                            sp = Smooth(p, x, y, valid);
                 const float ax = 0.7f * sx, ay = 0.7f * sy;
                 float tx = float(x) - ax, ty = float(y) - ay;
                 if ((ax > 1.0f || ay > 1.0f) && tx >= 2.0f && tx < 398.0f && ty >= 2.0f && ty < 223.0f)
@@ -184,12 +185,14 @@ struct AirReference
                 if (x < 2 || x > 396 || y < 2 || y > 221)
                     h[At(x, y)] = ambientAirTemp;
         auto blocked = [this](int x, int y) { return (heatBlock[At(x, y)] & 0x8) != 0; };
-        auto valid = [&](int nx, int ny) { return nx >= 1 && nx <= 397 && ny >= 1 && ny <= 222 && !blocked(nx, ny); };
+        auto valid = [&](int nx, int ny)
+        { return nx >= 1 && nx <= 397 && ny >= 1 && ny <= 222 && !blocked(nx, ny); };
         Grid next(h.size());
         for (int y = 0; y < YCELLS; y++)
             for (int x = 0; x < XCELLS; x++)
             {
-                const float sh = Smooth(h, x, y, valid), sx = Smooth(vx, x, y, valid), sy = Smooth(vy, x, y, valid);
+                const float sh = Smooth(h, x, y, valid), sx = Smooth(vx, x, y, valid),
+                            sy = Smooth(vy, x, y, valid);
                 const float tx = float(x) - 0.7f * sx, ty = float(y) - 0.7f * sy;
                 const int ix = int(tx), iy = int(ty);
                 float n = sh;

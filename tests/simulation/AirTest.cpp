@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "simulation/Air.h"
+#include "simulation/AirReference.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
-#include "simulation/AirReference.h"
 
 namespace
 {
@@ -65,7 +65,8 @@ protected:
                 air().pressure[y][x] = strength * (20.0f * std::sin(u) * std::cos(v) + 5.0f * noise());
                 air().velocityX[y][x] = strength * (3.0f * std::cos(u + v) + noise());
                 air().velocityY[y][x] = strength * (3.0f * std::sin(u - 2.0f * v) + noise());
-                air().ambientHeat[y][x] = 295.15f + 300.0f * std::sin(0.5f * u) * std::sin(v) + 50.0f * noise();
+                air().ambientHeat[y][x] =
+                    295.15f + 300.0f * std::sin(0.5f * u) * std::sin(v) + 50.0f * noise();
             }
     }
 
@@ -128,8 +129,8 @@ protected:
             for (int x = 0; x < XCELLS; x++)
                 if (std::memcmp(&grid[y][x], &model[AirReference::At(x, y)], sizeof(float)) != 0)
                 {
-                    ADD_FAILURE() << name << " differs at (" << x << ", " << y << "): " << grid[y][x] << " vs "
-                                  << model[AirReference::At(x, y)];
+                    ADD_FAILURE() << name << " differs at (" << x << ", " << y << "): " << grid[y][x]
+                                  << " vs " << model[AirReference::At(x, y)];
                     return;
                 }
     }
@@ -164,47 +165,53 @@ TEST_F(AirTest, KernelIsTheNormalisedGaussian)
 // mode, with walls, edges, fans and clamping in play.
 TEST_F(AirTest, PressureVelocityStepMatchesTheCellByCellRules)
 {
-    ForEachSweepWidth([] {
-        for (int mode : {AIR_MODE_FULL, AIR_MODE_NO_PRESSURE, AIR_MODE_NO_VELOCITY, AIR_MODE_OFF, AIR_MODE_NO_UPDATE})
-            for (float strength : {0.3f, 1.0f, 40.0f})
-            {
-                SCOPED_TRACE(testing::Message() << "mode " << mode << ", strength " << strength);
-                Reset();
-                BuildObstacles();
-                Stir(strength, 11);
-                air().airMode = mode;
-                AirReference ref = Reference();
-                for (int step = 0; step < 3; step++)
+    ForEachSweepWidth(
+        []
+        {
+            for (int mode : {AIR_MODE_FULL, AIR_MODE_NO_PRESSURE, AIR_MODE_NO_VELOCITY, AIR_MODE_OFF,
+                             AIR_MODE_NO_UPDATE})
+                for (float strength : {0.3f, 1.0f, 40.0f})
                 {
-                    air().UpdatePressureVelocity();
-                    ref.UpdatePressureVelocity();
+                    SCOPED_TRACE(testing::Message() << "mode " << mode << ", strength " << strength);
+                    Reset();
+                    BuildObstacles();
+                    Stir(strength, 11);
+                    air().airMode = mode;
+                    AirReference ref = Reference();
+                    for (int step = 0; step < 3; step++)
+                    {
+                        air().UpdatePressureVelocity();
+                        ref.UpdatePressureVelocity();
+                    }
+                    ExpectSameAsReference(ref);
                 }
-                ExpectSameAsReference(ref);
-            }
-    });
+        });
 }
 
 TEST_F(AirTest, HeatStepMatchesTheCellByCellRules)
 {
-    ForEachSweepWidth([] {
-        for (int gravityMode : {0, 1, 2})
-            for (float strength : {0.5f, 30.0f})
-            {
-                SCOPED_TRACE(testing::Message() << "gravity mode " << gravityMode << ", strength " << strength);
-                Reset();
-                BuildObstacles();
-                Stir(strength, 23);
-                sim->gravityMode = gravityMode;
-                air().ambientAirTemp = 280.0f;
-                AirReference ref = Reference();
-                for (int step = 0; step < 3; step++)
+    ForEachSweepWidth(
+        []
+        {
+            for (int gravityMode : {0, 1, 2})
+                for (float strength : {0.5f, 30.0f})
                 {
-                    air().UpdateHeat();
-                    ref.UpdateHeat();
+                    SCOPED_TRACE(testing::Message()
+                                 << "gravity mode " << gravityMode << ", strength " << strength);
+                    Reset();
+                    BuildObstacles();
+                    Stir(strength, 23);
+                    sim->gravityMode = gravityMode;
+                    air().ambientAirTemp = 280.0f;
+                    AirReference ref = Reference();
+                    for (int step = 0; step < 3; step++)
+                    {
+                        air().UpdateHeat();
+                        ref.UpdateHeat();
+                    }
+                    ExpectSameAsReference(ref);
                 }
-                ExpectSameAsReference(ref);
-            }
-    });
+        });
 }
 
 TEST_F(AirTest, PressureIsClampedToItsRange)
@@ -279,7 +286,8 @@ TEST_F(AirTest, SealedBoxKeepsItsPressureInside)
 TEST_F(AirTest, PositiveBackTraceStopsAtAWallNegativeDoesNot)
 {
     constexpr int wall = 200, row = 100, reach = 40;
-    auto stepWith = [&](float flow, float farSide) {
+    auto stepWith = [&](float flow, float farSide)
+    {
         Reset();
         for (int y = row - reach; y <= row + reach; y++)
             PutWall(wall, y, WL_WALL);
@@ -391,7 +399,8 @@ TEST_F(AirTest, InvertNegatesPressureAndVelocity)
 
 TEST_F(AirTest, BlockMapsAfterALoadMarkSealersAndInsulators)
 {
-    auto place = [](int i, int type, float x, float y, int life) {
+    auto place = [](int i, int type, float x, float y, int life)
+    {
         Particle &p = sim->parts[i];
         std::memset(&p, 0, sizeof(p));
         p.type = type;

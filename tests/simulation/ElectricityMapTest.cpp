@@ -189,8 +189,8 @@ struct RecursiveFlood
                         continue;
                     Flood(xx, y - 1);
                 }
-        if (x1 == x2 && y < YCELLS - 2 && C(x - 1, y + 1) && C(x, y + 1) && C(x + 1, y + 1) && !C(x - 1, y + 2) &&
-            C(x, y + 2) && !C(x + 1, y + 2))
+        if (x1 == x2 && y < YCELLS - 2 && C(x - 1, y + 1) && C(x, y + 1) && C(x + 1, y + 1) &&
+            !C(x - 1, y + 2) && C(x, y + 2) && !C(x + 1, y + 2))
         {
             Flood(x, y + 2);
             return;

@@ -81,8 +81,8 @@ protected:
     float FieldY(int x, int y) const { return gravity->gravityY[Cell(x, y)]; }
 
     // The field grids against the direct sum, relative to the local strength.
-    static void ExpectField(const float *fieldX, const float *fieldY, const std::vector<Mass> &masses, int x, int y,
-                            double tolerance)
+    static void ExpectField(const float *fieldX, const float *fieldY, const std::vector<Mass> &masses, int x,
+                            int y, double tolerance)
     {
         const auto [gx, gy] = DirectField(masses, x, y);
         const double scale = std::max(std::hypot(gx, gy), 1e-3);
@@ -97,7 +97,8 @@ protected:
 TEST_F(NewtonianGravityTest, ComputedFieldIsTheInverseSquareSum)
 {
     gravity->BuildWorkspace();
-    const std::vector<Mass> masses = {{200, 112, 50.0f}, {20, 10, 5.0f}, {390, 220, 20.0f}, {201, 112, -8.0f}};
+    const std::vector<Mass> masses = {
+        {200, 112, 50.0f}, {20, 10, 5.0f}, {390, 220, 20.0f}, {201, 112, -8.0f}};
     for (const Mass &mass : masses)
         gravity->threadMass[Cell(mass.x, mass.y)] += mass.m;
     gravity->ComputeField();
@@ -122,7 +123,7 @@ TEST_F(NewtonianGravityTest, FieldOfAPointMassPointsAtItAndVanishesAtItsCell)
         const double dx = 200 - x, dy = 112 - y, d = std::hypot(dx, dy);
         const double gx = FieldX(x, y), gy = FieldY(x, y), g = std::hypot(gx, gy);
         EXPECT_NEAR((gx * dx + gy * dy) / (g * d), 1.0, 1e-4) << x << "," << y; // towards the mass
-        EXPECT_NEAR(g, 0.6673 * 100.0 / (d * d), 0.01 * g) << x << "," << y;  // falling with d^2
+        EXPECT_NEAR(g, 0.6673 * 100.0 / (d * d), 0.01 * g) << x << "," << y;    // falling with d^2
     }
     EXPECT_NEAR(FieldX(200, 112), 0.0f, 1e-3);
     EXPECT_NEAR(FieldY(200, 112), 0.0f, 1e-3);
@@ -171,7 +172,7 @@ TEST_F(NewtonianGravityTest, RegionsAgainstAnyGridEdgeAreOpen)
         int left, top, right, bottom; // the wall rectangle; parts beyond the grid are left out
     };
     const Case cases[] = {
-        {"left", -1, 50, 40, 90},    {"right", 360, 50, XCELLS, 90}, {"top", 100, -1, 140, 40},
+        {"left", -1, 50, 40, 90},          {"right", 360, 50, XCELLS, 90},  {"top", 100, -1, 140, 40},
         {"bottom", 100, 180, 140, YCELLS}, {"enclosed", 100, 60, 140, 100},
     };
     for (const Case &c : cases)
