@@ -702,6 +702,9 @@ void HeatNarrow(Air &air, const BlockSpans &spans, bool lift)
 bool DetectWideSweeps()
 {
 #if AIR_WIDE_SWEEPS
+    // This may run among the static initialisers, before the compiler's runtime
+    // has read the processor's features itself.
+    __builtin_cpu_init();
     return __builtin_cpu_supports("avx2");
 #else
     return false;
