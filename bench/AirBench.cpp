@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "simulation/Air.h"
@@ -50,25 +51,50 @@ float Strength(const benchmark::State &state)
 }
 } // namespace
 
-static void BM_AirPressureVelocityStep(benchmark::State &state)
+// The grids a step changes, kept so that every timed step starts from the same air.
+struct AirState
+{
+    explicit AirState(const Air &air)
+    {
+        std::memcpy(velocityX, air.velocityX, sizeof(velocityX));
+        std::memcpy(velocityY, air.velocityY, sizeof(velocityY));
+        std::memcpy(pressure, air.pressure, sizeof(pressure));
+        std::memcpy(ambientHeat, air.ambientHeat, sizeof(ambientHeat));
+    }
+    void Restore(Air &air) const
+    {
+        std::memcpy(air.velocityX, velocityX, sizeof(velocityX));
+        std::memcpy(air.velocityY, velocityY, sizeof(velocityY));
+        std::memcpy(air.pressure, pressure, sizeof(pressure));
+        std::memcpy(air.ambientHeat, ambientHeat, sizeof(ambientHeat));
+    }
+    float velocityX[YCELLS][XCELLS], velocityY[YCELLS][XCELLS], pressure[YCELLS][XCELLS],
+        ambientHeat[YCELLS][XCELLS];
+};
+
+template <void (Air::*Step)()> static void TimeAirStep(benchmark::State &state)
 {
     auto sim = Sandbox(Strength(state));
+    const auto start = std::make_unique<AirState>(*sim->air);
     for (auto _ : state)
     {
-        sim->air->UpdatePressureVelocity();
+        state.PauseTiming();
+        start->Restore(*sim->air);
+        state.ResumeTiming();
+        (sim->air->*Step)();
         benchmark::DoNotOptimize(sim->air->pressure[100][200]);
     }
+}
+
+static void BM_AirPressureVelocityStep(benchmark::State &state)
+{
+    TimeAirStep<&Air::UpdatePressureVelocity>(state);
 }
 BENCHMARK(BM_AirPressureVelocityStep)->Arg(0)->Arg(3)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 static void BM_AirHeatStep(benchmark::State &state)
 {
-    auto sim = Sandbox(Strength(state));
-    for (auto _ : state)
-    {
-        sim->air->UpdateHeat();
-        benchmark::DoNotOptimize(sim->air->ambientHeat[100][200]);
-    }
+    TimeAirStep<&Air::UpdateHeat>(state);
 }
 BENCHMARK(BM_AirHeatStep)->Arg(0)->Arg(3)->Arg(10)->Unit(benchmark::kMicrosecond);
 
@@ -76,7 +102,8 @@ BENCHMARK(BM_AirHeatStep)->Arg(0)->Arg(3)->Arg(10)->Unit(benchmark::kMicrosecond
 // forward transform, the two spectrum products and the two backward transforms.
 static void BM_GravityComputation(benchmark::State &state)
 {
-    NewtonianGravity gravity;
+    auto owned = std::make_unique<NewtonianGravity>();
+    NewtonianGravity &gravity = *owned;
     gravity.BuildWorkspace();
     float mass = 1.0f;
     for (int y = 40; y < 180; y += 7)
@@ -98,7 +125,8 @@ BENCHMARK(BM_GravityComputation)->Unit(benchmark::kMillisecond);
 static void BM_GravityExchange(benchmark::State &state)
 {
     auto walls = std::make_unique<unsigned char[][XCELLS]>(YCELLS);
-    NewtonianGravity gravity;
+    auto owned = std::make_unique<NewtonianGravity>();
+    NewtonianGravity &gravity = *owned;
     gravity.walls = walls.get();
     gravity.BuildMask();
     gravity.StartThread();

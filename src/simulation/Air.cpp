@@ -534,7 +534,7 @@ template <typename L> struct Sweeps
                                            RowsAround(pressure, y)};
             SmoothRow(rows, smoothed, k, validity, y);
             const bool rowOpen = spans.Open(y);
-            const bool rowFans = std::memchr(air.walls[y], WL_FAN, XCELLS) != nullptr;
+            const bool rowFans = air.walls && std::memchr(air.walls[y], WL_FAN, XCELLS) != nullptr;
             // How far back-traces of this row can reach, so that groups far from any
             // blocked cell skip the trace.
             F reachX = zero, reachY = zero;
@@ -824,7 +824,7 @@ void Air::UpdateHeat()
     }
     const BlockSpans spans(heatBlock, HEAT_BLOCKED);
     // Rising air belongs to vertical gravity only.
-    const bool lift = simulation->gravityMode == 0;
+    const bool lift = !simulation || simulation->gravityMode == 0;
 #if AIR_WIDE_SWEEPS
     if (wideSweeps && WideSweepsSupported())
         HeatWide(*this, spans, lift);
@@ -836,6 +836,8 @@ void Air::UpdateHeat()
 
 void Air::ComputeBlockMaps()
 {
+    if (!simulation)
+        return;
     const Particle *parts = simulation->parts;
     for (int i = 0; i <= simulation->highestLiveIndex; i++)
     {
