@@ -33,12 +33,6 @@ namespace
 {
 using Kernel = float[3][3];
 
-// Pressure and velocity share one bound.
-inline float ClampAir(float v)
-{
-    return v < MIN_PRESSURE ? MIN_PRESSURE : (v >= MAX_PRESSURE ? MAX_PRESSURE : v);
-}
-
 // The first and last blocked column of each row (first > last for an open row),
 // so that the sweeps can skip block tests far from any blocked cell.
 struct BlockSpans

@@ -142,35 +142,12 @@ template <int N> struct CellLanes
 
     CELL_LANES_INLINE static Float Abs(const Float &v) { return (Float)((Int)v & SplatInt(0x7FFFFFFF)); }
 
-    CELL_LANES_INLINE static Float Maximum(const Float &a, const Float &b) { return a > b ? a : b; }
-
-    CELL_LANES_INLINE static float Min(const Float &v)
-    {
-        float m = v[0];
-        for (int i = 1; i < N; i++)
-            m = v[i] < m ? v[i] : m;
-        return m;
-    }
+    // The larger of a and b per lane; a NaN in b is passed over.
+    CELL_LANES_INLINE static Float Maximum(const Float &a, const Float &b) { return b > a ? b : a; }
 
     CELL_LANES_INLINE static float Max(const Float &v)
     {
         float m = v[0];
-        for (int i = 1; i < N; i++)
-            m = v[i] > m ? v[i] : m;
-        return m;
-    }
-
-    CELL_LANES_INLINE static int Min(const Int &v)
-    {
-        int m = v[0];
-        for (int i = 1; i < N; i++)
-            m = v[i] < m ? v[i] : m;
-        return m;
-    }
-
-    CELL_LANES_INLINE static int Max(const Int &v)
-    {
-        int m = v[0];
         for (int i = 1; i < N; i++)
             m = v[i] > m ? v[i] : m;
         return m;
