@@ -7,13 +7,16 @@
 // implemented in its own source file.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "simulation/Element.h"
+#include "simulation/FloodWorkspace.h"
 #include "simulation/GameOfLife.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Particle.h"
+#include "simulation/PointSample.h"
 #include "simulation/Sign.h"
 #include "simulation/SimulationConfig.h"
 #include "simulation/StickmanState.h"
@@ -125,9 +128,79 @@ public:
     // --- Particle motion (SimulationMotion.cpp) ---
 
     // --- Movement rules and particle moves (SimulationMoves.cpp) ---
+    // Rebuilds can_move from the element records.
     void InitMoveTable();
+    // Whether a particle of this type may enter pixel (nx, ny), which must lie inside
+    // the area: 0 blocked, 1 enters and displaces the occupant, 2 passes and shares the
+    // pixel (3 only for a script-written table entry that no rule decides). *r, when
+    // given, receives the target's pmap entry with the occupant's real type in its low
+    // byte (0 for an empty pixel).
+    int EvaluateMove(int type, int nx, int ny, unsigned *r = nullptr) const;
+    // EvaluateMove for any pixel: 0, with r left unwritten, outside the area.
+    int EvaluateMoveChecked(int type, int nx, int ny, unsigned *r = nullptr) const;
+    // 1 when the wall of the cell holding pixel (x, y) keeps this type out.
+    int WallBlocks(int x, int y, int type) const;
+    // INSL: the real type of the particle halfway between particles i and j (0 none);
+    // any other type: that type when the particle halfway has exactly it, else 0.
+    int TypeBetween(int i, int j, int type) const;
+    // Moves liquid particle i at (x, y) through its connected body to a free pixel
+    // below row startY: 0 when it moved, 1 otherwise. check is i's FLAG_EQUALISED bit.
+    int EqualiseLiquid(int x, int y, int i, int startY, int check);
+    // Meets what lies at (nx, ny) for particle i at pixel (x, y): 1 when i may now be
+    // placed there (the caller places it), 0 when it may not, or was removed,
+    // swallowed or taken by a portal. Never writes i's own position.
+    int TryMove(int i, int x, int y, int nx, int ny);
+    // Moves particle i from pixel (x, y) to (nxf, nyf) with the edge mode, keeping the
+    // maps current: 1 moved, 0 not moved, -1 removed because it left the inner area.
+    int DoMove(int i, int x, int y, float nxf, float nyf);
+    // Removes the particle at (x, y), the energy particle first when there are two.
+    void DeletePartAt(int x, int y);
+
+    // One pending span of the liquid equalisation flood: the span x1..x2 of row y,
+    // the neighbour row being searched (0 above, 1 below, 2 done) and the next column.
+    struct EqualiseSpan
+    {
+        int x1, x2, y, row, next;
+    };
+    // Scratch stack of EqualiseLiquid; keeps its capacity between calls.
+    std::vector<EqualiseSpan> equaliseStack;
 
     // --- Photon optics (SimulationOptics.cpp) ---
+    // The movement of energy particle i of type t (flags f as they were before the
+    // motion cleared FLAG_STAGNANT) from pixel (x, y) toward the float point (fx, fy)
+    // whose pixel is (nx, ny): refraction, reflection, filtering and pipe capture.
+    // Returns the result of the direct move a stagnant particle makes to (nx, ny)
+    // (0 when it failed; the motion then removes a particle that still exists), and 1
+    // whenever the movement ended otherwise.
+    int MoveEnergyParticle(int i, int t, unsigned f, int x, int y, float fx, float fy, int nx, int ny);
+    // Bit k set when (vx, vy) has a non-negative component along direction k.
+    static int DirectionMask(float vx, float vy);
+    // Surface routines take a mover pt: a type number sees as solid the pixels that
+    // type cannot enter and everything outside the area; a negative pt (glass mode)
+    // sees only GLAS and BGLA inside the area as solid.
+    // 1 when one of the four neighbours of (x, y) is open for pt.
+    int IsBoundary(int pt, int x, int y) const;
+    // One step along a surface within allowedMask: 1 when it stepped.
+    int FindNextBoundary(int pt, int *x, int *y, int allowedMask, int *lastDirection) const;
+    // Unit normal of the surface at (x, y) met along (dx, dy): 1 when one was found.
+    int SurfaceNormal(int pt, int x, int y, float dx, float dy, float *nx, float *ny) const;
+    // Walks from (x, y) along (dx, dy) to the first surface and takes its normal: 1
+    // when one was found. A PHOT mover may spark the PSCN it finds there.
+    int InterpolatedNormal(int pt, float x, float y, float dx, float dy, float *nx, float *ny);
+    // Narrows a wavelength mask to one band and returns twice the band's centre bit,
+    // or -1 for a mask without light bits.
+    static int PickWavelengthBand(int *mask);
+    // A photon passing through GLOW may stimulate a second one beside it.
+    void CreateGainPhoton(int i);
+    // A fast neutron in glass may give off a photon.
+    void CreateCherenkovPhoton(int i);
+    // Light on a PSCN that touches NSCN sparks the PSCN.
+    void PhotoelectricSpark(int x, int y);
+    // Sparks the idle conductor of this type at (x, y): 1 when it sparked.
+    int SparkConductorAt(int x, int y, int type);
+    // Four bytes each into a and b (the portals' orbit radii and angles), and back.
+    static void PackOrbit(int *a, int *b, const int first[4], const int second[4]);
+    static void UnpackOrbit(int a, int b, int first[4], int second[4]);
 
     // --- Newtonian gravity and the electricity map (SimulationFields.cpp) ---
     // Powers the conductive wall region around cell (x, y): its cells' electricity
@@ -139,14 +212,61 @@ public:
     void GravityAt(int x, int y, float particleGravity, float newtonianGravity, float *gx, float *gy);
 
     // --- Area edits and sampling (SimulationAreaEdits.cpp) ---
+    // Stacks and visited maps of the flood fills, allocated on first use and kept.
+    FloodWorkspaces floodWorkspaces;
+    // Empties pixels x..x + w and y..y + h (inclusive): particles, walls and signs.
+    void ClearArea(int x, int y, int w, int h);
+    // Writes a 4-byte value at a byte offset of every particle of the start pixel's
+    // connected body; kind is the field's PropertyKind (0, 2, 3 and 4 write). 1 when the
+    // body held a particle, 0 for an empty or outside start, -1 on no memory, overflow
+    // or an offset outside the particle record.
+    int FloodProperty(int x, int y, int offset, int value, int kind);
+    PointSample SampleAt(int x, int y) const;
+    void ApplyEdgeMode(int mode);
 
     // --- Particle drawing (SimulationDrawing.cpp) ---
+    // element: type in the low 8 bits, creation value above; flags: REPLACE_MODE and
+    // SPECIFIC_DELETE, -1 for replaceModeFlags.
+    int CreatePartWithMode(int x, int y, int element, int flags);
+    int CreatePartPoint(int x, int y, int element, int flags);
+    int CreatePartsRadius(int x, int y, int rx, int ry, int element, int flags);
+    int CreatePartsBrush(int x, int y, int element, Brush *brush, int flags);
+    void CreatePartLineBrush(int x1, int y1, int x2, int y2, int element, Brush *brush, int flags);
+    void CreatePartBox(int x1, int y1, int x2, int y2, int element, int flags);
+    // replaceType -1 takes the region's type from the start pixel.
+    int FloodParts(int x, int y, int element, int replaceType, int flags);
+    void DrawPartLine(int x1, int y1, int x2, int y2, int element);
+    void DrawJaggedLine(int x1, int y1, int x2, int y2, int segments, int jitter, int element);
+    int FloodInstantConductor(int x, int y, int element, int conductor);
+    // Type 0 matches a pixel with neither a particle nor a photon.
+    bool PixelMatchesType(int x, int y, int type) const;
 
     // --- Wall drawing (SimulationWalls.cpp) ---
+    int DrawWalls(int x, int y, int rx, int ry, int wallType, Brush *brush);
+    int DrawWallLine(int x1, int y1, int x2, int y2, int rx, int ry, int wallType, Brush *brush);
+    void DrawWallBox(int x1, int y1, int x2, int y2, int wallType);
+    // replaceWall -1: erasing types take the start cell's wall, others fill empty cells.
+    int FloodWalls(int x, int y, int wallType, int replaceWall);
+    // wallType -1 takes the start cell's wall.
+    int EraseWallRegion(int x, int y, int wallType);
 
     // --- Decoration (SimulationDecoration.cpp) ---
+    // Colours are 0..255 per channel; mode is one of DECO_DRAW .. DECO_SMUDGE.
+    void DecoratePixel(int x, int y, int r, int g, int b, int a, int mode);
+    void DecorateBrush(int x, int y, int r, int g, int b, int a, int mode, Brush *brush);
+    void DecorateLine(int x1, int y1, int x2, int y2, int r, int g, int b, int a, int mode, Brush *brush);
+    void DecorateBox(int x1, int y1, int x2, int y2, int r, int g, int b, int a, int mode);
+    // frame: the renderer's last drawn frame, 0x00RRGGBB pixels in rows of WINDOWW.
+    void DecorateFill(const std::uint32_t *frame, int x, int y, int r, int g, int b, int a, int matchR, int matchG,
+                      int matchB);
+    bool DecorationColourMatches(const std::uint32_t *frame, int x, int y, int r, int g, int b) const;
 
     // --- Simulation tools (SimulationTools.cpp) ---
+    // index: a position in tools; strength as the game screen passes it (1, 10, 0.1).
+    int ApplyTool(int x, int y, int index, float strength);
+    int ApplyToolBrush(int x, int y, int index, Brush *brush, float strength);
+    void ApplyToolLine(int x1, int y1, int x2, int y2, int index, Brush *brush, float strength);
+    void ApplyToolBox(int x1, int y1, int x2, int y2, int index, float strength);
 
     // --- Saving and loading (SimulationSaves.cpp) ---
 

@@ -1,11 +1,32 @@
 #include "simulation/elements/Element_BREC.h"
 
+#include "simulation/MenuSection.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_BREC::Element_BREC()
 {
     Identifier = "DEFAULT_PT_BREC";
     Name = "BREL";
+    Colour = 0x707060;
     MenuVisible = 1;
+    MenuSection = SC_POWDERS;
     Enabled = 1;
+
+    Advection = 0.4f;
+    AirDrag = 0.04f;
+    AirLoss = 0.94f;
+    Loss = 0.95f;
+    Collision = -0.1f;
+    Gravity = 0.18f;
+
+    Falldown = 1;
+    Meltable = 2;
+    Hardness = 2;
+    Weight = 90;
+    Temperature = 295.15f;
+    HeatConduct = 211;
+
+    Description = "Broken electronics. Formed from EMP blasts, and when constantly sparked while under "
+                  "pressure, turns to EXOT.";
+    Properties = TYPE_PART | PROP_CONDUCTS | PROP_HOT_GLOW | PROP_LIFE_DEC;
 }

@@ -1,11 +1,24 @@
 #include "simulation/elements/Element_FRME.h"
 
+#include "simulation/MenuSection.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_FRME::Element_FRME()
 {
     Identifier = "DEFAULT_PT_FRME";
     Name = "FRME";
+    Colour = 0x999988;
     MenuVisible = 1;
+    MenuSection = SC_FORCE;
     Enabled = 1;
+
+    AirLoss = 0.9f;
+    Loss = 0.0f;
+
+    Hardness = 0;
+    Weight = 100;
+    Temperature = 295.15f;
+    HeatConduct = 0;
+
+    Description = "Frame, can be used with pistons to push many particles.";
 }

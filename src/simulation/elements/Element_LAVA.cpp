@@ -1,11 +1,35 @@
 #include "simulation/elements/Element_LAVA.h"
 
+#include "simulation/MenuSection.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_LAVA::Element_LAVA()
 {
     Identifier = "DEFAULT_PT_LAVA";
     Name = "LAVA";
+    Colour = 0xE05010;
     MenuVisible = 1;
+    MenuSection = SC_LIQUID;
     Enabled = 1;
+
+    Advection = 0.3f;
+    AirDrag = 0.02f;
+    AirLoss = 0.95f;
+    Loss = 0.8f;
+    Gravity = 0.15f;
+    HotAir = 0.0003f;
+
+    Falldown = 2;
+    Hardness = 2;
+    PhotonReflectWavelengths = 0x3FF00000;
+    Weight = 45;
+    Temperature = 1795.15f;
+    HeatConduct = 60;
+
+    Description = "Molten lava. Ignites flammable materials. Generated when metals and other materials melt, "
+                  "solidifies when cold.";
+    Properties = TYPE_LIQUID | PROP_LIFE_DEC;
+
+    LowTemperature = 9999.0f;
+    LowTemperatureTransition = ST;
 }

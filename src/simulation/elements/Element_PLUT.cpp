@@ -1,11 +1,30 @@
 #include "simulation/elements/Element_PLUT.h"
 
+#include "simulation/MenuSection.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_PLUT::Element_PLUT()
 {
     Identifier = "DEFAULT_PT_PLUT";
     Name = "PLUT";
+    Colour = 0x407020;
     MenuVisible = 1;
+    MenuSection = SC_NUCLEAR;
     Enabled = 1;
+
+    Advection = 0.4f;
+    AirDrag = 0.01f;
+    AirLoss = 0.99f;
+    Loss = 0.95f;
+    Gravity = 0.4f;
+
+    Falldown = 1;
+    Hardness = 0;
+    PhotonReflectWavelengths = 0x1FCE00;
+    Weight = 90;
+    Temperature = 299.15f;
+    HeatConduct = 251;
+
+    Description = "Plutonium. Heavy, fissile particles. Generates neutrons under pressure.";
+    Properties = TYPE_PART | PROP_NEUTPASS | PROP_RADIOACTIVE;
 }

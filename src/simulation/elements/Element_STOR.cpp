@@ -1,11 +1,46 @@
 #include "simulation/elements/Element_STOR.h"
 
+#include "simulation/MenuSection.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_STOR::Element_STOR()
 {
     Identifier = "DEFAULT_PT_STOR";
     Name = "STOR";
+    Colour = 0x50DFDF;
     MenuVisible = 1;
+    MenuSection = SC_POWERED;
     Enabled = 1;
+
+    Advection = 0.0f;
+    AirDrag = 0.0f;
+    AirLoss = 0.9f;
+    Loss = 0.0f;
+    Collision = 0.0f;
+    Gravity = 0.0f;
+    Diffusion = 0.0f;
+    HotAir = 0.0f;
+
+    Falldown = 0;
+    Flammable = 0;
+    Explosive = 0;
+    Meltable = 0;
+    Hardness = 1;
+    PhotonReflectWavelengths = 0x3FFFFFFF;
+    Weight = 100;
+    Temperature = 295.15f;
+    HeatConduct = 0;
+
+    Description = "Storage. Captures and stores a single particle. Releases when charged with PSCN, also "
+                  "passes to PIPE.";
+    Properties = TYPE_SOLID | PROP_NOCTYPEDRAW;
+
+    LowPressure = -257.0f;
+    LowPressureTransition = NT;
+    HighPressure = 257.0f;
+    HighPressureTransition = NT;
+    LowTemperature = -1.0f;
+    LowTemperatureTransition = NT;
+    HighTemperature = 10000.0f;
+    HighTemperatureTransition = NT;
 }

@@ -1,11 +1,45 @@
 #include "simulation/elements/Element_VRSS.h"
 
+#include "simulation/MenuSection.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_VRSS::Element_VRSS()
 {
     Identifier = "DEFAULT_PT_VRSS";
     Name = "VRSS";
-    MenuVisible = 1;
+    Colour = 0xD408CD;
+    MenuVisible = 0;
+    MenuSection = SC_SOLIDS;
     Enabled = 1;
+
+    Advection = 0.0f;
+    AirDrag = 0.0f;
+    AirLoss = 0.9f;
+    Loss = 0.0f;
+    Collision = 0.0f;
+    Gravity = 0.0f;
+    Diffusion = 0.0f;
+    HotAir = 0.0f;
+
+    Falldown = 0;
+    Flammable = 0;
+    Explosive = 0;
+    Meltable = 0;
+    Hardness = 1;
+    PhotonReflectWavelengths = 0x3FFFFFFF;
+    Weight = 100;
+    Temperature = 295.15f;
+    HeatConduct = 251;
+
+    Description = "Solid Virus. Turns everything it touches into virus.";
+    Properties = TYPE_SOLID | PROP_DEADLY;
+
+    LowPressure = -257.0f;
+    LowPressureTransition = NT;
+    HighPressure = 257.0f;
+    HighPressureTransition = NT;
+    LowTemperature = -1.0f;
+    LowTemperatureTransition = NT;
+    HighTemperature = 305.0f;
+    HighTemperatureTransition = PT_VIRS;
 }
