@@ -53,7 +53,9 @@ void ZeroGrid(float *grid)
     std::memset(grid, 0, sizeof(float) * CELLS);
 }
 
-// grid[i] &= mask[i] bytewise: all-ones cells keep their value, 0 cells become 0.
+// grid &= mask byte by byte, as MaskBytes does, but a whole cell at a time: the
+// main thread masks two grids every frame. All-ones cells keep their value, 0
+// cells become 0.
 void MaskGrid(float *grid, const unsigned *mask)
 {
     for (int i = 0; i < CELLS; i++)

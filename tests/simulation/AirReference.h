@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "simulation/Numeric.h"
 #include "simulation/SimulationConfig.h"
 #include "simulation/WallType.h"
 
@@ -27,8 +28,6 @@ struct AirReference
     Grid fanX = Grid(XCELLS * YCELLS), fanY = Grid(XCELLS * YCELLS);
 
     static int At(int x, int y) { return y * XCELLS + x; }
-
-    static float Clamp(float v, float low, float high) { return v < low ? low : (v >= high ? high : v); }
 
     template <typename Valid> float Smooth(const Grid &g, int x, int y, Valid valid) const
     {
