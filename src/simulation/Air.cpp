@@ -323,6 +323,30 @@ template <typename L> struct Sweeps
         }
     }
 
+    // SmoothRun for three grids at once, sharing the loop and the weights.
+    CELL_LANES_INLINE static void SmoothRun3(const NeighbourRows (&r)[3], int first, int end, const KernelLanes &k,
+                                             float *const (&out)[3])
+    {
+        const F k00 = k.w[0][0], k01 = k.w[0][1], k02 = k.w[0][2];
+        const F k10 = k.w[1][0], k11 = k.w[1][1], k12 = k.w[1][2];
+        const F k20 = k.w[2][0], k21 = k.w[2][1], k22 = k.w[2][2];
+        for (int x = first; x < end; x += N)
+            for (int n = 0; n < 3; n++)
+            {
+                F s = L::Splat(0.0f);
+                s += k00 * L::Load(r[n].up + x - 1);
+                s += k01 * L::Load(r[n].up + x);
+                s += k02 * L::Load(r[n].up + x + 1);
+                s += k10 * L::Load(r[n].midLeft + x - 1);
+                s += k11 * L::Load(r[n].mid + x);
+                s += k12 * L::Load(r[n].mid + x + 1);
+                s += k20 * L::Load(r[n].down + x - 1);
+                s += k21 * L::Load(r[n].down + x);
+                s += k22 * L::Load(r[n].down + x + 1);
+                L::Store(out[n] + x, s);
+            }
+    }
+
     // Marks the groups of row y whose cells have every neighbour valid.
     CELL_LANES_INLINE static void FindPlainGroups(const Validity &validity, int y, bool (&plain)[GROUPS])
     {
@@ -374,8 +398,11 @@ template <typename L> struct Sweeps
                 int end = g + 1;
                 while (end < GROUPS && plain[end])
                     end++;
-                for (int n = 0; n < G; n++)
-                    SmoothRun(rows[n], N * g, N * end, k, out[n]);
+                if constexpr (G == 3)
+                    SmoothRun3(rows, N * g, N * end, k, out);
+                else
+                    for (int n = 0; n < G; n++)
+                        SmoothRun(rows[n], N * g, N * end, k, out[n]);
                 g = end;
                 continue;
             }
