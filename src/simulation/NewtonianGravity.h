@@ -46,6 +46,7 @@ public:
     int enabled;                               // the worker runs
 
     NewtonianGravity();
+    // Stops and joins a running worker, then frees everything.
     ~NewtonianGravity();
     NewtonianGravity(const NewtonianGravity &) = delete;
     NewtonianGravity &operator=(const NewtonianGravity &) = delete;
@@ -55,8 +56,10 @@ public:
     // Stops and joins the worker when it runs; clears the field in every case.
     void StopThread();
     // Once a frame, main thread: takes a finished field, hands over the mass map
-    // and clears the mass map for this frame.
+    // and clears the mass map for this frame. The four main-thread grids may move:
+    // holders of their addresses (the Simulation) take them again afterwards.
     void ExchangeWithThread();
+    // Zeroes the four main-thread grids and lets the field apply everywhere.
     void Clear();
     // Rebuilds gravityMask from the walls: GRAVITY WALL cells and the regions they
     // enclose are masked.
