@@ -13,6 +13,7 @@
 
 #include "scripting/ElementUpdateHooks.h"
 #include "simulation/Air.h"
+#include "simulation/FloatConversion.h"
 #include "simulation/NewtonianGravity.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -22,14 +23,6 @@
 
 namespace
 {
-// The pixel of a float coordinate, (int)(p + 0.5); a non-finite or far-off
-// coordinate (which scripts can write) gives a pixel outside the area.
-inline int Pixel(float p)
-{
-    const double v = double(p) + 0.5;
-    return v > -1e8 && v < 1e8 ? int(v) : -1000000000;
-}
-
 inline float ClampTemperature(float t)
 {
     return std::clamp(t, MIN_TEMP, MAX_TEMP);
@@ -609,8 +602,8 @@ StepResult RunElementUpdate(Simulation &sim, int i, int &x, int &y, const Census
     const int t = p.type;
     const auto retakePosition = [&]()
     {
-        x = Pixel(p.x);
-        y = Pixel(p.y);
+        x = PixelOf(p.x);
+        y = PixelOf(p.y);
         // A hook that carried the particle out of the inner area leaves it to the
         // border rule of its next update; element code assumes the inner area.
         return InInnerArea(x, y) ? StepResult::Continue : StepResult::Ended;
@@ -653,8 +646,8 @@ void UpdateParticle(Simulation &sim, int i)
 {
     Particle &p = sim.parts[i];
     int t = p.type;
-    int x = Pixel(p.x);
-    int y = Pixel(p.y);
+    int x = PixelOf(p.x);
+    int y = PixelOf(p.y);
     if (!InInnerArea(x, y))
     {
         RemoveAtPixel(sim, i, x, y);
@@ -904,7 +897,7 @@ void RespawnFigures(Simulation &sim)
         if (figure.spawned || figure.spawnIndex < 0 || figure.spawnIndex >= NPART)
             return false;
         const Particle &spawn = sim.parts[figure.spawnIndex];
-        sim.CreatePart(-1, int(spawn.x), int(spawn.y), type, -1);
+        sim.CreatePart(-1, TruncateToInt(spawn.x), TruncateToInt(spawn.y), type, -1);
         return true;
     };
     if (!respawn(sim.player, PT_STKM))
@@ -1047,7 +1040,7 @@ void Simulation::RebuildParticleMaps(bool lifeUpdate)
             continue;
         }
 
-        const int px = Pixel(p.x), py = Pixel(p.y);
+        const int px = PixelOf(p.x), py = PixelOf(p.y);
         if (InArea(px, py))
         {
             if (t < PT_NUM && (elements[t].Properties & TYPE_ENERGY))
@@ -1128,7 +1121,7 @@ void Simulation::ResolveStacking()
         const int t = parts[i].type;
         if (!t || (t < PT_NUM && (elements[t].Properties & TYPE_ENERGY)))
             continue;
-        const int px = Pixel(parts[i].x), py = Pixel(parts[i].y);
+        const int px = PixelOf(parts[i].x), py = PixelOf(parts[i].y);
         if (!InArea(px, py) || stackCountMap[py][px] < NPART)
             continue;
         const int count = stackCountMap[py][px];

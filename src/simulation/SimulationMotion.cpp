@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "simulation/FloatConversion.h"
 #include "simulation/NewtonianGravity.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -16,14 +17,6 @@
 
 namespace
 {
-// The pixel of a float coordinate, (int)(p + 0.5); a non-finite or far-off
-// coordinate gives a pixel outside the area.
-inline int Pixel(float p)
-{
-    const double v = double(p) + 0.5;
-    return v > -1e8 && v < 1e8 ? int(v) : -1000000000;
-}
-
 constexpr float RADIAL_CENTRE_X = 800.0f;
 constexpr float RADIAL_CENTRE_Y = 450.0f;
 
@@ -111,7 +104,7 @@ Destination StepAlongVelocity(Simulation &sim, Particle &p, int t, float m)
     const float dx = 2.0f * p.vx / m;
     const float dy = 2.0f * p.vy / m;
     const bool wrap = sim.edgeMode == 2;
-    const int sx = Pixel(p.x), sy = Pixel(p.y);
+    const int sx = PixelOf(p.x), sy = PixelOf(p.y);
     const bool startHole = InArea(sx, sy) && sim.wallMap[sy / CELL][sx / CELL] == WL_EHOLE &&
                            !sim.electricityMap[sy / CELL][sx / CELL];
     float px = p.x, py = p.y;
@@ -135,7 +128,7 @@ Destination StepAlongVelocity(Simulation &sim, Particle &p, int t, float m)
             }
             return {finX, finY, finX - dx, finY - dy};
         }
-        if (!CanPass(sim, t, Pixel(px), Pixel(py), startHole))
+        if (!CanPass(sim, t, PixelOf(px), PixelOf(py), startHole))
             return {px, py, px - dx, py - dy};
     }
 }
@@ -157,11 +150,11 @@ StickmanState *FigureOf(Simulation &sim, const Particle &p)
 // shift the wrap caused.
 int WrapFigureCoordinate(float &v, int low, int high, float span)
 {
-    const int before = Pixel(v);
+    const int before = PixelOf(v);
     if (before >= low && before <= high)
         return 0;
     v = WrapCoordinate(v, span);
-    return Pixel(v) - before;
+    return PixelOf(v) - before;
 }
 
 // Stick figures move by their velocity without collision tests; their legs follow
@@ -190,7 +183,7 @@ void MoveFigure(Simulation &sim, int i, int x, int y)
     p.vx *= 0.95f;
     p.vy *= 0.95f;
 
-    const int nx = Pixel(p.x), ny = Pixel(p.y);
+    const int nx = PixelOf(p.x), ny = PixelOf(p.y);
     if (nx == x && ny == y)
         return;
     const auto clearEntry = [&](int px, int py)
@@ -277,7 +270,7 @@ struct Mover
     // From the new pixel, sinks straight down (or up) through the liquid's own kind.
     void SinkVertically(int reach)
     {
-        const int px = Pixel(p.x), py = Pixel(p.y);
+        const int px = PixelOf(p.x), py = PixelOf(p.y);
         const int step = p.vy > 0 ? 1 : -1;
         for (int yy = py + step; yy >= 0 && yy < YRES && yy >= py - reach && yy < py + reach; yy += step)
         {
@@ -331,7 +324,7 @@ struct Mover
     // From the new pixel, sinks along the local gravity through the liquid's own kind.
     void SinkAlongGravity(float ax, float ay, int reach)
     {
-        const int px = Pixel(p.x), py = Pixel(p.y);
+        const int px = PixelOf(p.x), py = PixelOf(p.y);
         int gxPixel = px, gyPixel = py;
         for (int k = 0; k < reach; k++)
         {
@@ -340,7 +333,7 @@ struct Mover
                 return;
             ax += ux;
             ay += uy;
-            const int qx = Pixel(ax), qy = Pixel(ay);
+            const int qx = PixelOf(ax), qy = PixelOf(ay);
             if (!InArea(qx, qy))
                 return;
             gxPixel = qx;
@@ -364,7 +357,7 @@ struct Mover
         for (int k = 0; k < reach; k++)
         {
             float ux, uy;
-            if (!LocalGravityDirection(sim, el.Gravity, Pixel(qx), Pixel(qy), ux, uy))
+            if (!LocalGravityDirection(sim, el.Gravity, PixelOf(qx), PixelOf(qy), ux, uy))
                 return Settle();
             if (k == 0)
             {
@@ -378,7 +371,7 @@ struct Mover
             }
             wx = ux;
             wy = uy;
-            const int px = Pixel(qx), py = Pixel(qy);
+            const int px = PixelOf(qx), py = PixelOf(qy);
             if (!InArea(px, py))
                 return Settle();
             if (TypeAt(sim, px, py) == t && !WallAt(sim, px, py))
@@ -517,8 +510,8 @@ void Simulation::MoveParticle(int i, int x, int y, float gx, float gy, int empty
     if (m < 2.0f)
     {
         d = {p.x + p.vx, p.y + p.vy, p.x, p.y};
-        x = Pixel(p.x);
-        y = Pixel(p.y);
+        x = PixelOf(p.x);
+        y = PixelOf(p.y);
     }
     else
         d = StepAlongVelocity(*this, p, t, m);
@@ -529,13 +522,13 @@ void Simulation::MoveParticle(int i, int x, int y, float gx, float gy, int empty
     if (t == PT_STKM || t == PT_STKM2 || t == PT_FIGH)
         return MoveFigure(*this, i, x, y);
 
-    const int fx = Pixel(d.finX), fy = Pixel(d.finY);
+    const int fx = PixelOf(d.finX), fy = PixelOf(d.finY);
     const Element &el = elements[t];
     if (el.Properties & TYPE_ENERGY)
     {
         if (MoveEnergyParticle(i, t, flagsBefore, x, y, d.finX, d.finY, fx, fy) == 0 && p.type)
         {
-            const int px = Pixel(p.x), py = Pixel(p.y);
+            const int px = PixelOf(p.x), py = PixelOf(p.y);
             if (InArea(px, py))
             {
                 if (pmap[py][px] && ID(pmap[py][px]) == i)
@@ -548,7 +541,7 @@ void Simulation::MoveParticle(int i, int x, int y, float gx, float gy, int empty
         return;
     }
 
-    const int cx = Pixel(d.clearX), cy = Pixel(d.clearY);
+    const int cx = PixelOf(d.clearX), cy = PixelOf(d.clearY);
     Mover mover{
         *this, p, i, t, x, y, el, d, fx, fy, cx, cy, cx != x || cy != y, (flagsBefore & FLAG_STAGNANT) != 0,
         1};
