@@ -18,7 +18,7 @@
 
 class FrameTest : public ::testing::Test
 {
-protected:
+public:
     static void SetUpTestSuite()
     {
         sim = std::make_unique<Simulation>().release();

@@ -95,9 +95,13 @@ TEST_F(FrameStepTest, LivesCountDownAndExpire)
         sim->BeginFrame();
         EXPECT_EQ(P(i).type == 0, c.removed) << "properties " << c.properties << " life " << c.life;
         if (!c.removed)
+        {
             EXPECT_EQ(P(i).life, c.lifeAfter) << "properties " << c.properties << " life " << c.life;
+        }
         else
+        {
             EXPECT_EQ(sim->pmap[100][100], 0);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "FrameFixture.h"
+#include "simulation/FloatConversion.h"
 
 namespace
 {
@@ -247,7 +248,9 @@ TEST_F(ParticleMotionTest, StagnantLiquidAmongItsKindLooksOnlyTenPixelsSideways)
             EXPECT_TRUE(P(i).flags & FLAG_STAGNANT);
         }
         else
+        {
             EXPECT_TRUE(x == 85 || x == 115) << x;
+        }
     }
 }
 
@@ -264,7 +267,9 @@ TEST_F(ParticleMotionTest, WithoutGravityALiquidSettlesInsteadOfSpreading)
         const int x = PixelOf(P(i).x), y = PixelOf(P(i).y);
         EXPECT_EQ(y, 100) << "mode " << mode;
         if (mode == 0)
+        {
             EXPECT_NE(x, 100);
+        }
         else
         {
             EXPECT_EQ(x, 100);

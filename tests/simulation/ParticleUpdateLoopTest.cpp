@@ -117,7 +117,9 @@ TEST_P(TransitionTableTest, BecomesTheExpectedType)
     }
     EXPECT_EQ(P(i).type, c.expectedType) << c.name;
     if (c.expectedCtype >= 0)
+    {
         EXPECT_EQ(P(i).ctype, c.expectedCtype) << c.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
