@@ -47,6 +47,8 @@ public:
         sim->paused = 0;
         sim->framerender = 0;
         sim->prettyPowder = 0;
+        sim->sandColourFrame = 0;
+        sim->empFlash = 0;
         sim->currentTick = 0;
         sim->stackingCheckRequested = false;
         sim->wirelessActive = 0;

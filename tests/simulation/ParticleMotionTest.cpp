@@ -262,7 +262,7 @@ TEST_F(ParticleMotionTest, WithoutGravityALiquidSettlesInsteadOfSpreading)
         sim->gravityMode = mode;
         Block(90, 101, 110, 101);
         const int i = Place(PT_WATR, 100, 100);
-        P(i).vy = 0.5f;
+        P(i).vy = 1.0f;
         UpdateOne(i);
         const int x = PixelOf(P(i).x), y = PixelOf(P(i).y);
         EXPECT_EQ(y, 100) << "mode " << mode;

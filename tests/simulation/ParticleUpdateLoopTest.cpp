@@ -102,9 +102,9 @@ TEST_P(TransitionTableTest, BecomesTheExpectedType)
 {
     const TransitionCase &c = GetParam();
     sim->gravityMode = 1;
-    for (int cy = 200 / CELL - 2; cy <= 200 / CELL + 2; cy++)
-        for (int cx = 200 / CELL - 2; cx <= 200 / CELL + 2; cx++)
-            sim->pressure[cy][cx] = c.pressure;
+    // Gases diffuse, so the whole grid has the pressure.
+    for (auto &row : sim->air->pressure)
+        std::fill(std::begin(row), std::end(row), c.pressure);
     const int i = Place(c.type, 200, 200);
     P(i).ctype = c.ctype;
     P(i).tmp = c.tmp;
@@ -349,7 +349,10 @@ TEST_F(ParticleUpdateLoopTest, WallsRemoveTheParticlesTheyDoNotAdmit)
     {
         sim->Clear();
         SetWall(50, 50, c.wall);
-        const int i = Place(c.type, 201, 201);
+        // Sparks come only from conductors.
+        const int i = Place(c.type == PT_SPRK ? PT_METL : c.type, 201, 201);
+        if (c.type == PT_SPRK)
+            sim->ChangePartType(i, 201, 201, PT_SPRK);
         UpdateOne(i);
         EXPECT_EQ(P(i).type == 0, c.removed) << "wall " << c.wall << " type " << c.type;
     }
@@ -393,7 +396,6 @@ TEST_F(ParticleUpdateLoopTest, AConductorTouchingAPoweredCellBecomesASpark)
 
 TEST_F(ParticleUpdateLoopTest, TheRangeStopsAtTheHighestLiveIndexAndCountsFramerenderDown)
 {
-    sim->gravityMode = 1;
     const int first = Place(PT_MORT, 100, 100);
     sim->framerender = 2;
     sim->UpdateParticleRange(0, NPART); // end past the last slot
