@@ -28,9 +28,9 @@ TEST_F(ParticleMotionTest, GravityDependsOnTheModeAndTheNewtonianField)
         float gx, gy;
     };
     const Case cases[] = {
-        {PT_DUST, 1.0f, 0.6f},  // its own 0.1 downwards plus the field
+        {PT_DUST, 1.0f, 0.6f},                                   // its own 0.1 downwards plus the field
         {PT_ANAR, -1.0f, sim->elements[PT_ANAR].Gravity - 0.5f}, // pushed away from masses
-        {PT_METL, 0.0f, 0.0f},  // solids feel no gravity
+        {PT_METL, 0.0f, 0.0f},                                   // solids feel no gravity
         {PT_STKM, 0.0f, sim->elements[PT_STKM].Gravity},
     };
     for (const Case &c : cases)

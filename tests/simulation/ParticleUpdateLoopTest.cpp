@@ -136,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         TransitionCase{"ice below the melting point of water", PT_ICEI, 0, 0, 260.0f, 0.0f, PT_ICEI, PT_WATR},
         TransitionCase{"lava without content sets into stone", PT_LAVA, 0, 0, 900.0f, 0.0f, PT_STNE, -1},
         TransitionCase{"hot lava without content", PT_LAVA, 0, 0, 1000.0f, 0.0f, PT_LAVA, 0},
-        TransitionCase{"lava of metal below its melting point", PT_LAVA, PT_METL, 0, 1200.0f, 0.0f, PT_METL, 0},
+        TransitionCase{"lava of metal below its melting point", PT_LAVA, PT_METL, 0, 1200.0f, 0.0f, PT_METL,
+                       0},
         TransitionCase{"lava of metal above its melting point", PT_LAVA, PT_METL, 0, 1300.0f, 0.0f, PT_LAVA,
                        PT_METL},
         TransitionCase{"lava of tungsten", PT_LAVA, PT_TUNG, 0, 3000.0f, 0.0f, PT_TUNG, 0},
@@ -144,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
         TransitionCase{"broken metal melts as metal", PT_BRMT, 0, 0, 1300.0f, 0.0f, PT_LAVA, PT_BMTL},
         TransitionCase{"broken tungsten below tungsten's point", PT_BRMT, PT_TUNG, 0, 2000.0f, 0.0f, PT_BRMT,
                        PT_TUNG},
-        TransitionCase{"broken tungsten melts as tungsten", PT_BRMT, PT_TUNG, 0, 3700.0f, 0.0f, PT_LAVA, PT_TUNG},
+        TransitionCase{"broken tungsten melts as tungsten", PT_BRMT, PT_TUNG, 0, 3700.0f, 0.0f, PT_LAVA,
+                       PT_TUNG},
         TransitionCase{"dead yeast turns to dust", PT_DYST, 0, 0, 480.0f, 0.0f, PT_DUST, -1},
         TransitionCase{"breakable metal at pressure 2 unweakened", PT_BMTL, 0, 0, 295.0f, 2.0f, PT_BMTL, -1},
         TransitionCase{"breakable metal at pressure 2 weakened", PT_BMTL, 0, 1, 295.0f, 2.0f, PT_BRMT, -1},
@@ -152,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
         TransitionCase{"diesel under pressure", PT_DESL, 0, 0, 295.0f, 6.0f, PT_FIRE, -1},
         TransitionCase{"paste hardens under pressure", PT_PSTE, 0, 0, 293.0f, 1.0f, PT_PSTS, -1},
         TransitionCase{"hard paste softens", PT_PSTS, 0, 0, 293.0f, 0.0f, PT_PSTE, -1}),
-    [](const ::testing::TestParamInfo<TransitionCase> &info) {
+    [](const ::testing::TestParamInfo<TransitionCase> &info)
+    {
         std::string name = info.param.name;
         for (char &c : name)
             if (!std::isalnum(static_cast<unsigned char>(c)))
@@ -337,13 +340,13 @@ struct WallCase
 TEST_F(ParticleUpdateLoopTest, WallsRemoveTheParticlesTheyDoNotAdmit)
 {
     const WallCase cases[] = {
-        {WL_WALL, PT_DUST, true},           {WL_WALLELEC, PT_WATR, true},      {WL_ALLOWAIR, PT_GAS, true},
-        {WL_DESTROYALL, PT_METL, true},     {WL_EWALL, PT_DUST, true},         {WL_ALLOWPOWDER, PT_WATR, true},
-        {WL_ALLOWPOWDER, PT_DUST, false},   {WL_ALLOWLIQUID, PT_DUST, true},   {WL_ALLOWLIQUID, PT_WATR, false},
-        {WL_ALLOWGAS, PT_WATR, true},       {WL_ALLOWGAS, PT_GAS, false},      {WL_ALLOWENERGY, PT_DUST, true},
-        {WL_ALLOWENERGY, PT_PHOT, false},   {WL_DETECT, PT_METL, true},        {WL_DETECT, PT_SPRK, true},
-        {WL_STREAM, PT_DUST, false},        {WL_FAN, PT_WATR, false},          {WL_WALL, PT_STKM, false},
-        {WL_DESTROYALL, PT_FIGH, false},    {WL_ALLOWGAS, PT_STKM2, false},
+        {WL_WALL, PT_DUST, true},         {WL_WALLELEC, PT_WATR, true},    {WL_ALLOWAIR, PT_GAS, true},
+        {WL_DESTROYALL, PT_METL, true},   {WL_EWALL, PT_DUST, true},       {WL_ALLOWPOWDER, PT_WATR, true},
+        {WL_ALLOWPOWDER, PT_DUST, false}, {WL_ALLOWLIQUID, PT_DUST, true}, {WL_ALLOWLIQUID, PT_WATR, false},
+        {WL_ALLOWGAS, PT_WATR, true},     {WL_ALLOWGAS, PT_GAS, false},    {WL_ALLOWENERGY, PT_DUST, true},
+        {WL_ALLOWENERGY, PT_PHOT, false}, {WL_DETECT, PT_METL, true},      {WL_DETECT, PT_SPRK, true},
+        {WL_STREAM, PT_DUST, false},      {WL_FAN, PT_WATR, false},        {WL_WALL, PT_STKM, false},
+        {WL_DESTROYALL, PT_FIGH, false},  {WL_ALLOWGAS, PT_STKM2, false},
     };
     for (const WallCase &c : cases)
     {

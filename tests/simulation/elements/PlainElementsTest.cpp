@@ -18,9 +18,9 @@ TEST(EraserIconTest, IsARedCrossOfTwoPixelWideDiagonals)
     ASSERT_EQ(icon->Width, 26);
     ASSERT_EQ(icon->Height, 14);
     const std::set<std::pair<int, int>> red = {
-        {9, 3},   {10, 3},  {16, 3},  {17, 3},  {10, 4},  {11, 4}, {15, 4},  {16, 4},  {11, 5},  {12, 5},
-        {14, 5},  {15, 5},  {12, 6},  {13, 6},  {14, 6},  {12, 7}, {13, 7},  {14, 7},  {11, 8},  {12, 8},
-        {14, 8},  {15, 8},  {10, 9},  {11, 9},  {15, 9},  {16, 9}, {9, 10},  {10, 10}, {16, 10}, {17, 10},
+        {9, 3},  {10, 3}, {16, 3}, {17, 3}, {10, 4}, {11, 4}, {15, 4}, {16, 4},  {11, 5},  {12, 5},
+        {14, 5}, {15, 5}, {12, 6}, {13, 6}, {14, 6}, {12, 7}, {13, 7}, {14, 7},  {11, 8},  {12, 8},
+        {14, 8}, {15, 8}, {10, 9}, {11, 9}, {15, 9}, {16, 9}, {9, 10}, {10, 10}, {16, 10}, {17, 10},
     };
     for (int y = 0; y < 14; y++)
         for (int x = 0; x < 26; x++)
@@ -56,15 +56,15 @@ TEST(LavaGraphicsTest, BrightensWithLife)
     {
         int life, r, g, b;
     };
-    for (const Case c : {Case{0, 224, 80, 16}, Case{64, 255, 144, 48}, Case{224, 255, 192, 128},
-                         Case{400, 255, 192, 128}})
+    for (const Case c :
+         {Case{0, 224, 80, 16}, Case{64, 255, 144, 48}, Case{224, 255, 192, 128}, Case{400, 255, 192, 128}})
     {
         Particle p{};
         p.type = PT_LAVA;
         p.life = c.life;
         int mode = PMODE_FLAT, ca = 255, cr = 0, cg = 0, cb = 0, fa = 0, fr = 0, fg = 0, fb = 0;
-        const int cached =
-            sim->elements[PT_LAVA].Graphics(&renderer, &p, 10, 10, &mode, &ca, &cr, &cg, &cb, &fa, &fr, &fg, &fb);
+        const int cached = sim->elements[PT_LAVA].Graphics(&renderer, &p, 10, 10, &mode, &ca, &cr, &cg, &cb,
+                                                           &fa, &fr, &fg, &fb);
         EXPECT_EQ(cached, 0);
         EXPECT_EQ(cr, c.r) << c.life;
         EXPECT_EQ(cg, c.g) << c.life;
