@@ -1,0 +1,5 @@
+#include "simulation/Simulation.h"
+
+void Simulation::StepLife()
+{
+}
