@@ -50,8 +50,7 @@ TEST(EraserIconTest, IsTheRecordsIconMaker)
 TEST(LavaGraphicsTest, BrightensWithLife)
 {
     auto sim = std::make_unique<Simulation>();
-    Renderer renderer;
-    renderer.sim = sim.get();
+    Renderer renderer(nullptr, sim.get());
     struct Case
     {
         int life, r, g, b;
