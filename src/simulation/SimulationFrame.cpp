@@ -822,74 +822,6 @@ void UpdateCells(Simulation &sim)
         }
 }
 
-// --- Prefetching ---
-
-// How far ahead of the particle being updated the map rows and then the
-// neighbouring particles of a coming particle are fetched into the cache.
-constexpr int PREFETCH_MAP_DISTANCE = 24;
-constexpr int PREFETCH_NEIGHBOUR_DISTANCE = 12;
-
-// A cache hint for the line holding p. GCC drops a plain __builtin_prefetch that
-// sits under a condition inside a loop, so x86 gets the instruction itself.
-inline void PrefetchLine(const void *p)
-{
-#if defined(__x86_64__) || defined(__i386__)
-    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char *>(p)));
-#else
-    __builtin_prefetch(p);
-#endif
-}
-
-// The pixel of a live particle well inside the area, for prefetching; false for
-// anything else (free slots, the border, non-finite positions).
-inline bool PrefetchPixel(const Particle &p, int &x, int &y)
-{
-    if (!p.type || !(p.x > 4.0f && p.x < float(XRES - 6) && p.y > 4.0f && p.y < float(YRES - 6)))
-        return false;
-    x = int(p.x + 0.5f);
-    y = int(p.y + 0.5f);
-    return true;
-}
-
-inline void PrefetchMapRows(const Simulation &sim, int j)
-{
-    int x, y;
-    if (!PrefetchPixel(sim.parts[j], x, y))
-        return;
-    for (int row = y - 2; row <= y + 2; row++)
-        PrefetchLine(&sim.pmap[row][x]);
-}
-
-// The particles of the census and of the convection pixel, as the heat rules and
-// the moves read them.
-inline void PrefetchNeighbours(const Simulation &sim, int j)
-{
-    int x, y;
-    if (!PrefetchPixel(sim.parts[j], x, y))
-        return;
-    const int rows[4] = {y - 2, y - 1, y, y + 1};
-    for (int row : rows)
-        for (int dx = -1; dx <= 1; dx++)
-        {
-            if (row == y - 2 && dx != 0)
-                continue;
-            const int entry = sim.pmap[row][x + dx];
-            if (entry)
-            {
-                const Particle *q = &sim.parts[ID(entry)];
-                PrefetchLine(&q->type);
-                PrefetchLine(&q->temp);
-            }
-        }
-    // The row below the census is where falling particles go.
-    for (int dx = -1; dx <= 1; dx++)
-    {
-        const int entry = sim.pmap[y + 2][x + dx];
-        if (entry)
-            PrefetchLine(&sim.parts[ID(entry)].type);
-    }
-}
-
 void RespawnFigures(Simulation &sim)
 {
     const auto respawn = [&](StickmanState &figure, int type)
@@ -908,16 +840,8 @@ void RespawnFigures(Simulation &sim)
 void Simulation::UpdateParticleRange(int start, int end)
 {
     for (int i = std::max(start, 0); i <= end && i <= highestLiveIndex && i < NPART; i++)
-    {
-        // Slot order is not pixel order once particles have moved, so the neighbours
-        // of the coming particles are fetched ahead; a hint only, it changes nothing.
-        if (i + PREFETCH_MAP_DISTANCE < NPART)
-            PrefetchMapRows(*this, i + PREFETCH_MAP_DISTANCE);
-        if (i + PREFETCH_NEIGHBOUR_DISTANCE < NPART)
-            PrefetchNeighbours(*this, i + PREFETCH_NEIGHBOUR_DISTANCE);
         if (parts[i].type)
             UpdateParticle(*this, i);
-    }
     if (framerender)
         framerender--;
 }
