@@ -167,6 +167,24 @@ inline void TakeCensus(const Simulation &sim, int t, int x, int y, Census &censu
 
 // --- Heat ---
 
+// The types that are part of a pair that does not exchange heat.
+inline bool HasHeatExclusions(int t)
+{
+    switch (t)
+    {
+    case PT_FILT:
+    case PT_PHOT:
+    case PT_BRAY:
+    case PT_BIZR:
+    case PT_BIZRG:
+    case PT_DEUT:
+    case PT_ELEC:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Pairs that do not exchange heat though both conduct.
 inline bool HeatExcluded(int t, int neighbour)
 {
@@ -200,25 +218,42 @@ inline void Convect(Simulation &sim, Particle &p, int t, int x, int y, float gel
 float AverageHeat(Simulation &sim, Particle &p, int t, const Census &census)
 {
     float sum = p.temp;
-    int takers[8];
+    if (census.unlike == 0 && t != PT_HSWC)
+    {
+        // Inside a body of its own kind (which conducts, as this particle does) every
+        // neighbour takes part: the commonest case, without the per-neighbour tests.
+        Particle *neighbours[8];
+        for (int k = 0; k < 8; k++)
+        {
+            neighbours[k] = &sim.parts[ID(census.entries[k])];
+            sum += neighbours[k]->temp;
+        }
+        const float mean = ClampTemperature(sum / 9.0f);
+        p.temp = mean;
+        for (Particle *q : neighbours)
+            q->temp = mean;
+        return mean;
+    }
+    Particle *takers[8];
     int count = 0;
+    const bool exclusions = HasHeatExclusions(t);
     for (int entry : census.entries)
     {
         const int type = TYP(entry);
         if (!type || !sim.elements[type].HeatConduct)
             continue;
-        const int j = ID(entry);
-        if (type == PT_HSWC && sim.parts[j].life != 10)
+        Particle &q = sim.parts[ID(entry)];
+        if (type == PT_HSWC && q.life != 10)
             continue;
-        if (HeatExcluded(t, type))
+        if (exclusions && HeatExcluded(t, type))
             continue;
-        sum += sim.parts[j].temp;
-        takers[count++] = j;
+        sum += q.temp;
+        takers[count++] = &q;
     }
     const float mean = ClampTemperature(sum / float(count + 1));
     p.temp = mean;
     for (int k = 0; k < count; k++)
-        sim.parts[takers[k]].temp = mean;
+        takers[k]->temp = mean;
     return mean;
 }
 
@@ -488,7 +523,9 @@ HeatResult UpdateHeat(Simulation &sim, int i, int t, const Census &census, int x
     HeatContext h{x, y, cx, cy, 0.0f, 0.0f, 0.0f};
     h.temperature = AverageHeat(sim, p, t, census);
     h.boilingTemperature = h.freezingTemperature = h.temperature;
-    CorrectTemperatures(sim, t, el, h);
+    const bool transitions = el.HighTemperatureTransition >= 0 || el.LowTemperatureTransition >= 0;
+    if (transitions)
+        CorrectTemperatures(sim, t, el, h);
 
     if (t == PT_SNOW || t == PT_ICEI)
     {
@@ -497,7 +534,7 @@ HeatResult UpdateHeat(Simulation &sim, int i, int t, const Census &census, int x
             p.ctype = PT_WATR;
     }
 
-    const int n = TemperatureTransition(sim, p, t, el, h);
+    const int n = transitions ? TemperatureTransition(sim, p, t, el, h) : -1;
     if (n < 0)
     {
         p.temp = ClampTemperature(h.temperature);
@@ -564,11 +601,13 @@ inline int BreakMetal(const Particle &p, float stress, float weak, float strong)
 // The type a particle becomes by the pressure or the gravity stress of its cell, or -1.
 int PressureTransition(const Simulation &sim, const Particle &p, int t, const Element &el, int cx, int cy)
 {
+    const int high = el.HighPressureTransition;
+    const int low = el.LowPressureTransition;
+    if (high < 0 && low < 0)
+        return -1;
     const float pv = sim.pressure[cy][cx];
     const int cell = cy * XCELLS + cx;
     const float g = std::fabs(sim.gravityX[cell]) + std::fabs(sim.gravityY[cell]);
-    const int high = el.HighPressureTransition;
-    const int low = el.LowPressureTransition;
     if (high >= 0 && pv > el.HighPressure)
     {
         if (high != ST)
