@@ -263,31 +263,9 @@ struct Mover
     // The same when the destination's pixel (px, py) is known already.
     int Move(float nx, float ny, int px, int py) { return MoveFrom(x, y, nx, ny, px, py); }
 
-    // DoMove from pixel (x0, y0) to (nx, ny), whose pixel is (px, py), answering the
-    // two commonest cases here: a destination on the start pixel (it moves within its
-    // pixel), and one held by a particle that the mover can neither displace nor
-    // pass, with no wall in the way and nothing the blocked move would do to either
-    // (the moves give 0 without side effects). Anything else goes to DoMove.
     int MoveFrom(int x0, int y0, float nx, float ny, int px, int py)
     {
-        if (p.type && InInnerArea(px, py))
-        {
-            if (px == x0 && py == y0)
-            {
-                p.x = nx;
-                p.y = ny;
-                return 1;
-            }
-            const int entry = sim.pmap[py][px];
-            if (entry && !sim.wallMap[py / CELL][px / CELL] &&
-                !(sim.elements[p.type].Properties & TYPE_ENERGY))
-            {
-                const int occupant = sim.parts[ID(entry)].type & PMAPMASK;
-                if (occupant != PT_WOOD && sim.can_move[p.type][occupant] == 0)
-                    return 0;
-            }
-        }
-        return sim.DoMove(i, x0, y0, nx, ny);
+        return sim.DoMoveQuick(i, x0, y0, nx, ny, px, py);
     }
 
     void Settle()
@@ -486,6 +464,46 @@ struct Mover
     }
 };
 } // namespace
+
+int Simulation::DoMoveQuick(int i, int x, int y, float nxf, float nyf, int nx, int ny)
+{
+    Particle &p = parts[i];
+    const int t = p.type;
+    // Only moves inside the inner area by matter without a rule of its own for the
+    // move; everything else, and every occupied target the mover could enter, is
+    // the full move's.
+    if (t <= 0 || t >= PT_NUM || !InInnerArea(nx, ny) || !InInnerArea(x, y) ||
+        wallMap[ny / CELL][nx / CELL] || (elements[t].Properties & TYPE_ENERGY))
+        return DoMove(i, x, y, nxf, nyf);
+    if (nx == x && ny == y)
+    {
+        p.x = nxf;
+        p.y = nyf;
+        return 1;
+    }
+    const int entry = pmap[ny][nx];
+    if (entry)
+    {
+        // Blocked by what it can neither displace nor pass: no effect on either.
+        const int occupant = parts[ID(entry)].type & PMAPMASK;
+        if (occupant != PT_WOOD && can_move[t][occupant] == 0)
+            return 0;
+        return DoMove(i, x, y, nxf, nyf);
+    }
+    // Into an empty pixel: concrete, gravity bombs and the E-hole trap have their
+    // own conditions.
+    if (can_move[t][0] != 1 || t == PT_CNCT || t == PT_GBMB ||
+        (wallMap[y / CELL][x / CELL] == WL_EHOLE && !electricityMap[y / CELL][x / CELL]))
+        return DoMove(i, x, y, nxf, nyf);
+    p.x = nxf;
+    p.y = nyf;
+    if (pmap[y][x] && ID(pmap[y][x]) == i)
+        pmap[y][x] = 0;
+    else if (photons[y][x] && ID(photons[y][x]) == i)
+        photons[y][x] = 0;
+    pmap[ny][nx] = PMAP(i, t);
+    return 1;
+}
 
 void Simulation::UpdateParticleVelocity(int i, int t, int x, int y, float &gx, float &gy)
 {
