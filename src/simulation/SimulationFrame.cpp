@@ -893,42 +893,88 @@ inline bool PrefetchPixel(const Particle &p, int &x, int &y)
     return true;
 }
 
-// Whether particle j needs hints, and its pixel: not when it lies just right of the
-// particle in the slot before it.
-inline bool NeedsPrefetch(const Simulation &sim, int j, int &x, int &y)
+// The hints of the loop: the map rows of the particle PREFETCH_MAP_DISTANCE slots
+// ahead, then, once those rows have arrived, the neighbours of the particle
+// PREFETCH_NEIGHBOUR_DISTANCE ahead. A particle lying just right of the one in the
+// slot before it needs none. The pixels found by the first stage wait in a ring for
+// the second.
+class LoopPrefetcher
 {
-    if (!PrefetchPixel(sim.parts[j], x, y))
-        return false;
-    int px, py;
-    return !(j > 0 && PrefetchPixel(sim.parts[j - 1], px, py) && py == y && x - px >= 0 && x - px <= 8);
-}
+public:
+    LoopPrefetcher(const Simulation &sim, int start) : sim(sim)
+    {
+        for (int j = start + PREFETCH_NEIGHBOUR_DISTANCE; j < start + PREFETCH_MAP_DISTANCE; j++)
+            Look(j);
+    }
 
-inline void PrefetchMapRows(const Simulation &sim, int j)
-{
-    int x, y;
-    if (!NeedsPrefetch(sim, j, x, y))
-        return;
-    for (int row = y - 2; row <= y + 2; row++)
-        PrefetchLine(&sim.pmap[row][x]);
-}
-
-// The particles of the census, of the convection pixel and of the row below, where
-// falling matter goes, as the heat rules and the moves read them.
-inline void PrefetchNeighbours(const Simulation &sim, int j)
-{
-    int x, y;
-    if (!NeedsPrefetch(sim, j, x, y))
-        return;
-    for (int row = y - 2; row <= y + 2; row++)
-        for (int dx = -1; dx <= 1; dx++)
+    void Ahead(int i)
+    {
+        const int j = i + PREFETCH_MAP_DISTANCE;
+        if (j < NPART && Look(j))
         {
-            if (row == y - 2 && dx != 0)
-                continue;
-            const int entry = sim.pmap[row][x + dx];
-            if (entry)
-                PrefetchLine(&sim.parts[ID(entry)].temp);
+            const Slot &slot = ring[j % RING];
+            for (int row = slot.y - 2; row <= slot.y + 2; row++)
+                PrefetchLine(&sim.pmap[row][slot.x]);
         }
-}
+        const int k = i + PREFETCH_NEIGHBOUR_DISTANCE;
+        if (k < NPART && ring[k % RING].need)
+            Neighbours(ring[k % RING]);
+    }
+
+private:
+    static constexpr int RING = 32;
+    static_assert(PREFETCH_MAP_DISTANCE - PREFETCH_NEIGHBOUR_DISTANCE < RING);
+
+    struct Slot
+    {
+        int x = 0, y = 0;
+        bool need = false;
+    };
+
+    const Simulation &sim;
+    Slot ring[RING];
+    int lastX = -100, lastY = -100; // pixel of the slot looked at last, if live
+
+    // Records whether slot j needs hints; true when it does.
+    bool Look(int j)
+    {
+        Slot &slot = ring[j % RING];
+        int x, y;
+        if (!PrefetchPixel(sim.parts[j], x, y))
+        {
+            slot.need = false;
+            lastX = lastY = -100;
+            return false;
+        }
+        slot.x = x;
+        slot.y = y;
+        slot.need = !(y == lastY && x - lastX >= 0 && x - lastX <= 8);
+        lastX = x;
+        lastY = y;
+        return slot.need;
+    }
+
+    void Hint(int entry)
+    {
+        if (entry)
+            PrefetchLine(&sim.parts[ID(entry)].temp);
+    }
+
+    // The particles of the census, of the convection pixel and of the row below,
+    // where falling matter goes, as the heat rules and the moves read them.
+    void Neighbours(const Slot &slot)
+    {
+        const int x = slot.x;
+        Hint(sim.pmap[slot.y - 2][x]);
+        for (int row = slot.y - 1; row <= slot.y + 2; row++)
+        {
+            const int *line = sim.pmap[row];
+            Hint(line[x - 1]);
+            Hint(line[x]);
+            Hint(line[x + 1]);
+        }
+    }
+};
 
 void RespawnFigures(Simulation &sim)
 {
@@ -947,12 +993,11 @@ void RespawnFigures(Simulation &sim)
 
 void Simulation::UpdateParticleRange(int start, int end)
 {
-    for (int i = std::max(start, 0); i <= end && i <= highestLiveIndex && i < NPART; i++)
+    const int first = std::max(start, 0);
+    LoopPrefetcher prefetcher(*this, first);
+    for (int i = first; i <= end && i <= highestLiveIndex && i < NPART; i++)
     {
-        if (i + PREFETCH_MAP_DISTANCE < NPART)
-            PrefetchMapRows(*this, i + PREFETCH_MAP_DISTANCE);
-        if (i + PREFETCH_NEIGHBOUR_DISTANCE < NPART)
-            PrefetchNeighbours(*this, i + PREFETCH_NEIGHBOUR_DISTANCE);
+        prefetcher.Ahead(i);
         if (parts[i].type)
             UpdateParticle(*this, i);
     }
