@@ -139,6 +139,8 @@ public:
     void RebuildParticleMaps(bool lifeUpdate);
     // Turns pixels holding too many particles into black holes carrying the stack size.
     void ResolveStacking();
+    // Copies the simulation options into the save; returns it (null for null).
+    GameSave *StoreOptions(GameSave *save) const;
 
     // --- Particle motion (SimulationMotion.cpp) ---
     // The velocity update of particle i of type t at pixel (x, y): gravity by mode,

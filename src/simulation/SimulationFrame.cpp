@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "client/GameSave.h"
 #include "scripting/ElementUpdateHooks.h"
 #include "simulation/Air.h"
 #include "simulation/FloatConversion.h"
@@ -1217,4 +1218,18 @@ void Simulation::ResolveStacking()
             stackCountMap[py][px] = NPART;
         }
     }
+}
+
+GameSave *Simulation::StoreOptions(GameSave *save) const
+{
+    if (!save)
+        return nullptr;
+    save->gravityMode = gravityMode;
+    save->airMode = air->airMode;
+    save->edgeMode = edgeMode;
+    save->legacyEnable = legacyEnable != 0;
+    save->waterEEnabled = waterEEnabled != 0;
+    save->gravityEnable = newtonianGravity->enabled != 0;
+    save->aheatEnable = aheatEnable != 0;
+    return save;
 }

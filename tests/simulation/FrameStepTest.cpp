@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "FrameFixture.h"
+#include "client/GameSave.h"
 #include "simulation/elements/Element_PPIP.h"
 
 namespace
@@ -330,5 +331,25 @@ TEST_F(FrameStepTest, OneFigureRespawnsPerFrameFirstTheFirstPlayer)
             EXPECT_FLOAT_EQ(sim->parts[i].x, 100.0f);
         }
     EXPECT_EQ(figures, 1);
+}
+TEST_F(FrameStepTest, StoreOptionsCopiesTheOptionsIntoASave)
+{
+    sim->gravityMode = 2;
+    sim->air->airMode = 3;
+    sim->edgeMode = 1;
+    sim->legacyEnable = 5;
+    sim->waterEEnabled = 1;
+    sim->aheatEnable = 0;
+    GameSave save(4, 4);
+    save.aheatEnable = true;
+    EXPECT_EQ(sim->StoreOptions(&save), &save);
+    EXPECT_EQ(save.gravityMode, 2);
+    EXPECT_EQ(save.airMode, 3);
+    EXPECT_EQ(save.edgeMode, 1);
+    EXPECT_TRUE(save.legacyEnable);
+    EXPECT_TRUE(save.waterEEnabled);
+    EXPECT_FALSE(save.gravityEnable);
+    EXPECT_FALSE(save.aheatEnable);
+    EXPECT_EQ(sim->StoreOptions(nullptr), nullptr);
 }
 } // namespace
