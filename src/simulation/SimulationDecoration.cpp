@@ -10,6 +10,7 @@
 #include "simulation/BrushLine.h"
 #include "simulation/CoordStackOverflowException.h"
 #include "simulation/DecorationMode.h"
+#include "simulation/ScanlineFlood.h"
 #include "simulation/Simulation.h"
 
 namespace
@@ -187,39 +188,12 @@ void Simulation::DecorateFill(const std::uint32_t *frame, int x, int y, int r, i
     try
     {
         FloodWorkspaces::Lease lease = floodWorkspaces.Acquire();
-        CoordStack &stack = lease.Stack();
         VisitedMap &visited = lease.Visited();
         auto open = [&](int px, int py) { return !visited.Test(px, py) && matches(px, py); };
-        auto push = [&](int px, int py)
-        {
-            if (stack.Size() >= CoordStack::Limit)
-                throw CoordStackOverflowException();
-            stack.Push(px, py);
-        };
-        push(x, y);
-        while (!stack.Empty())
-        {
-            stack.Pop(x, y);
-            int left = x;
-            int right = x;
-            while (left > 0 && open(left - 1, y))
-                left--;
-            while (right < XRES - 1 && open(right + 1, y))
-                right++;
-            for (int px = left; px <= right; px++)
-            {
-                DecoratePixel(px, y, r, g, b, a, DECO_DRAW);
-                visited.Mark(px, y);
-            }
-            if (y > 0)
-                for (int px = left; px <= right; px++)
-                    if (open(px, y - 1))
-                        push(px, y - 1);
-            if (y < YRES - 1)
-                for (int px = left; px <= right; px++)
-                    if (open(px, y + 1))
-                        push(px, y + 1);
-        }
+        auto paint = [&](int px, int py) { DecoratePixel(px, py, r, g, b, a, DECO_DRAW); };
+        const FloodBounds bounds{0, XRES - 1, 0, YRES - 1};
+        if (!ScanlineFlood(lease, x, y, bounds, PoppedVisited::Walk, CoordStack::Limit, open, paint))
+            throw CoordStackOverflowException();
     }
     catch (const std::bad_alloc &)
     {
