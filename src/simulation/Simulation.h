@@ -17,6 +17,7 @@
 #include "simulation/MenuSection.h"
 #include "simulation/Particle.h"
 #include "simulation/PointSample.h"
+#include "simulation/RecursiveSpanFlood.h"
 #include "simulation/Sign.h"
 #include "simulation/SimulationConfig.h"
 #include "simulation/StickmanState.h"
@@ -156,14 +157,8 @@ public:
     // Removes the particle at (x, y), the energy particle first when there are two.
     void DeletePartAt(int x, int y);
 
-    // One pending span of the liquid equalisation flood: the span x1..x2 of row y,
-    // the neighbour row being searched (0 above, 1 below, 2 done) and the next column.
-    struct EqualiseSpan
-    {
-        int x1, x2, y, row, next;
-    };
     // Scratch stack of EqualiseLiquid; keeps its capacity between calls.
-    std::vector<EqualiseSpan> equaliseStack;
+    std::vector<SpanFrame> equaliseStack;
 
     // --- Photon optics (SimulationOptics.cpp) ---
     // The movement of energy particle i of type t (flags f as they were before the
