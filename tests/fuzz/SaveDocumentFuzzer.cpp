@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "SaveRoundTrip.h"
 #include "client/GameSave.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -40,12 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     {
         return 0;
     }
-    // Reading normalises a few things the writer keeps as they are in memory (bond bits of SOAP
-    // bonded to particles that are not written), so the second written form must be the fixed point.
-    GameSave again(written.data(), static_cast<int>(written.size()));
-    const std::vector<char> normalised = again.Serialise();
-    GameSave third(normalised.data(), static_cast<int>(normalised.size()));
-    if (third.Serialise() != normalised)
+    const SaveWrittenBack back = WriteBackTwice(written);
+    if (back.third != back.second)
         std::abort();
     return 0;
 }
