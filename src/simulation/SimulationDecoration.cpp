@@ -8,6 +8,7 @@
 
 #include "screens/game/Brush.h"
 #include "simulation/BrushLine.h"
+#include "simulation/BrushStamp.h"
 #include "simulation/CoordStackOverflowException.h"
 #include "simulation/DecorationMode.h"
 #include "simulation/ScanlineFlood.h"
@@ -127,25 +128,9 @@ void Simulation::DecoratePixel(int x, int y, int r, int g, int b, int a, int mod
 
 void Simulation::DecorateBrush(int x, int y, int r, int g, int b, int a, int mode, Brush *brush)
 {
-    if (!brush)
-        return;
-    const unsigned char *bitmap = brush->GetBitmap();
-    if (!bitmap)
-        return;
-    const ui::Point radius = brush->GetRadius();
-    const ui::Point size = brush->GetSize();
-    for (int j = 0; j < size.Y; j++)
-    {
-        const int py = y - radius.Y + j;
-        if (py < 0 || py >= YRES)
-            continue;
-        for (int i = 0; i < size.X; i++)
-        {
-            const int px = x - radius.X + i;
-            if (px >= 0 && px < XRES && bitmap[j * size.X + i])
-                DecoratePixel(px, py, r, g, b, a, mode);
-        }
-    }
+    if (brush)
+        StampBrush(*brush, x, y, BrushRows::TopDown,
+                   [&](int px, int py) { DecoratePixel(px, py, r, g, b, a, mode); });
 }
 
 void Simulation::DecorateLine(int x1, int y1, int x2, int y2, int r, int g, int b, int a, int mode,

@@ -5,6 +5,7 @@
 
 #include "screens/game/Brush.h"
 #include "simulation/BrushLine.h"
+#include "simulation/BrushStamp.h"
 #include "simulation/ClippedRange.h"
 #include "simulation/Random.h"
 #include "simulation/ScanlineFlood.h"
@@ -156,22 +157,8 @@ int Simulation::CreatePartsBrush(int x, int y, int element, Brush *brush, int fl
     const LightningStroke stroke = ApplyBrushPower(*this, x, y, radius.X + radius.Y, element, flags);
     if (stroke.isLightning)
         return stroke.refused ? 1 : stroke.pixelResult;
-    const unsigned char *bitmap = brush->GetBitmap();
-    if (!bitmap)
-        return 0;
-    const ui::Point size = brush->GetSize();
-    for (int j = size.Y - 1; j >= 0; j--)
-    {
-        const int py = y + j - radius.Y;
-        if (py < 0 || py >= YRES)
-            continue;
-        for (int i = 0; i < size.X; i++)
-        {
-            const int px = x + i - radius.X;
-            if (px >= 0 && px < XRES && bitmap[j * size.X + i])
-                CreatePartWithMode(px, py, element, flags);
-        }
-    }
+    StampBrush(*brush, x, y, BrushRows::BottomUp,
+               [&](int px, int py) { CreatePartWithMode(px, py, element, flags); });
     return 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include "screens/game/Brush.h"
 #include "simulation/BrushLine.h"
+#include "simulation/BrushStamp.h"
 #include "simulation/SimTool.h"
 #include "simulation/Simulation.h"
 
@@ -17,25 +18,9 @@ int Simulation::ApplyTool(int x, int y, int index, float strength)
 
 int Simulation::ApplyToolBrush(int x, int y, int index, Brush *brush, float strength)
 {
-    if (!brush)
-        return 0;
-    const unsigned char *bitmap = brush->GetBitmap();
-    if (!bitmap)
-        return 0;
-    const ui::Point radius = brush->GetRadius();
-    const ui::Point size = brush->GetSize();
-    for (int j = 0; j < size.Y; j++)
-    {
-        const int py = y + j - radius.Y;
-        if (py < 0 || py >= YRES)
-            continue;
-        for (int i = 0; i < size.X; i++)
-        {
-            const int px = x - radius.X + i;
-            if (px >= 0 && px < XRES && bitmap[j * size.X + i])
-                ApplyTool(px, py, index, strength);
-        }
-    }
+    if (brush)
+        StampBrush(*brush, x, y, BrushRows::TopDown,
+                   [&](int px, int py) { ApplyTool(px, py, index, strength); });
     return 0;
 }
 
