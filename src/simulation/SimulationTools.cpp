@@ -4,6 +4,7 @@
 #include "screens/game/Brush.h"
 #include "simulation/BrushLine.h"
 #include "simulation/BrushStamp.h"
+#include "simulation/ClippedRange.h"
 #include "simulation/SimTool.h"
 #include "simulation/Simulation.h"
 
@@ -35,7 +36,9 @@ void Simulation::ApplyToolLine(int x1, int y1, int x2, int y2, int index, Brush 
 
 void Simulation::ApplyToolBox(int x1, int y1, int x2, int y2, int index, float strength)
 {
-    for (int y = std::max(std::min(y1, y2), 0); y <= std::min(std::max(y1, y2), YRES - 1); y++)
-        for (int x = std::max(std::min(x1, x2), 0); x <= std::min(std::max(x1, x2), XRES - 1); x++)
+    const ClippedRange rows = ClippedRange::Of(std::min(y1, y2), std::max(y1, y2), 0, YRES - 1);
+    const ClippedRange columns = ClippedRange::Of(std::min(x1, x2), std::max(x1, x2), 0, XRES - 1);
+    for (int y = rows.first; y <= rows.last; y++)
+        for (int x = columns.first; x <= columns.last; x++)
             ApplyTool(x, y, index, strength);
 }
