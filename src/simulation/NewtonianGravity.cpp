@@ -12,7 +12,7 @@
 #include <fftw3.h>
 
 #include "simulation/CellLanes.h"
-#include "simulation/RecursiveSpanFlood.h"
+#include "simulation/ScanlineFlood.h"
 #include "simulation/WallType.h"
 
 namespace
@@ -393,7 +393,7 @@ void NewtonianGravity::BuildMask()
     std::vector<SpanFrame> frames;
     auto visited = [&region](int x, int y) { return region[y * XCELLS + x] >= 0; };
     auto open = [&](int x, int y) { return !visited(x, y) && !isWall(x, y); };
-    const SpanReach reach{0, XCELLS - 1, 0, YCELLS - 1, 1};
+    const FloodBounds bounds{0, XCELLS - 1, 0, YCELLS - 1};
 
     for (int sx = 0; sx < XCELLS; sx++)
         for (int sy = 0; sy < YCELLS; sy++)
@@ -411,7 +411,7 @@ void NewtonianGravity::BuildMask()
                     region[y * XCELLS + x] = id;
                 return true;
             };
-            FloodSpansInRecursiveOrder(frames, sx, sy, reach, open, claim, open);
+            FloodSpansInRecursiveOrder(frames, sx, sy, bounds, 1, open, claim, open);
         }
 
     for (int i = 0; i < CELLS; i++)

@@ -17,7 +17,7 @@
 #include "simulation/MenuSection.h"
 #include "simulation/Particle.h"
 #include "simulation/PointSample.h"
-#include "simulation/RecursiveSpanFlood.h"
+#include "simulation/ScanlineFlood.h"
 #include "simulation/Sign.h"
 #include "simulation/SimulationConfig.h"
 #include "simulation/StickmanState.h"

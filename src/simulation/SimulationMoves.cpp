@@ -12,7 +12,7 @@
 #include "simulation/FloatConversion.h"
 #include "simulation/Numeric.h"
 #include "simulation/Random.h"
-#include "simulation/RecursiveSpanFlood.h"
+#include "simulation/ScanlineFlood.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 #include "simulation/elements/Element_FILT.h"
@@ -311,8 +311,8 @@ int Simulation::EqualiseLiquid(int x, int y, int i, int startY, int check)
 
     if (!InArea(x, y) || !pmap[y][x])
         return 1;
-    const SpanReach reach{CELL - 1, XRES - CELL, CELL, YRES - CELL - 1, 1};
-    return FloodSpansInRecursiveOrder(equaliseStack, x, y, reach, isLiquid, visit, unvisited) ? 1 : 0;
+    const FloodBounds bounds{CELL - 1, XRES - CELL, CELL, YRES - CELL - 1};
+    return FloodSpansInRecursiveOrder(equaliseStack, x, y, bounds, 1, isLiquid, visit, unvisited) ? 1 : 0;
 }
 
 namespace

@@ -7,7 +7,7 @@
 #include "screens/game/Brush.h"
 #include "simulation/BrushLine.h"
 #include "simulation/ClippedRange.h"
-#include "simulation/RecursiveSpanFlood.h"
+#include "simulation/ScanlineFlood.h"
 #include "simulation/Simulation.h"
 
 namespace
@@ -67,8 +67,8 @@ template <typename DrawPixel> void FillWallRegion(Simulation &sim, int x, int y,
         return true;
     };
     // Spans stay within pixel columns 3..1596, which still reach every cell column.
-    const SpanReach reach{CELL - 1, XRES - CELL, 0, YRES - 1, CELL};
-    FloodSpansInRecursiveOrder(frames, x, y, reach, holds, draw, open);
+    const FloodBounds bounds{CELL - 1, XRES - CELL, 0, YRES - 1};
+    FloodSpansInRecursiveOrder(frames, x, y, bounds, CELL, holds, draw, open);
 }
 } // namespace
 
