@@ -6,12 +6,10 @@
 #include <bzlib.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "SaveRoundTrip.h"
-#include "client/GameSave.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -28,21 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                  documentSize, 1, 0, 0) != BZ_OK)
         return 0;
     file.resize(12 + room);
-
-    std::vector<char> written;
-    try
-    {
-        GameSave save(file.data(), static_cast<int>(file.size()));
-        written = save.Serialise();
-        if (written.empty())
-            std::abort();
-    }
-    catch (const ParseException &)
-    {
-        return 0;
-    }
-    const SaveWrittenBack back = WriteBackTwice(written);
-    if (back.third != back.second)
-        std::abort();
+    CheckSaveBytes(file.data(), static_cast<int>(file.size()));
     return 0;
 }
