@@ -146,6 +146,7 @@ public:
     // --- Undo snapshots (SimulationSnapshots.cpp) ---
 
     // --- Game of Life (SimulationLife.cpp) ---
+    void StepLife();
 
 private:
     void InitTables();
