@@ -121,6 +121,7 @@ public:
     int ElementIdByName(const std::string &name) const;
 
     // --- Particle update loop and frame step (SimulationFrame.cpp) ---
+    void RebuildParticleMaps(bool lifeUpdate);
 
     // --- Particle motion (SimulationMotion.cpp) ---
 
@@ -142,8 +143,18 @@ public:
     // --- Simulation tools (SimulationTools.cpp) ---
 
     // --- Saving and loading (SimulationSaves.cpp) ---
+    // The cells covering the inclusive pixel rectangle (corners in any order), as a new save.
+    GameSave *SaveArea(int x1, int y1, int x2, int y2, bool includePressure);
+    GameSave *SaveAll(bool includePressure);
+    // 0 when loaded; 1 when the save is null or cannot be read, the simulation untouched.
+    int LoadSave(GameSave *save, bool includePressure);
+    // Loads with the save's top-left corner at pixel (x, y), rounded to the nearest cell.
+    int LoadSaveAt(int x, int y, GameSave *save, bool includePressure);
 
     // --- Undo snapshots (SimulationSnapshots.cpp) ---
+    Snapshot *MakeSnapshot();
+    // The snapshot is not changed and can be restored again.
+    void RestoreSnapshot(const Snapshot &snapshot);
 
     // --- Game of Life (SimulationLife.cpp) ---
     void StepLife();

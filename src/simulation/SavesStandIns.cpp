@@ -1,0 +1,50 @@
+// Stand-ins for the frame step's map rebuild, which the snapshot restore calls
+// and which is built in SimulationFrame.cpp. Weak: the full definition replaces
+// it at link time. Delete this file once the frame step has landed.
+#include <algorithm>
+
+#include "simulation/Simulation.h"
+
+[[gnu::weak]] void Simulation::RebuildParticleMaps(bool lifeUpdate)
+{
+    std::fill(&pmap[0][0], &pmap[0][0] + XRES * YRES, 0);
+    std::fill(&photons[0][0], &photons[0][0] + XRES * YRES, 0);
+    std::fill(&stackCountMap[0][0], &stackCountMap[0][0] + XRES * YRES, 0);
+    liveParticleCount = 0;
+    const int last = highestLiveIndex;
+    int lastLive = 0;
+    int lastFree = -1;
+    for (int i = 0; i <= last; i++)
+    {
+        Particle &part = parts[i];
+        if (!part.type)
+        {
+            if (lastFree < 0)
+                freeListHead = i;
+            else
+                parts[lastFree].life = i;
+            lastFree = i;
+            continue;
+        }
+        const int px = int(part.x + 0.5f);
+        const int py = int(part.y + 0.5f);
+        if (InArea(px, py))
+        {
+            if (elements[part.type].Properties & TYPE_ENERGY)
+                photons[py][px] = PMAP(i, part.type);
+            else
+            {
+                pmap[py][px] = PMAP(i, part.type);
+                stackCountMap[py][px]++;
+            }
+        }
+        liveParticleCount++;
+        lastLive = i;
+    }
+    const int next = last + 1 >= NPART ? -1 : last + 1;
+    if (lastFree < 0)
+        freeListHead = next;
+    else
+        parts[lastFree].life = next;
+    highestLiveIndex = lastLive;
+}
