@@ -1,0 +1,20 @@
+// The canvas's own frame.
+#include "graphics/Canvas.h"
+
+#include "graphics/ImageBuffer.h"
+#include "simulation/SimulationConfig.h"
+
+// Left uncleared: the toolkit engine clears the frame at the start of every frame.
+Canvas::Canvas() : FrameSurface(new Pixel[WINDOWW * WINDOWH]), ownFrame(frame)
+{
+}
+
+Canvas::~Canvas()
+{
+    delete[] ownFrame;
+}
+
+ImageBuffer *Canvas::DumpFrame() const
+{
+    return new ImageBuffer(frame, WINDOWW, WINDOWH);
+}

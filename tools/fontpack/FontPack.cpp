@@ -1,0 +1,198 @@
+// Packs the glyph pictures of the built-in font into the header the font code includes.
+//
+// Usage: siltbox_fontpack <Glyphs.txt> <FontData.h>
+//
+// The pictures file holds one block per code, in code order from 0 to 255. A block
+// starts with a line "= code" or "= first-last" (the same picture for every code of
+// the range), optionally followed by a description, and continues with ten rows of
+// equal length, one character per pixel: "." empty, "-" one third, "+" two thirds,
+// "#" full coverage. The row length is the glyph's advance width. Lines starting with
+// ";" and blank lines are ignored.
+//
+// Output: the offset of every glyph and the glyph stream, each glyph its width byte
+// followed by its coverage values, two bits each, four to a byte from the least
+// significant pair, running on from row to row and padded only at the glyph's end.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int Rows = 10;
+constexpr int Codes = 256;
+constexpr int MinWidth = 2;
+constexpr int MaxWidth = 12;
+
+struct Block
+{
+    int first = 0;
+    int last = 0;
+    int line = 0;
+    std::vector<std::string> rows;
+};
+
+[[noreturn]] void Fail(const std::string &file, int line, const std::string &message)
+{
+    std::cerr << file << ":" << line << ": " << message << "\n";
+    std::exit(1);
+}
+
+int Coverage(char c)
+{
+    switch (c)
+    {
+    case '.':
+        return 0;
+    case '-':
+        return 1;
+    case '+':
+        return 2;
+    case '#':
+        return 3;
+    default:
+        return -1;
+    }
+}
+
+Block ParseHeader(const std::string &file, int line, const std::string &text)
+{
+    Block block;
+    block.line = line;
+    std::istringstream in(text.substr(1));
+    std::string range;
+    in >> range;
+    const auto dash = range.find('-');
+    try
+    {
+        block.first = std::stoi(range.substr(0, dash));
+        block.last = dash == std::string::npos ? block.first : std::stoi(range.substr(dash + 1));
+    }
+    catch (const std::exception &)
+    {
+        Fail(file, line, "expected \"= code\" or \"= first-last\"");
+    }
+    if (block.first < 0 || block.last >= Codes || block.last < block.first)
+        Fail(file, line, "code range out of 0..255");
+    return block;
+}
+
+std::vector<Block> ReadBlocks(const std::string &file)
+{
+    std::ifstream in(file);
+    if (!in)
+        Fail(file, 0, "cannot open");
+    std::vector<Block> blocks;
+    std::string text;
+    for (int line = 1; std::getline(in, text); line++)
+    {
+        if (!text.empty() && text.back() == '\r')
+            text.pop_back();
+        if (text.empty() || text[0] == ';')
+            continue;
+        if (text[0] == '=')
+        {
+            blocks.push_back(ParseHeader(file, line, text));
+            continue;
+        }
+        if (blocks.empty())
+            Fail(file, line, "picture row before the first \"=\" line");
+        for (char c : text)
+            if (Coverage(c) < 0)
+                Fail(file, line, std::string("unexpected character '") + c + "' in a picture row");
+        Block &block = blocks.back();
+        if (int(block.rows.size()) == Rows)
+            Fail(file, line, "more than ten rows");
+        if (!block.rows.empty() && text.size() != block.rows[0].size())
+            Fail(file, line, "rows of one glyph differ in length");
+        block.rows.push_back(text);
+    }
+    return blocks;
+}
+
+void CheckBlocks(const std::string &file, const std::vector<Block> &blocks)
+{
+    int next = 0;
+    for (const Block &block : blocks)
+    {
+        if (block.first != next)
+            Fail(file, block.line, "expected code " + std::to_string(next) + " next");
+        if (int(block.rows.size()) != Rows)
+            Fail(file, block.line, "a glyph needs ten rows");
+        const int width = int(block.rows[0].size());
+        if (width < MinWidth || width > MaxWidth)
+            Fail(file, block.line, "width must be 2 to 12");
+        next = block.last + 1;
+    }
+    if (next != Codes)
+        Fail(file, 0, "codes up to 255 must all be given");
+}
+
+void PackGlyph(const Block &block, std::vector<unsigned char> &stream)
+{
+    stream.push_back(static_cast<unsigned char>(block.rows[0].size()));
+    int bit = 0;
+    unsigned char byte = 0;
+    for (const std::string &row : block.rows)
+        for (char c : row)
+        {
+            byte |= static_cast<unsigned char>(Coverage(c) << bit);
+            bit += 2;
+            if (bit == 8)
+            {
+                stream.push_back(byte);
+                byte = 0;
+                bit = 0;
+            }
+        }
+    if (bit)
+        stream.push_back(byte);
+}
+
+void WriteHeader(const std::string &file, const std::vector<int> &offsets,
+                 const std::vector<unsigned char> &stream)
+{
+    std::ostringstream out;
+    out << "// Generated by siltbox_fontpack from src/graphics/font/Glyphs.txt; do not edit.\n"
+        << "#pragma once\n\nnamespace fontdata\n{\n"
+        << "inline constexpr short Offsets[" << offsets.size() << "] = {";
+    for (size_t i = 0; i < offsets.size(); i++)
+        out << (i % 16 ? " " : "\n    ") << offsets[i] << ",";
+    out << "\n};\n\ninline constexpr unsigned char Glyphs[" << stream.size() << "] = {";
+    for (size_t i = 0; i < stream.size(); i++)
+        out << (i % 20 ? " " : "\n    ") << int(stream[i]) << ",";
+    out << "\n};\n} // namespace fontdata\n";
+
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    std::ofstream result(file, std::ios::trunc);
+    result << out.str();
+    if (!result)
+        Fail(file, 0, "cannot write");
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 3)
+    {
+        std::cerr << "usage: siltbox_fontpack <Glyphs.txt> <FontData.h>\n";
+        return 2;
+    }
+    const std::string input = argv[1];
+    const std::vector<Block> blocks = ReadBlocks(input);
+    CheckBlocks(input, blocks);
+
+    std::vector<int> offsets;
+    std::vector<unsigned char> stream;
+    for (const Block &block : blocks)
+        for (int code = block.first; code <= block.last; code++)
+        {
+            offsets.push_back(int(stream.size()));
+            PackGlyph(block, stream);
+        }
+    WriteHeader(argv[2], offsets, stream);
+    return 0;
+}
