@@ -51,3 +51,17 @@ RandomGenerator &SimulationRandom();
 
 // One draw from the simulation stream, 0..RNG_MAX; the rand() of the element rules.
 inline int RandomInt() { return SimulationRandom().Next(); }
+
+// floor(n * rand() / RAND_MAX) for n >= 0: a whole number 0..n from one draw. The
+// product is taken in 64 bits; in an int it would overflow for any n above 1.
+inline int RandomScaled(int n) { return int(std::int64_t(n) * RandomInt() / RNG_MAX); }
+
+// The product of three draws (in this order), wrapping in 32 bits: computed in
+// uint32_t because the product overflows an int.
+inline int RandomProduct3()
+{
+    std::uint32_t product = std::uint32_t(RandomInt());
+    product *= std::uint32_t(RandomInt());
+    product *= std::uint32_t(RandomInt());
+    return int(product);
+}

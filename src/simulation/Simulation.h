@@ -127,6 +127,14 @@ public:
 
     // --- Movement rules and particle moves (SimulationMoves.cpp) ---
     void InitMoveTable();
+    // Whether a particle of this type may enter pixel (nx, ny), which must lie inside
+    // the area: 0 blocked, 1 enters and displaces the occupant, 2 passes and shares the
+    // pixel (3 only for a script-written table entry that no rule decides). *r, when
+    // given, receives the target's pmap entry with the occupant's real type in its low
+    // byte (0 for an empty pixel).
+    int EvaluateMove(int type, int nx, int ny, unsigned *r = nullptr) const;
+    // 1 when the wall of the cell holding pixel (x, y) keeps this type out.
+    int WallBlocks(int x, int y, int type) const;
 
     // --- Photon optics (SimulationOptics.cpp) ---
 
@@ -135,6 +143,7 @@ public:
     // --- Area edits and sampling (SimulationAreaEdits.cpp) ---
 
     // --- Particle drawing (SimulationDrawing.cpp) ---
+    int FloodInstantConductor(int x, int y, int element, int conductor);
 
     // --- Wall drawing (SimulationWalls.cpp) ---
 

@@ -23,3 +23,9 @@ Element_FILT::Element_FILT()
     Description = "Filter for photons, changes the color.";
     Properties = TYPE_SOLID | PROP_LIFE_DEC | PROP_NOAMBHEAT;
 }
+
+int Element_FILT::WavelengthMask(const Particle &filter, int wavelength)
+{
+    // Light passes unchanged until the filter modes are in place.
+    return wavelength;
+}

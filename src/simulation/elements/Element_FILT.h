@@ -6,4 +6,8 @@ class Element_FILT : public Element
 {
 public:
     Element_FILT();
+
+    // The wavelength that light of wavelength w carries on after passing this filter
+    // particle, by the filter's mode (its tmp).
+    static int WavelengthMask(const Particle &filter, int wavelength);
 };

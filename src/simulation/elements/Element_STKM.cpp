@@ -1,6 +1,7 @@
 #include "simulation/elements/Element_STKM.h"
 
 #include "simulation/MenuSection.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_STKM::Element_STKM()
@@ -24,4 +25,23 @@ Element_STKM::Element_STKM()
 
     HighTemperature = 620.0f;
     HighTemperatureTransition = PT_FIRE;
+}
+
+void Element_STKM::ResetLegs(Simulation *sim, StickmanState *figure, int i)
+{
+    const Particle &body = sim->parts[i];
+    const float x = float(int(body.x + 0.5f));
+    const float y = float(int(body.y + 0.5f));
+    // Left knee, left foot, right knee, right foot; each point starts at rest.
+    const float points[4][2] = {{x - 1, y + 6}, {x - 3, y + 12}, {x + 1, y + 6}, {x + 3, y + 12}};
+    for (int k = 0; k < 4; k++)
+    {
+        figure->legs[4 * k] = figure->legs[4 * k + 2] = points[k][0];
+        figure->legs[4 * k + 1] = figure->legs[4 * k + 3] = points[k][1];
+    }
+    for (float &acceleration : figure->accelerations)
+        acceleration = 0.0f;
+    figure->command = 0;
+    figure->previousCommand = 0;
+    figure->frames = 0;
 }

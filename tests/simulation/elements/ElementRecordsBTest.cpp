@@ -13,49 +13,10 @@
 #include "simulation/elements/ElementList.h"
 #include "simulation/elements/ElementTypes.h"
 #include "simulation/elements/Element_TRON.h"
+#include "simulation/elements/ExpectedRecord.h"
 
 namespace
 {
-// Expected values of one record. The member defaults are the base record's, except MenuVisible
-// and Enabled, which every element of the table sets unless its record says otherwise; AirDrag's
-// base value is negative zero, so a record that stores a plain 0 lists it.
-struct ExpectedRecord
-{
-    int type;
-    const char *name;
-    int colour = 0xFF00FF;
-    int menuVisible = 1;
-    int menuSection = 0;
-    int enabled = 1;
-    float advection = 0.0f;
-    float airDrag = -0.0f;
-    float airLoss = 1.0f;
-    float loss = 1.0f;
-    float collision = 0.0f;
-    float gravity = 0.0f;
-    float diffusion = 0.0f;
-    float hotAir = 0.0f;
-    int falldown = 0;
-    int flammable = 0;
-    int explosive = 0;
-    int meltable = 0;
-    int hardness = 30;
-    unsigned int photonReflectWavelengths = 0x3FFFFFFF;
-    int weight = 50;
-    float temperature = 273.15f;
-    int heatConduct = 128;
-    int properties = TYPE_SOLID;
-    float lowPressure = -257.0f;
-    int lowPressureTransition = NT;
-    float highPressure = 257.0f;
-    int highPressureTransition = NT;
-    float lowTemperature = -1.0f;
-    int lowTemperatureTransition = NT;
-    float highTemperature = 10000.0f;
-    int highTemperatureTransition = NT;
-    const char *description = "No description";
-};
-
 // clang-format off
 const ExpectedRecord expectedRecords[] = {
     // Filter
@@ -440,51 +401,9 @@ const ExpectedRecord expectedRecords[] = {
 };
 // clang-format on
 
-// Floats are compared by their bits, so that 0 and negative zero differ as scripts see them.
-std::uint32_t Bits(float value)
-{
-    return std::bit_cast<std::uint32_t>(value);
-}
-
 std::string Text(const char *text)
 {
     return text ? text : "(null)";
-}
-
-void ExpectRecord(const Element &e, const ExpectedRecord &x)
-{
-    EXPECT_EQ(Text(e.Name), x.name);
-    EXPECT_EQ(e.Colour, x.colour);
-    EXPECT_EQ(e.MenuVisible, x.menuVisible);
-    EXPECT_EQ(e.MenuSection, x.menuSection);
-    EXPECT_EQ(e.Enabled, x.enabled);
-    EXPECT_EQ(Bits(e.Advection), Bits(x.advection)) << "Advection " << e.Advection;
-    EXPECT_EQ(Bits(e.AirDrag), Bits(x.airDrag)) << "AirDrag " << e.AirDrag;
-    EXPECT_EQ(Bits(e.AirLoss), Bits(x.airLoss)) << "AirLoss " << e.AirLoss;
-    EXPECT_EQ(Bits(e.Loss), Bits(x.loss)) << "Loss " << e.Loss;
-    EXPECT_EQ(Bits(e.Collision), Bits(x.collision)) << "Collision " << e.Collision;
-    EXPECT_EQ(Bits(e.Gravity), Bits(x.gravity)) << "Gravity " << e.Gravity;
-    EXPECT_EQ(Bits(e.Diffusion), Bits(x.diffusion)) << "Diffusion " << e.Diffusion;
-    EXPECT_EQ(Bits(e.HotAir), Bits(x.hotAir)) << "HotAir " << e.HotAir;
-    EXPECT_EQ(e.Falldown, x.falldown);
-    EXPECT_EQ(e.Flammable, x.flammable);
-    EXPECT_EQ(e.Explosive, x.explosive);
-    EXPECT_EQ(e.Meltable, x.meltable);
-    EXPECT_EQ(e.Hardness, x.hardness);
-    EXPECT_EQ(e.PhotonReflectWavelengths, x.photonReflectWavelengths);
-    EXPECT_EQ(e.Weight, x.weight);
-    EXPECT_EQ(Bits(e.Temperature), Bits(x.temperature)) << "Temperature " << e.Temperature;
-    EXPECT_EQ(e.HeatConduct, x.heatConduct);
-    EXPECT_EQ(Text(e.Description), x.description);
-    EXPECT_EQ(e.Properties, x.properties);
-    EXPECT_EQ(Bits(e.LowPressure), Bits(x.lowPressure)) << "LowPressure " << e.LowPressure;
-    EXPECT_EQ(e.LowPressureTransition, x.lowPressureTransition);
-    EXPECT_EQ(Bits(e.HighPressure), Bits(x.highPressure)) << "HighPressure " << e.HighPressure;
-    EXPECT_EQ(e.HighPressureTransition, x.highPressureTransition);
-    EXPECT_EQ(Bits(e.LowTemperature), Bits(x.lowTemperature)) << "LowTemperature " << e.LowTemperature;
-    EXPECT_EQ(e.LowTemperatureTransition, x.lowTemperatureTransition);
-    EXPECT_EQ(Bits(e.HighTemperature), Bits(x.highTemperature)) << "HighTemperature " << e.HighTemperature;
-    EXPECT_EQ(e.HighTemperatureTransition, x.highTemperatureTransition);
 }
 
 TEST(ElementRecordsBTest, RecordsHoldTheirValues)
@@ -496,9 +415,13 @@ TEST(ElementRecordsBTest, RecordsHoldTheirValues)
         ASSERT_GE(row.type, 0);
         ASSERT_LT(row.type, int(list.size()));
         const Element &element = list[row.type];
-        SCOPED_TRACE("type " + std::to_string(row.type) + " (" + Text(element.Identifier) + ")");
-        EXPECT_TRUE(seen.insert(row.type).second) << "listed twice";
-        ExpectRecord(element, row);
+        const std::string label = "type " + std::to_string(row.type) + " (" + Text(element.Identifier) + ")";
+        EXPECT_TRUE(seen.insert(row.type).second) << label << ": listed twice";
+        // Every record of these Parts is checked for its description, the default one included.
+        ExpectedRecord expected = row;
+        if (!expected.description)
+            expected.description = "No description";
+        ExpectRecord(element, expected, label);
     }
 }
 

@@ -17,23 +17,13 @@
 #include "simulation/elements/ElementList.h"
 #include "simulation/elements/ElementTypes.h"
 #include "simulation/elements/Element_ETRD.h"
+#include "simulation/elements/ExpectedRecord.h"
 
 namespace
 {
 std::string Label(int type, const Element &element)
 {
     return "type " + std::to_string(type) + " (" + (element.Identifier ? element.Identifier : "null") + ")";
-}
-
-// Floats are compared by their bits: AirDrag's default is negative zero, which a script reads back.
-std::uint32_t Bits(float value)
-{
-    return std::bit_cast<std::uint32_t>(value);
-}
-
-bool SameText(const char *a, const char *b)
-{
-    return a && b ? std::strcmp(a, b) == 0 : a == b;
 }
 
 // Every field of two records, equal by value (text by content, floats by bits).
@@ -168,84 +158,8 @@ TEST(ElementRecordsTest, TableIsNumberedByTypeAndUnclaimedEntriesArePlain)
         ExpectSameRecord(sim->elements[t], plain, Label(t, sim->elements[t]) + ", unclaimed");
 }
 
-// Expected record values; the member defaults are the base record's, except MenuVisible and
-// Enabled, which every element of the table sets unless its record says otherwise.
-struct RecordValues
-{
-    int type;
-    const char *name;
-    int colour = 0xFF00FF;
-    int menuVisible = 1;
-    int menuSection = 0;
-    int enabled = 1;
-    float advection = 0.0f;
-    float airDrag = -0.0f;
-    float airLoss = 1.0f;
-    float loss = 1.0f;
-    float collision = 0.0f;
-    float gravity = 0.0f;
-    float diffusion = 0.0f;
-    float hotAir = 0.0f;
-    int falldown = 0;
-    int flammable = 0;
-    int explosive = 0;
-    int meltable = 0;
-    int hardness = 30;
-    unsigned int photonReflectWavelengths = 0x3FFFFFFF;
-    int weight = 50;
-    float temperature = 273.15f;
-    int heatConduct = 128;
-    int properties = TYPE_SOLID;
-    float lowPressure = -257.0f;
-    int lowPressureTransition = NT;
-    float highPressure = 257.0f;
-    int highPressureTransition = NT;
-    float lowTemperature = -1.0f;
-    int lowTemperatureTransition = NT;
-    float highTemperature = 10000.0f;
-    int highTemperatureTransition = NT;
-    bool noGraphics = false; // the record holds no graphics function at all
-};
-
-void ExpectRecordValues(const Element &e, const RecordValues &v, const std::string &label)
-{
-    SCOPED_TRACE(label);
-    EXPECT_TRUE(SameText(e.Name, v.name)) << e.Name;
-    EXPECT_EQ(e.Colour, v.colour);
-    EXPECT_EQ(e.MenuVisible, v.menuVisible);
-    EXPECT_EQ(e.MenuSection, v.menuSection);
-    EXPECT_EQ(e.Enabled, v.enabled);
-    EXPECT_EQ(Bits(e.Advection), Bits(v.advection)) << e.Advection;
-    EXPECT_EQ(Bits(e.AirDrag), Bits(v.airDrag)) << e.AirDrag;
-    EXPECT_EQ(Bits(e.AirLoss), Bits(v.airLoss)) << e.AirLoss;
-    EXPECT_EQ(Bits(e.Loss), Bits(v.loss)) << e.Loss;
-    EXPECT_EQ(Bits(e.Collision), Bits(v.collision)) << e.Collision;
-    EXPECT_EQ(Bits(e.Gravity), Bits(v.gravity)) << e.Gravity;
-    EXPECT_EQ(Bits(e.Diffusion), Bits(v.diffusion)) << e.Diffusion;
-    EXPECT_EQ(Bits(e.HotAir), Bits(v.hotAir)) << e.HotAir;
-    EXPECT_EQ(e.Falldown, v.falldown);
-    EXPECT_EQ(e.Flammable, v.flammable);
-    EXPECT_EQ(e.Explosive, v.explosive);
-    EXPECT_EQ(e.Meltable, v.meltable);
-    EXPECT_EQ(e.Hardness, v.hardness);
-    EXPECT_EQ(e.PhotonReflectWavelengths, v.photonReflectWavelengths);
-    EXPECT_EQ(e.Weight, v.weight);
-    EXPECT_EQ(Bits(e.Temperature), Bits(v.temperature)) << e.Temperature;
-    EXPECT_EQ(e.HeatConduct, v.heatConduct);
-    EXPECT_EQ(e.Properties, v.properties);
-    EXPECT_EQ(Bits(e.LowPressure), Bits(v.lowPressure)) << e.LowPressure;
-    EXPECT_EQ(e.LowPressureTransition, v.lowPressureTransition);
-    EXPECT_EQ(Bits(e.HighPressure), Bits(v.highPressure)) << e.HighPressure;
-    EXPECT_EQ(e.HighPressureTransition, v.highPressureTransition);
-    EXPECT_EQ(Bits(e.LowTemperature), Bits(v.lowTemperature)) << e.LowTemperature;
-    EXPECT_EQ(e.LowTemperatureTransition, v.lowTemperatureTransition);
-    EXPECT_EQ(Bits(e.HighTemperature), Bits(v.highTemperature)) << e.HighTemperature;
-    EXPECT_EQ(e.HighTemperatureTransition, v.highTemperatureTransition);
-    EXPECT_EQ(e.Graphics == nullptr, v.noGraphics);
-}
-
 // clang-format off
-const RecordValues records[] = {
+const ExpectedRecord records[] = {
     // Sparks and conductors
     {.type = PT_SPRK, .name = "SPRK", .colour = 0xFFFF80, .menuSection = SC_ELEC, .airLoss = 0.9f,
      .loss = 0.0f, .hotAir = 0.001f, .hardness = 1, .photonReflectWavelengths = 0x0, .weight = 100,
@@ -644,13 +558,13 @@ TEST(ElementRecordsTest, RecordsHoldTheirValues)
 {
     const std::vector<Element> list = BuildElementList();
     std::set<int> seen;
-    for (const RecordValues &row : records)
+    for (const ExpectedRecord &row : records)
     {
         ASSERT_GE(row.type, 0);
         ASSERT_LT(row.type, int(list.size()));
         const std::string label = Label(row.type, list[row.type]);
         EXPECT_TRUE(seen.insert(row.type).second) << label << " listed twice";
-        ExpectRecordValues(list[row.type], row, label);
+        ExpectRecord(list[row.type], row, label);
         EXPECT_FALSE(SameText(list[row.type].Description, "No description")) << label;
     }
 }
@@ -663,7 +577,7 @@ TEST(ElementRecordsTest, UnclaimedRecordHoldsTheBaseDefaults)
     EXPECT_EQ(plain.Update, nullptr);
     EXPECT_EQ(plain.Graphics, &Element::FallbackGraphics);
     EXPECT_EQ(plain.IconGenerator, nullptr);
-    ExpectRecordValues(plain, {.type = -1, .name = "", .menuVisible = 0, .enabled = 0}, "plain record");
+    ExpectRecord(plain, {.type = -1, .name = "", .menuVisible = 0, .enabled = 0}, "plain record");
 }
 
 TEST(ElementRecordsTest, ElectrodeOffsetsRunNearestFirstInGenerationOrder)
