@@ -126,6 +126,7 @@ public:
     // --- Particle motion (SimulationMotion.cpp) ---
 
     // --- Movement rules and particle moves (SimulationMoves.cpp) ---
+    // Rebuilds can_move from the element records.
     void InitMoveTable();
     // Whether a particle of this type may enter pixel (nx, ny), which must lie inside
     // the area: 0 blocked, 1 enters and displaces the occupant, 2 passes and shares the
@@ -133,10 +134,71 @@ public:
     // given, receives the target's pmap entry with the occupant's real type in its low
     // byte (0 for an empty pixel).
     int EvaluateMove(int type, int nx, int ny, unsigned *r = nullptr) const;
+    // EvaluateMove for any pixel: 0, with r left unwritten, outside the area.
+    int EvaluateMoveChecked(int type, int nx, int ny, unsigned *r = nullptr) const;
     // 1 when the wall of the cell holding pixel (x, y) keeps this type out.
     int WallBlocks(int x, int y, int type) const;
+    // INSL: the real type of the particle halfway between particles i and j (0 none);
+    // any other type: that type when the particle halfway has exactly it, else 0.
+    int TypeBetween(int i, int j, int type) const;
+    // Moves liquid particle i at (x, y) through its connected body to a free pixel
+    // below row startY: 0 when it moved, 1 otherwise. check is i's FLAG_EQUALISED bit.
+    int EqualiseLiquid(int x, int y, int i, int startY, int check);
+    // Meets what lies at (nx, ny) for particle i at pixel (x, y): 1 when i may now be
+    // placed there (the caller places it), 0 when it may not, or was removed,
+    // swallowed or taken by a portal. Never writes i's own position.
+    int TryMove(int i, int x, int y, int nx, int ny);
+    // Moves particle i from pixel (x, y) to (nxf, nyf) with the edge mode, keeping the
+    // maps current: 1 moved, 0 not moved, -1 removed because it left the inner area.
+    int DoMove(int i, int x, int y, float nxf, float nyf);
+    // Removes the particle at (x, y), the energy particle first when there are two.
+    void DeletePartAt(int x, int y);
+
+    // One pending span of the liquid equalisation flood: the span x1..x2 of row y,
+    // the neighbour row being searched (0 above, 1 below, 2 done) and the next column.
+    struct EqualiseSpan
+    {
+        int x1, x2, y, row, next;
+    };
+    // Scratch stack of EqualiseLiquid; keeps its capacity between calls.
+    std::vector<EqualiseSpan> equaliseStack;
 
     // --- Photon optics (SimulationOptics.cpp) ---
+    // The movement of energy particle i of type t (flags f as they were before the
+    // motion cleared FLAG_STAGNANT) from pixel (x, y) toward the float point (fx, fy)
+    // whose pixel is (nx, ny): refraction, reflection, filtering and pipe capture.
+    // Returns the result of the direct move a stagnant particle makes to (nx, ny)
+    // (0 when it failed; the motion then removes a particle that still exists), and 1
+    // whenever the movement ended otherwise.
+    int MoveEnergyParticle(int i, int t, unsigned f, int x, int y, float fx, float fy, int nx, int ny);
+    // Bit k set when (vx, vy) has a non-negative component along direction k.
+    static int DirectionMask(float vx, float vy);
+    // Surface routines take a mover pt: a type number sees as solid the pixels that
+    // type cannot enter and everything outside the area; a negative pt (glass mode)
+    // sees only GLAS and BGLA inside the area as solid.
+    // 1 when one of the four neighbours of (x, y) is open for pt.
+    int IsBoundary(int pt, int x, int y) const;
+    // One step along a surface within allowedMask: 1 when it stepped.
+    int FindNextBoundary(int pt, int *x, int *y, int allowedMask, int *lastDirection) const;
+    // Unit normal of the surface at (x, y) met along (dx, dy): 1 when one was found.
+    int SurfaceNormal(int pt, int x, int y, float dx, float dy, float *nx, float *ny) const;
+    // Walks from (x, y) along (dx, dy) to the first surface and takes its normal: 1
+    // when one was found. A PHOT mover may spark the PSCN it finds there.
+    int InterpolatedNormal(int pt, float x, float y, float dx, float dy, float *nx, float *ny);
+    // Narrows a wavelength mask to one band and returns twice the band's centre bit,
+    // or -1 for a mask without light bits.
+    static int PickWavelengthBand(int *mask);
+    // A photon passing through GLOW may stimulate a second one beside it.
+    void CreateGainPhoton(int i);
+    // A fast neutron in glass may give off a photon.
+    void CreateCherenkovPhoton(int i);
+    // Light on a PSCN that touches NSCN sparks the PSCN.
+    void PhotoelectricSpark(int x, int y);
+    // Sparks the idle conductor of this type at (x, y): 1 when it sparked.
+    int SparkConductorAt(int x, int y, int type);
+    // Four bytes each into a and b (the portals' orbit radii and angles), and back.
+    static void PackOrbit(int *a, int *b, const int first[4], const int second[4]);
+    static void UnpackOrbit(int a, int b, int first[4], int second[4]);
 
     // --- Newtonian gravity and the electricity map (SimulationFields.cpp) ---
 

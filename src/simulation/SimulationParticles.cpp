@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "simulation/FloatConversion.h"
 #include "simulation/Numeric.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -46,13 +47,9 @@ bool Names(int entry, int i)
 // outside the area (or the position is not a number).
 bool ParticlePixel(const Particle &p, int &px, int &py)
 {
-    const float fx = p.x + 0.5f;
-    const float fy = p.y + 0.5f;
-    if (!(fx > -1.0f && fx < float(XRES) && fy > -1.0f && fy < float(YRES)))
-        return false;
-    px = int(fx);
-    py = int(fy);
-    return true;
+    px = PixelOf(p.x);
+    py = PixelOf(p.y);
+    return InArea(px, py);
 }
 
 int FirstFreeFighterSlot(const Simulation &sim)

@@ -27,3 +27,12 @@ Element_PIPE::Element_PIPE()
     HighPressure = 10.0f;
     HighPressureTransition = PT_BRMT;
 }
+
+void Element_PIPE::StoreParticle(const Particle &source, Particle &pipe)
+{
+    pipe.tmp = (pipe.tmp & ~0xFF) | (source.type & 0xFF);
+    pipe.temp = source.temp;
+    pipe.tmp2 = source.life;
+    pipe.pavg0 = float(source.tmp);
+    pipe.pavg1 = float(source.ctype);
+}
