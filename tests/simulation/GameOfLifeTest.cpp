@@ -6,7 +6,7 @@
 
 #include "graphics/Renderer.h"
 #include "simulation/GameOfLife.h"
-#include "simulation/PlaceParticle.h"
+#include "simulation/SceneParticles.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 #include "simulation/elements/Element_LIFE.h"
@@ -34,7 +34,7 @@ protected:
 
     static int PlaceCell(int x, int y, int life = GOL)
     {
-        const int i = PlaceParticle(*sim, PT_LIFE, float(x), float(y));
+        const int i = AddParticle(*sim, PT_LIFE, float(x), float(y));
         sim->parts[i].ctype = life;
         sim->parts[i].tmp = sim->golRules[life + 1][GOL_STATES] - 1;
         return i;
@@ -273,7 +273,7 @@ TEST_F(GameOfLifeTest, CellsOfUnknownTypesAreRemoved)
 TEST_F(GameOfLifeTest, OtherParticlesOnlyBlockBirths)
 {
     // Three GOL cells around a stone: the stone would be a birth pixel.
-    const int stone = PlaceParticle(*sim, PT_STNE, 800.0f, 800.0f);
+    const int stone = AddParticle(*sim, PT_STNE, 800.0f, 800.0f);
     PlaceCells({{799, 799}, {800, 799}, {801, 799}});
     sim->StepLife();
     EXPECT_EQ(sim->pmap[800][800], PMAP(stone, PT_STNE));

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "simulation/Element.h"
-#include "simulation/PlaceParticle.h"
 #include "simulation/Random.h"
+#include "simulation/SceneParticles.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
@@ -63,7 +63,7 @@ TEST_F(LegacyHeatTest, PressureRulesCompareStrictly)
     for (const PressureCase &c : cases)
     {
         sim->Clear();
-        const int i = PlaceParticle(*sim, c.type, 100.0f, 100.0f);
+        const int i = AddParticle(*sim, c.type, 100.0f, 100.0f);
         SetPressure(100, 100, c.pressure);
         EXPECT_EQ(Run(i), 0);
         EXPECT_EQ(sim->parts[i].type, c.becomes) << c.type << " at " << c.pressure;
@@ -72,7 +72,7 @@ TEST_F(LegacyHeatTest, PressureRulesCompareStrictly)
 
 TEST_F(LegacyHeatTest, IgnitedDieselGetsAFireLife)
 {
-    const int i = PlaceParticle(*sim, PT_DESL, 100.0f, 100.0f);
+    const int i = AddParticle(*sim, PT_DESL, 100.0f, 100.0f);
     SetPressure(100, 100, 13.0f);
     SimulationRandom().Seed(7);
     RandomGenerator replica(7);
@@ -84,9 +84,9 @@ TEST_F(LegacyHeatTest, IgnitedDieselGetsAFireLife)
 TEST_F(LegacyHeatTest, TopRowIsNeverScanned)
 {
     // Fire beside water in row 0 would be a contact with a draw; it is never looked at.
-    const int water = PlaceParticle(*sim, PT_WATR, 100.0f, 0.0f);
-    PlaceParticle(*sim, PT_FIRE, 101.0f, 0.0f);
-    PlaceParticle(*sim, PT_FIRE, 98.0f, 0.0f);
+    const int water = AddParticle(*sim, PT_WATR, 100.0f, 0.0f);
+    AddParticle(*sim, PT_FIRE, 101.0f, 0.0f);
+    AddParticle(*sim, PT_FIRE, 98.0f, 0.0f);
     SimulationRandom().Seed(11);
     RandomGenerator replica(11);
     Run(water);
@@ -94,7 +94,7 @@ TEST_F(LegacyHeatTest, TopRowIsNeverScanned)
     EXPECT_EQ(sim->parts[water].type, PT_WATR);
 
     // Rows 1 and 2 are: one draw for a fire one row down.
-    PlaceParticle(*sim, PT_FIRE, 100.0f, 2.0f);
+    AddParticle(*sim, PT_FIRE, 100.0f, 2.0f);
     SimulationRandom().Seed(11);
     Run(water);
     replica.Seed(11);
@@ -109,8 +109,8 @@ TEST_F(LegacyHeatTest, SaltWaterDrawsForSaltOnlyAfterTheContactChance)
           SeedWhere([](RandomGenerator &r) { return r.Next() % 10 == 0 && (r.Next() & 3) != 0; })})
     {
         sim->Clear();
-        const int i = PlaceParticle(*sim, PT_SLTW, 100.0f, 100.0f);
-        PlaceParticle(*sim, PT_LAVA, 101.0f, 101.0f);
+        const int i = AddParticle(*sim, PT_SLTW, 100.0f, 100.0f);
+        AddParticle(*sim, PT_LAVA, 101.0f, 101.0f);
         SimulationRandom().Seed(seed);
         RandomGenerator replica(seed);
         int expected = PT_SLTW;
@@ -129,9 +129,9 @@ TEST_F(LegacyHeatTest, SnowDrawsTwicePerWaterNeighbour)
           SeedWhere([](RandomGenerator &r) { return r.Next() % 1000 != 0 && r.Next() % 1000 < 15; })})
     {
         sim->Clear();
-        const int snow = PlaceParticle(*sim, PT_SNOW, 100.0f, 100.0f);
-        const int water = PlaceParticle(*sim, PT_WATR, 99.0f, 100.0f);
-        PlaceParticle(*sim, PT_STNE, 101.0f, 100.0f); // no rule, no draw
+        const int snow = AddParticle(*sim, PT_SNOW, 100.0f, 100.0f);
+        const int water = AddParticle(*sim, PT_WATR, 99.0f, 100.0f);
+        AddParticle(*sim, PT_STNE, 101.0f, 100.0f); // no rule, no draw
         SimulationRandom().Seed(seed);
         RandomGenerator replica(seed);
         int snowBecomes = PT_SNOW;
@@ -156,8 +156,8 @@ TEST_F(LegacyHeatTest, SteamMeltsSnowOnlyAfterCondensing)
     for (int seed : seeds)
     {
         sim->Clear();
-        const int steam = PlaceParticle(*sim, PT_WTRV, 100.0f, 100.0f);
-        const int snow = PlaceParticle(*sim, PT_SNOW, 100.0f, 102.0f);
+        const int steam = AddParticle(*sim, PT_WTRV, 100.0f, 100.0f);
+        const int snow = AddParticle(*sim, PT_SNOW, 100.0f, 102.0f);
         SimulationRandom().Seed(seed);
         RandomGenerator replica(seed);
         int steamBecomes = PT_WTRV;
@@ -180,10 +180,10 @@ TEST_F(LegacyHeatTest, SteamUnderPressureAlwaysEndsAsDistilledWater)
     for (int seed = 1; seed <= 3; seed++)
     {
         sim->Clear();
-        const int steam = PlaceParticle(*sim, PT_WTRV, 100.0f, 100.0f);
+        const int steam = AddParticle(*sim, PT_WTRV, 100.0f, 100.0f);
         for (int dx = -2; dx <= 2; dx++)
             if (dx)
-                PlaceParticle(*sim, PT_WATR, float(100 + dx), 100.0f);
+                AddParticle(*sim, PT_WATR, float(100 + dx), 100.0f);
         SetPressure(100, 100, 5.0f);
         SimulationRandom().Seed(seed);
         Run(steam);
@@ -197,8 +197,8 @@ TEST_F(LegacyHeatTest, IceFreezesTouchingWater)
     for (int seed : seeds)
     {
         sim->Clear();
-        const int ice = PlaceParticle(*sim, PT_ICEI, 100.0f, 100.0f);
-        const int water = PlaceParticle(*sim, PT_DSTW, 102.0f, 98.0f);
+        const int ice = AddParticle(*sim, PT_ICEI, 100.0f, 100.0f);
+        const int water = AddParticle(*sim, PT_DSTW, 102.0f, 98.0f);
         SimulationRandom().Seed(seed);
         RandomGenerator replica(seed);
         const bool freezes = replica.Next() % 1000 == 0;

@@ -5,7 +5,7 @@
 
 #include "simulation/Air.h"
 #include "simulation/NewtonianGravity.h"
-#include "simulation/PlaceParticle.h"
+#include "simulation/SceneParticles.h"
 #include "simulation/Simulation.h"
 #include "simulation/Snapshot.h"
 #include "simulation/elements/ElementTypes.h"
@@ -28,7 +28,7 @@ protected:
     static void BuildScene()
     {
         for (int n = 0; n < 10; n++)
-            PlaceParticle(*sim, n % 2 ? PT_DUST : PT_PHOT, float(100 + 3 * n), 200.0f);
+            AddParticle(*sim, n % 2 ? PT_DUST : PT_PHOT, float(100 + 3 * n), 200.0f);
         sim->wallMap[10][20] = 8;
         sim->electricityMap[11][21] = 16;
         sim->fanVelocityX[12][22] = 1.5f;
@@ -76,7 +76,7 @@ TEST_F(SnapshotTest, RestoreBringsBackTheStateAtTheSameSlots)
 
     // Change everything the snapshot holds.
     for (int n = 0; n < 1000; n++)
-        PlaceParticle(*sim, PT_SAND, float(100 + n % 500), float(300 + n / 500));
+        AddParticle(*sim, PT_SAND, float(100 + n % 500), float(300 + n / 500));
     sim->parts[3].type = 0;
     sim->pmap[200][109] = 0;
     sim->wallMap[10][20] = 0;

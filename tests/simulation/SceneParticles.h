@@ -1,12 +1,12 @@
-// Puts a particle straight into the store and its map, bypassing creation rules,
-// so that a test builds exactly the scene it needs.
+// Puts a particle straight into the store, its map and the type counts, bypassing
+// the creation rules, so that a test builds exactly the scene it needs.
 #pragma once
 
 #include <algorithm>
 
 #include "simulation/Simulation.h"
 
-inline int PlaceParticle(Simulation &sim, int type, float x, float y)
+inline int AddParticle(Simulation &sim, int type, float x, float y)
 {
     const int i = sim.freeListHead;
     sim.freeListHead = sim.parts[i].life;
