@@ -17,7 +17,8 @@ public:
     SimTool();
     virtual ~SimTool() = default;
 
-    // 1 when the tool acted on the pixel, 0 when it did not; particle is the one there or null.
+    // 1 when the tool acted on pixel (x, y), which lies inside the area, 0 when it did
+    // not; particle is the one there (particle map, else photon map) or null.
     virtual int Perform(Simulation *sim, Particle *particle, int x, int y, float strength);
 };
 

@@ -7,13 +7,16 @@
 // implemented in its own source file.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "simulation/Element.h"
+#include "simulation/FloodWorkspace.h"
 #include "simulation/GameOfLife.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Particle.h"
+#include "simulation/PointSample.h"
 #include "simulation/Sign.h"
 #include "simulation/SimulationConfig.h"
 #include "simulation/StickmanState.h"
@@ -203,15 +206,61 @@ public:
     // --- Newtonian gravity and the electricity map (SimulationFields.cpp) ---
 
     // --- Area edits and sampling (SimulationAreaEdits.cpp) ---
+    // Stacks and visited maps of the flood fills, allocated on first use and kept.
+    FloodWorkspaces floodWorkspaces;
+    // Empties pixels x..x + w and y..y + h (inclusive): particles, walls and signs.
+    void ClearArea(int x, int y, int w, int h);
+    // Writes a 4-byte value at a byte offset of every particle of the start pixel's
+    // connected body; kind is the field's PropertyKind (0, 2, 3 and 4 write). 1 when the
+    // body held a particle, 0 for an empty or outside start, -1 on no memory, overflow
+    // or an offset outside the particle record.
+    int FloodProperty(int x, int y, int offset, int value, int kind);
+    PointSample SampleAt(int x, int y) const;
+    void ApplyEdgeMode(int mode);
 
     // --- Particle drawing (SimulationDrawing.cpp) ---
+    // element: type in the low 8 bits, creation value above; flags: REPLACE_MODE and
+    // SPECIFIC_DELETE, -1 for replaceModeFlags.
+    int CreatePartWithMode(int x, int y, int element, int flags);
+    int CreatePartPoint(int x, int y, int element, int flags);
+    int CreatePartsRadius(int x, int y, int rx, int ry, int element, int flags);
+    int CreatePartsBrush(int x, int y, int element, Brush *brush, int flags);
+    void CreatePartLineBrush(int x1, int y1, int x2, int y2, int element, Brush *brush, int flags);
+    void CreatePartBox(int x1, int y1, int x2, int y2, int element, int flags);
+    // replaceType -1 takes the region's type from the start pixel.
+    int FloodParts(int x, int y, int element, int replaceType, int flags);
+    void DrawPartLine(int x1, int y1, int x2, int y2, int element);
+    void DrawJaggedLine(int x1, int y1, int x2, int y2, int segments, int jitter, int element);
     int FloodInstantConductor(int x, int y, int element, int conductor);
+    // Type 0 matches a pixel with neither a particle nor a photon.
+    bool PixelMatchesType(int x, int y, int type) const;
 
     // --- Wall drawing (SimulationWalls.cpp) ---
+    int DrawWalls(int x, int y, int rx, int ry, int wallType, Brush *brush);
+    int DrawWallLine(int x1, int y1, int x2, int y2, int rx, int ry, int wallType, Brush *brush);
+    void DrawWallBox(int x1, int y1, int x2, int y2, int wallType);
+    // replaceWall -1: erasing types take the start cell's wall, others fill empty cells.
+    int FloodWalls(int x, int y, int wallType, int replaceWall);
+    // wallType -1 takes the start cell's wall.
+    int EraseWallRegion(int x, int y, int wallType);
 
     // --- Decoration (SimulationDecoration.cpp) ---
+    // Colours are 0..255 per channel; mode is one of DECO_DRAW .. DECO_SMUDGE.
+    void DecoratePixel(int x, int y, int r, int g, int b, int a, int mode);
+    void DecorateBrush(int x, int y, int r, int g, int b, int a, int mode, Brush *brush);
+    void DecorateLine(int x1, int y1, int x2, int y2, int r, int g, int b, int a, int mode, Brush *brush);
+    void DecorateBox(int x1, int y1, int x2, int y2, int r, int g, int b, int a, int mode);
+    // frame: the renderer's last drawn frame, 0x00RRGGBB pixels in rows of WINDOWW.
+    void DecorateFill(const std::uint32_t *frame, int x, int y, int r, int g, int b, int a, int matchR, int matchG,
+                      int matchB);
+    bool DecorationColourMatches(const std::uint32_t *frame, int x, int y, int r, int g, int b) const;
 
     // --- Simulation tools (SimulationTools.cpp) ---
+    // index: a position in tools; strength as the game screen passes it (1, 10, 0.1).
+    int ApplyTool(int x, int y, int index, float strength);
+    int ApplyToolBrush(int x, int y, int index, Brush *brush, float strength);
+    void ApplyToolLine(int x1, int y1, int x2, int y2, int index, Brush *brush, float strength);
+    void ApplyToolBox(int x1, int y1, int x2, int y2, int index, float strength);
 
     // --- Saving and loading (SimulationSaves.cpp) ---
     // The cells covering the inclusive pixel rectangle (corners in any order), as a new save.

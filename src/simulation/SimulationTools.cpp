@@ -1,0 +1,56 @@
+// Applying the simulation tools: at a pixel, under a brush, along a line and over a box.
+#include <algorithm>
+
+#include "screens/game/Brush.h"
+#include "simulation/BrushLine.h"
+#include "simulation/SimTool.h"
+#include "simulation/Simulation.h"
+
+int Simulation::ApplyTool(int x, int y, int index, float strength)
+{
+    if (!InArea(x, y) || index < 0 || index >= int(tools.size()) || !tools[index])
+        return 0;
+    const int entry = pmap[y][x] ? pmap[y][x] : photons[y][x];
+    Particle *particle = entry ? &parts[ID(entry)] : nullptr;
+    return tools[index]->Perform(this, particle, x, y, strength);
+}
+
+int Simulation::ApplyToolBrush(int x, int y, int index, Brush *brush, float strength)
+{
+    if (!brush)
+        return 0;
+    const unsigned char *bitmap = brush->GetBitmap();
+    if (!bitmap)
+        return 0;
+    const ui::Point radius = brush->GetRadius();
+    const ui::Point size = brush->GetSize();
+    for (int j = 0; j < size.Y; j++)
+    {
+        const int py = y + j - radius.Y;
+        if (py < 0 || py >= YRES)
+            continue;
+        for (int i = 0; i < size.X; i++)
+        {
+            const int px = x - radius.X + i;
+            if (px >= 0 && px < XRES && bitmap[j * size.X + i])
+                ApplyTool(px, py, index, strength);
+        }
+    }
+    return 0;
+}
+
+void Simulation::ApplyToolLine(int x1, int y1, int x2, int y2, int index, Brush *brush, float strength)
+{
+    if (!brush)
+        return;
+    const ui::Point radius = brush->GetRadius();
+    const ExtraStamp extra = radius.X + radius.Y == 0 ? ExtraStamp::UntilEnd : ExtraStamp::Never;
+    WalkBrushLine(x1, y1, x2, y2, extra, [&](int x, int y) { ApplyToolBrush(x, y, index, brush, strength); });
+}
+
+void Simulation::ApplyToolBox(int x1, int y1, int x2, int y2, int index, float strength)
+{
+    for (int y = std::max(std::min(y1, y2), 0); y <= std::min(std::max(y1, y2), YRES - 1); y++)
+        for (int x = std::max(std::min(x1, x2), 0); x <= std::min(std::max(x1, x2), XRES - 1); x++)
+            ApplyTool(x, y, index, strength);
+}

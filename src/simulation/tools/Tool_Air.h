@@ -1,0 +1,12 @@
+// Raises the pressure of the pixel's cell by 0.05·strength.
+#pragma once
+
+#include "simulation/SimTool.h"
+
+class Tool_Air : public SimTool
+{
+public:
+    Tool_Air();
+
+    int Perform(Simulation *sim, Particle *particle, int x, int y, float strength) override;
+};
