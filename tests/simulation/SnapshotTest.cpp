@@ -42,8 +42,8 @@ protected:
         sim->player.spawned = 1;
         sim->player.legs[3] = 12.5f;
         sim->fighters[99].element = PT_WATR;
-        sim->signs.push_back({10, 20, 1, "kept"});
-        sim->signs.push_back({30, 40, 0, "deleted later"});
+        sim->signs.push_back(Sign("kept", 10, 20, 1));
+        sim->signs.push_back(Sign("deleted later", 30, 40, 0));
     }
 
     static Simulation *sim;
@@ -92,7 +92,7 @@ TEST_F(SnapshotTest, RestoreBringsBackTheStateAtTheSameSlots)
     sim->fighters[99].element = 0;
     sim->fighterCount = 7;
     sim->signs.erase(sim->signs.begin() + 1);
-    sim->signs.push_back({1, 1, 0, "added later"});
+    sim->signs.push_back(Sign("added later", 1, 1, 0));
 
     for (int pass = 0; pass < 2; pass++)
     {
