@@ -31,4 +31,6 @@ public:
 
     void ClearPressureVelocity();
     void ResetHeat();
+    // Marks the cells of sealing and insulating particles after a load.
+    void ComputeBlockMaps();
 };

@@ -1,9 +1,15 @@
-// Stand-ins for the frame step's map rebuild, which the snapshot restore calls
-// and which is built in SimulationFrame.cpp. Weak: the full definition replaces
-// it at link time. Delete this file once the frame step has landed.
+// Stand-ins for what the snapshots and saves call and other work builds: the
+// map rebuild and option store of the frame step (SimulationFrame.cpp), the
+// air's block maps (Air.cpp) and the PPIP flag (Element_PPIP.cpp). Weak: the
+// full definitions replace them at link time. Delete this file once those have
+// landed.
 #include <algorithm>
 
+#include "client/GameSave.h"
+#include "simulation/Air.h"
+#include "simulation/NewtonianGravity.h"
 #include "simulation/Simulation.h"
+#include "simulation/elements/Element_PPIP.h"
 
 [[gnu::weak]] void Simulation::RebuildParticleMaps(bool lifeUpdate)
 {
@@ -48,3 +54,23 @@
         parts[lastFree].life = next;
     highestLiveIndex = lastLive;
 }
+
+[[gnu::weak]] GameSave *Simulation::StoreOptions(GameSave *save)
+{
+    if (!save)
+        return nullptr;
+    save->gravityMode = gravityMode;
+    save->airMode = air->airMode;
+    save->edgeMode = edgeMode;
+    save->legacyEnable = legacyEnable != 0;
+    save->waterEEnabled = waterEEnabled != 0;
+    save->gravityEnable = newtonianGravity->enabled != 0;
+    save->aheatEnable = aheatEnable != 0;
+    return save;
+}
+
+[[gnu::weak]] void Air::ComputeBlockMaps()
+{
+}
+
+[[gnu::weak]] std::atomic<bool> ppipChanged{false};

@@ -125,6 +125,7 @@ public:
 
     // --- Particle update loop and frame step (SimulationFrame.cpp) ---
     void RebuildParticleMaps(bool lifeUpdate);
+    GameSave *StoreOptions(GameSave *save);
 
     // --- Particle motion (SimulationMotion.cpp) ---
 
