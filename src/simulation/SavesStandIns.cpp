@@ -1,8 +1,7 @@
 // Stand-ins for what the snapshots and saves call and other work builds: the
-// map rebuild and option store of the frame step (SimulationFrame.cpp), the
-// air's block maps (Air.cpp) and the PPIP flag (Element_PPIP.cpp). Weak: the
-// full definitions replace them at link time. Delete this file once those have
-// landed.
+// map rebuild and option store of the frame step (SimulationFrame.cpp) and the
+// PPIP flag (Element_PPIP.cpp). Weak: the full definitions replace them at link
+// time. Delete this file once those have landed.
 #include <algorithm>
 
 #include "client/GameSave.h"
@@ -67,10 +66,6 @@
     save->gravityEnable = newtonianGravity->enabled != 0;
     save->aheatEnable = aheatEnable != 0;
     return save;
-}
-
-[[gnu::weak]] void Air::ComputeBlockMaps()
-{
 }
 
 [[gnu::weak]] std::atomic<bool> ppipChanged{false};

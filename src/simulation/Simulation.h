@@ -205,6 +205,13 @@ public:
     static void UnpackOrbit(int a, int b, int first[4], int second[4]);
 
     // --- Newtonian gravity and the electricity map (SimulationFields.cpp) ---
+    // Powers the conductive wall region around cell (x, y): its cells' electricity
+    // levels become 16. A one-cell-wide vertical wire passes straight through a
+    // horizontal line it crosses.
+    void FloodElectricMap(int x, int y);
+    // The gravity felt at pixel (x, y): the Newtonian field scaled by
+    // newtonianGravity plus the element's own particleGravity by gravity mode.
+    void GravityAt(int x, int y, float particleGravity, float newtonianGravity, float *gx, float *gy);
 
     // --- Area edits and sampling (SimulationAreaEdits.cpp) ---
     // Stacks and visited maps of the flood fills, allocated on first use and kept.

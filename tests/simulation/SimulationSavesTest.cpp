@@ -486,6 +486,14 @@ TEST_F(SimulationSavesTest, AirIsWrittenOnlyWithThePressureFlag)
     EXPECT_FLOAT_EQ(sim->ambientHeat[5][5], 400.0f) << "the save holds no ambient heat";
 }
 
+TEST_F(SimulationSavesTest, LoadMarksTheAirBlockMaps)
+{
+    sim->air->airBlock[10][10] = 0;
+    auto save = MakeSave(20, 20, {Saved(PT_TTAN, 41, 42)});
+    ASSERT_EQ(sim->LoadSave(save.get(), false), 0);
+    EXPECT_EQ(sim->air->airBlock[10][10], 1);
+}
+
 TEST_F(SimulationSavesTest, SignsStopAtSixteen)
 {
     for (int n = 0; n < 15; n++)
