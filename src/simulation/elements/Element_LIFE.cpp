@@ -9,16 +9,20 @@ int Element_LIFE::Colours[NGOL];
 
 namespace
 {
-bool coloursFilled = false;
-
-void FillColours()
+// Fills the colour table once per process; a thread-safe static initialiser,
+// since element lists are built on several threads.
+void FillColoursOnce()
 {
-    int count = 0;
-    GolType *types = BuildGolTypeTable(&count);
-    for (int id = 0; id < count && id < NGOL; id++)
-        Element_LIFE::Colours[id] = types[id].colour;
-    delete[] types;
-    coloursFilled = true;
+    static const bool filled = []
+    {
+        int count = 0;
+        GolType *types = BuildGolTypeTable(&count);
+        for (int id = 0; id < count && id < NGOL; id++)
+            Element_LIFE::Colours[id] = types[id].colour;
+        delete[] types;
+        return true;
+    }();
+    (void)filled;
 }
 
 // The multi-state types shade their dying cells: colour by state, or the
@@ -69,8 +73,7 @@ Element_LIFE::Element_LIFE()
 
     Element::Graphics = &Element_LIFE::Graphics;
 
-    if (!coloursFilled)
-        FillColours();
+    FillColoursOnce();
 }
 
 int Element_LIFE::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *pixelMode, int *colourA,
