@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "graphics/Canvas.h"
 #include "graphics/Renderer.h"
 #include "simulation/GameOfLife.h"
 #include "simulation/SceneParticles.h"
@@ -247,8 +248,8 @@ TEST_F(GameOfLifeTest, MultiStateCellDecaysThenGoes)
     ASSERT_EQ(sim->pmap[600][600], PMAP(i, PT_LIFE));
     EXPECT_EQ(sim->parts[i].tmp, 1);
 
-    Renderer ren;
-    ren.sim = sim;
+    auto canvas = std::make_unique<Canvas>();
+    Renderer ren(canvas.get(), sim);
     int mode = 0, a = 255, r = 0, g = 0, b = 0, fa = 0, fr = 0, fg = 0, fb = 0;
     EXPECT_EQ(
         Element_LIFE::Graphics(&ren, &sim->parts[i], 600, 600, &mode, &a, &r, &g, &b, &fa, &fr, &fg, &fb), 0);
@@ -284,8 +285,8 @@ TEST_F(GameOfLifeTest, OtherParticlesOnlyBlockBirths)
 TEST(LifeGraphics, ColoursByTypeAndState)
 {
     auto sim = std::make_unique<Simulation>();
-    Renderer ren;
-    ren.sim = sim.get();
+    auto canvas = std::make_unique<Canvas>();
+    Renderer ren(canvas.get(), sim.get());
     struct Case
     {
         int ctype, tmp, red, green, blue;

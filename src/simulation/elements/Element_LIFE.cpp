@@ -102,7 +102,7 @@ int Element_LIFE::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *
     default:
     {
         const bool singleColour = cpart->ctype >= 0 && cpart->ctype < 19;
-        const int colour = singleColour ? Colours[cpart->ctype] : ren->sim->elements[PT_LIFE].Colour;
+        const int colour = singleColour ? Colours[cpart->ctype] : ren->simulation->elements[PT_LIFE].Colour;
         SetColour(colourR, colourG, colourB, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
         break;
     }
