@@ -39,20 +39,10 @@ TEST(PicturesTest, TextAndIconsPng)
 void BuildScene(Simulation &sim)
 {
     RandomGenerator random(2024);
-    int next = 0;
     auto place = [&](int type, int x, int y)
     {
-        if (!InArea(x, y) || sim.pmap[y][x] || sim.photons[y][x])
-            return (Particle *)nullptr;
-        Particle &p = sim.parts[next];
-        p = Particle{};
-        p.type = type;
-        p.x = float(x);
-        p.y = float(y);
-        p.temp = sim.elements[type].Temperature;
-        ((sim.elements[type].Properties & TYPE_ENERGY) ? sim.photons : sim.pmap)[y][x] = PMAP(next, type);
-        sim.highestLiveIndex = next++;
-        return &p;
+        const int i = sim.CreatePart(-1, x, y, type);
+        return i >= 0 ? &sim.parts[i] : (Particle *)nullptr;
     };
     for (int cx = 0; cx < XCELLS; cx++)
         sim.wallMap[YCELLS - 1][cx] = WL_WALL;
@@ -90,6 +80,14 @@ TEST(PicturesTest, FramePngOfAScene)
     BuildScene(*sim);
     Canvas canvas;
     auto ren = std::make_unique<Renderer>(&canvas, sim.get());
+    // Let the powders fall and the liquids spread for a second of simulated time.
+    SimulationRandom().Seed(7);
+    for (int frame = 0; frame < 60; frame++)
+    {
+        sim->BeginFrame();
+        sim->UpdateParticleRange(0, NPART);
+        sim->EndFrame();
+    }
     for (int frame = 0; frame < 3; frame++)
     {
         ren->ClearScreen();
