@@ -172,6 +172,23 @@ TEST_F(GameOfLifeTest, BlinkerOscillates)
     EXPECT_TRUE(NeighbourTalliesClear());
 }
 
+TEST_F(GameOfLifeTest, FrameStepRunsAGenerationEveryGolSpeedFrames)
+{
+    const Cells vertical = {{300, 299}, {300, 300}, {300, 301}};
+    const Cells horizontal = {{299, 300}, {300, 300}, {301, 300}};
+    PlaceCells(vertical);
+    sim->paused = 0;
+    sim->golSpeed = 3;
+    sim->golCounter = 0;
+    const Cells expected[] = {vertical, vertical, horizontal, horizontal, horizontal, vertical};
+    for (int frame = 0; frame < 6; frame++)
+    {
+        sim->BeginFrame();
+        EXPECT_EQ(LiveCells(), expected[frame]) << "frame " << frame + 1;
+    }
+    sim->golSpeed = 1;
+}
+
 TEST_F(GameOfLifeTest, GliderWrapsAcrossEveryEdge)
 {
     // Travels one pixel right and down every four generations.

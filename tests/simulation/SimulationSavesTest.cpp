@@ -486,6 +486,21 @@ TEST_F(SimulationSavesTest, AirIsWrittenOnlyWithThePressureFlag)
     EXPECT_FLOAT_EQ(sim->ambientHeat[5][5], 400.0f) << "the save holds no ambient heat";
 }
 
+TEST_F(SimulationSavesTest, NextFrameRebuildsTheMapsAndShiftsLoadedPipeBits)
+{
+    Particle pipe = Saved(PT_PPIP, 10, 10);
+    pipe.tmp = int(0x20000000u | PT_DUST); // a command bit and a stored DUST
+    auto save = MakeSave(10, 10, {pipe, Saved(PT_DUST, 12, 10)});
+    ASSERT_EQ(sim->LoadSave(save.get(), false), 0);
+    sim->paused = 0;
+    sim->BeginFrame();
+    EXPECT_EQ(sim->highestLiveIndex, 1);
+    EXPECT_EQ(sim->pmap[10][10], PMAP(0, PT_PPIP));
+    EXPECT_EQ(sim->pmap[10][12], PMAP(1, PT_DUST));
+    EXPECT_EQ(unsigned(sim->parts[0].tmp), 0x04000000u | PT_DUST);
+    EXPECT_FALSE(ppipChanged);
+}
+
 TEST_F(SimulationSavesTest, LoadMarksTheAirBlockMaps)
 {
     sim->air->airBlock[10][10] = 0;
