@@ -1,10 +1,199 @@
-// Draws a simulation into the window frame.
+// Draws one Simulation into a 1617 × 940 frame of Pixels: air, gravity field, walls,
+// particles with their fire and glow, flashes, gravity zones, signs, gravity lensing and
+// the zoom window, by the render, display and colour modes it owns.
+//
+// Index of the implementation:
+//   Renderer.cpp           construction, mode lists and words, one frame, frame services
+//   RendererPrimitives.cpp the drawing primitives over the current target
+//   RendererParticles.cpp  particles, their graphics cache, the grid and stick figures
+//   RendererWalls.cpp      walls
+//   RendererEffects.cpp    air, gravity field, fire, flash, gravity zones, lensing
+//   RendererSigns.cpp      signs and the zoom window
+//
+// Every drawing step writes through `frame` (stride 1617), never through the canvas,
+// so that one frame can be diverted to the warp frame. A Renderer is used by one
+// thread at a time.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "graphics/ElementGraphicsCache.h"
+#include "graphics/Pixel.h"
+#include "graphics/RenderModes.h"
+#include "graphics/RenderPreset.h"
+#include "simulation/Random.h"
+#include "simulation/SimulationConfig.h"
+
+class Canvas;
+class ImageBuffer;
 class Simulation;
+struct Particle;
+
+// A position in pixels of the frame or the simulation area.
+struct RendererPoint
+{
+    int X = 0;
+    int Y = 0;
+};
 
 class Renderer
 {
 public:
-    Simulation *sim = nullptr;
+    Simulation *simulation;              // drawn, not owned
+    Canvas *canvas;                      // its frame is the normal target; not owned, must not be null
+    ElementGraphicsCache *graphicsCache; // PT_NUM entries, owned
+    std::vector<unsigned> renderModes;
+    unsigned renderMode;
+    unsigned colourMode;
+    std::vector<unsigned> displayModes;
+    unsigned displayMode;
+    RenderPreset renderPresets[RENDER_PRESET_COUNT];
+    // Fire accumulation, one cell per air cell; spread and faded by RenderFire.
+    unsigned char fireRed[YCELLS][XCELLS];
+    unsigned char fireGreen[YCELLS][XCELLS];
+    unsigned char fireBlue[YCELLS][XCELLS];
+    int fireAlpha[12][12]; // fire spreading kernel
+    // 200 red, green, blue triples each, read by the fire and plasma graphics.
+    unsigned char *fireGradient;
+    unsigned char *plasmaGradient;
+    bool gravityZonesEnabled;
+    bool gravityFieldEnabled;
+    int decorationsEnabled; // 0 or 1
+    // The thumbnail filter: only near-black opaque decorations are applied.
+    bool blackDecorations;
+    bool debugLines; // allows the portal and wireless lines of EFFECT_DBGLINES
+    Pixel sampledColour;
+    int highlightElement;        // type shown highlighted while all else is dimmed; 0 off
+    RendererPoint mousePosition; // simulation coordinates, set every frame
+    RendererPoint zoomWindowPosition;
+    RendererPoint zoomScopePosition;
+    int zoomScopeSize;
+    bool zoomEnabled;
+    int zoomFactor;
+    Pixel *frame;           // current target, WINDOWW pixels a row
+    Pixel *persistentFrame; // WINDOWW × YRES trail image of DISPLAY_PERS, owned
+    Pixel *warpFrame;       // WINDOWW × WINDOWH target of DISPLAY_WARP, owned
+    int gridSize;           // grid spacing in cells; 0 no grid
+
+    // Spark and flare lengths draw from this stream, never from the simulation's, so
+    // drawing a frame leaves the simulation's random sequence untouched.
+    RandomGenerator randomStream;
+
+    Renderer(Canvas *canvas, Simulation *simulation);
+    ~Renderer();
+    Renderer(const Renderer &) = delete;
+    Renderer &operator=(const Renderer &) = delete;
+
+    // Mode lists. Each change recompiles its word; leaving every fire bit or
+    // DISPLAY_PERS empties the fire cells and the persistent frame.
+    void AddRenderMode(unsigned mode);
+    void RemoveRenderMode(unsigned mode);
+    void SetRenderModes(std::vector<unsigned> modes);
+    std::vector<unsigned> GetRenderModes() const { return renderModes; }
+    // Also drops every air display met before an equal entry, or all of them when the
+    // mode is appended: only one air display is shown at a time.
+    void AddDisplayMode(unsigned mode);
+    void RemoveDisplayMode(unsigned mode);
+    void SetDisplayModes(std::vector<unsigned> modes);
+    std::vector<unsigned> GetDisplayModes() const { return displayModes; }
+    void SetColourMode(unsigned mode) { colourMode = mode; }
+    unsigned GetColourMode() const { return colourMode; }
+
+    // Frame operations. The caller clears the frame, renders the simulation, draws its
+    // overlays and then finishes the frame so that the zoom window sits on top.
+    void ClearScreen();
+    void RenderSimulation();
+    void FinishFrame();
+    void ClearAccumulation();
+    // The target pixel into sampledColour; 0 outside the frame.
+    void SampleColour(int x, int y);
+    Pixel GetPixel(int x, int y) const;
+    // A new 1600 × 900 image of the target's simulation area; the caller deletes it.
+    ImageBuffer *DumpFrame() const;
+
+    // Passes of one frame, in frame order.
+    void DrawAir();
+    void DrawGravityField();
+    void DrawWalls();
+    void RenderParticles();
+    void RenderFire();
+    void DrawEmpFlash();
+    void DrawGravityZones();
+    void DrawSigns();
+    // Adds the lensed source (WINDOWW pixels a row) onto the target.
+    void RenderGravityLensing(const Pixel *source);
+    void DrawZoom();
+
+    void PrepareFireKernel(float intensity);
+    void ApplyGravityLensing();
+
+    // The canvas primitives, drawing into the current target.
+    void BlendPixel(int x, int y, int r, int g, int b, int a);
+    void AddPixel(int x, int y, int r, int g, int b, int a);
+    int DrawChar(int x, int y, unsigned char code, int r, int g, int b, int a);
+    int AddChar(int x, int y, unsigned char code, int r, int g, int b, int a);
+    int DrawText(int x, int y, const char *text, int r, int g, int b, int a);
+    int DrawText(int x, int y, const std::string &text, int r, int g, int b, int a);
+    int DrawTextOutlined(int x, int y, const std::string &text, int r, int g, int b, int a);
+    void DrawLine(int x1, int y1, int x2, int y2, int r, int g, int b, int a);
+    void DrawRect(int x, int y, int w, int h, int r, int g, int b, int a = 255);
+    void FillRect(int x, int y, int w, int h, int r, int g, int b, int a);
+    void ClearRect(int x, int y, int w, int h);
+    void DrawEllipse(int x, int y, int rx, int ry, int r, int g, int b, int a);
+    void FillEllipse(int x, int y, int rx, int ry, int r, int g, int b, int a);
+    void ContrastLine(int x1, int y1, int x2, int y2);
+    void ContrastDottedRect(int x, int y, int w, int h);
+    void ContrastBitmap(const unsigned char *mask, int x, int y, int w, int h);
+    void DrawImage(const Pixel *pixels, int x, int y, int w, int h, int a);
+    void DrawImage(const ImageBuffer *image, int x, int y, int a);
+
+    // Blend and add without a bounds test; the caller guarantees the position.
+    void BlendPixelUnchecked(int x, int y, int r, int g, int b, int a)
+    {
+        Pixel &pixel = frame[y * WINDOWW + x];
+        pixel = PixelBlend(pixel, r, g, b, a);
+    }
+    void AddPixelUnchecked(int x, int y, int r, int g, int b, int a)
+    {
+        Pixel &pixel = frame[y * WINDOWW + x];
+        pixel = PixelAdd(pixel, r, g, b, a);
+    }
+
+private:
+    // The working values of one particle: pixel mode and colour and fire channels.
+    struct ParticleLook
+    {
+        int pixelMode;
+        int colourA, colourR, colourG, colourB;
+        int fireA, fireR, fireG, fireB;
+    };
+
+    // The final look of a type within one frame, for particles whose look depends on
+    // their type alone (cached graphics, no hot glow, default colours, no decoration).
+    struct TypeLook
+    {
+        ParticleLook look;
+        Pixel colour;
+        bool flatOnly; // a single opaque pixel and no fire
+    };
+    TypeLook frameLooks[PT_NUM];
+    bool frameLookReady[PT_NUM];
+
+    void CompileRenderMode();
+    void CompileDisplayMode();
+
+    void DrawGrid();
+    void LookOfParticle(int i, int nx, int ny, ParticleLook &look);
+    void GraphicsOfType(int i, int nx, int ny, ParticleLook &look);
+    void DrawParticle(int i, int nx, int ny, ParticleLook &look);
+    bool DrawStickFigure(const Particle &part, int nx, int ny, ParticleLook &look);
+    void DrawBlob(int nx, int ny, const ParticleLook &look);
+    void DrawGlow(int nx, int ny, const ParticleLook &look);
+    void DrawBlur(int nx, int ny, const ParticleLook &look);
+    void DrawSpark(const Particle &part, int nx, int ny, const ParticleLook &look);
+    void DrawFlare(const Particle &part, int nx, int ny, const ParticleLook &look, float fade);
+    void DrawOrbit(const Particle &part, int nx, int ny, const ParticleLook &look, int portalType);
+    void DrawChannelLines(int i, int nx, int ny);
+    void AccumulateFire(int nx, int ny, const ParticleLook &look);
 };

@@ -67,7 +67,7 @@ int Element::FallbackGraphics(Renderer *ren, Particle *cpart, int nx, int ny, in
                               int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
                               int *fireB)
 {
-    const int properties = ren->sim->elements[cpart->type].Properties;
+    const int properties = ren->simulation->elements[cpart->type].Properties;
     if (properties & PROP_RADIOACTIVE)
         *pixelMode |= PMODE_GLOW;
     if (properties & TYPE_LIQUID)

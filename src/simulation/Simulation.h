@@ -125,8 +125,32 @@ public:
     int ElementIdByName(const std::string &name) const;
 
     // --- Particle update loop and frame step (SimulationFrame.cpp) ---
+    // Runs the shared rules, the element update and the motion of every live particle
+    // from start to end (both included), stopping after highestLiveIndex (re-read
+    // before each particle); then counts framerender down.
+    void UpdateParticleRange(int start, int end);
+    // The frame start, called once per displayed frame even while paused: air, heat,
+    // the gravity exchange, counters, the map rebuild and the frame-wide passes.
+    void BeginFrame();
+    // The frame end of a running frame: releases the EMP pulse of the frame.
+    void EndFrame();
+    // Rebuilds pmap, photons, stackCountMap, the free chain, liveParticleCount and
+    // highestLiveIndex from parts; with lifeUpdate, in a running frame, also counts
+    // lives down (removing expired particles) and recounts elementCount on request.
+    void RebuildParticleMaps(bool lifeUpdate);
+    // Turns pixels holding too many particles into black holes carrying the stack size.
+    void ResolveStacking();
+    // Copies the simulation's options into the save and returns it (null for null).
+    GameSave *StoreOptions(GameSave *save);
 
     // --- Particle motion (SimulationMotion.cpp) ---
+    // The velocity update of particle i of type t at pixel (x, y): gravity by mode,
+    // Newtonian gravity, Loss, advection by the air and diffusion. (gx, gy) receives
+    // the particle's gravity vector, which its movement uses again.
+    void UpdateParticleVelocity(int i, int t, int x, int y, float &gx, float &gy);
+    // The movement of particle i at pixel (x, y) along its velocity, by the falling
+    // rule of its type; stick figures and energy particles move by their own rules.
+    void MoveParticle(int i, int x, int y, float gx, float gy, int emptyNeighbourCount, int unlikeNeighbourCount);
 
     // --- Movement rules and particle moves (SimulationMoves.cpp) ---
     // Rebuilds can_move from the element records.
@@ -264,10 +288,21 @@ public:
     void ApplyToolBox(int x1, int y1, int x2, int y2, int index, float strength);
 
     // --- Saving and loading (SimulationSaves.cpp) ---
+    // The cells covering the inclusive pixel rectangle (corners in any order), as a new save.
+    GameSave *SaveArea(int x1, int y1, int x2, int y2, bool includePressure);
+    GameSave *SaveAll(bool includePressure);
+    // 0 when loaded; 1 when the save is null or cannot be read, the simulation untouched.
+    int LoadSave(GameSave *save, bool includePressure);
+    // Loads with the save's top-left corner at pixel (x, y), rounded to the nearest cell.
+    int LoadSaveAt(int x, int y, GameSave *save, bool includePressure);
 
     // --- Undo snapshots (SimulationSnapshots.cpp) ---
+    Snapshot *MakeSnapshot();
+    // The snapshot is not changed and can be restored again.
+    void RestoreSnapshot(const Snapshot &snapshot);
 
     // --- Game of Life (SimulationLife.cpp) ---
+    void StepLife();
 
 private:
     void InitTables();

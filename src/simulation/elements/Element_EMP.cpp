@@ -23,3 +23,9 @@ Element_EMP::Element_EMP()
     Description = "Electromagnetic pulse. Breaks activated electronics.";
     Properties = TYPE_SOLID | PROP_LIFE_DEC;
 }
+
+int Element_EMP::ApplyPulse(Simulation *sim, int n)
+{
+    // The pulse's effects on electronics come with the electronics themselves.
+    return 0;
+}

@@ -1,5 +1,7 @@
 #include "simulation/elements/Element_LAVA.h"
 
+#include <algorithm>
+
 #include "simulation/MenuSection.h"
 #include "simulation/elements/ElementTypes.h"
 
@@ -32,4 +34,23 @@ Element_LAVA::Element_LAVA()
 
     LowTemperature = 9999.0f;
     LowTemperatureTransition = ST;
+
+    Element::Graphics = &Element_LAVA::Graphics;
+}
+
+// Brightens with heat: life follows the temperature. Depends on life, so never cached.
+int Element_LAVA::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *pixelMode, int *colourA,
+                           int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
+                           int *fireB)
+{
+    const int life = cpart->life;
+    *colourR = std::min(2 * life + 224, 255);
+    *colourG = std::min(life + 80, 192);
+    *colourB = std::min(life / 2 + 16, 128);
+    *fireA = 40;
+    *fireR = *colourR;
+    *fireG = *colourG;
+    *fireB = *colourB;
+    *pixelMode |= FIRE_ADD | PMODE_BLUR;
+    return 0;
 }

@@ -1,6 +1,7 @@
 #include "simulation/elements/Element_MORT.h"
 
 #include "simulation/MenuSection.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_MORT::Element_MORT()
@@ -23,4 +24,13 @@ Element_MORT::Element_MORT()
 
     Description = "Steam Train.";
     Properties = TYPE_GAS;
+
+    Element::Update = &Element_MORT::Update;
+}
+
+int Element_MORT::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                         int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
+{
+    sim->CreatePart(-1, x, y - 1, PT_SMKE, -1);
+    return 0;
 }

@@ -22,3 +22,5 @@ Element_PPIP::Element_PPIP()
     Description = "Powered version of PIPE, use PSCN/NSCN to Activate/Deactivate.";
     Properties = TYPE_SOLID | PROP_LIFE_DEC;
 }
+
+std::atomic<bool> ppipChanged{false};

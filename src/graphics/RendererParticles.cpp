@@ -1,0 +1,617 @@
+// Particle drawing: the grid, each particle's look (graphics cache, hot glow, render
+// word, colour mode, decoration, highlight) and its drawing as pixels, spots, glows,
+// sparks, flares, stick figures, link lines, orbit dots and fire.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "graphics/HeatColourTable.h"
+#include "graphics/Renderer.h"
+#include "scripting/ElementGraphicsScript.h"
+#include "simulation/FloatConversion.h"
+#include "simulation/Simulation.h"
+#include "simulation/elements/ElementTypes.h"
+
+namespace
+{
+constexpr bool IsStickFigure(int type)
+{
+    return type == PT_STKM || type == PT_STKM2 || type == PT_FIGH;
+}
+
+constexpr int ClampByte(int v)
+{
+    return v < 0 ? 0 : v > 255 ? 255 : v;
+}
+
+// A coordinate truncated for a line end; one far outside the frame is held to a range
+// where lines to it stay short to walk and keep their direction.
+int LineEnd(double v)
+{
+    if (v > 65536.0)
+        return 65536;
+    if (v < -65536.0)
+        return -65536;
+    return TruncateToInt(v);
+}
+
+// The pixel of a particle's coordinate as a line end: the coordinate plus one half.
+int LineEndOf(float v)
+{
+    return LineEnd(double(v) + 0.5);
+}
+
+// Alpha of an additive arm: add saturates for any alpha of 65536 and more, so larger
+// alphas are held there to keep the channel arithmetic in range.
+int ArmAlpha(float s)
+{
+    return s >= 65536.0f ? 65536 : int(s);
+}
+
+int MinAlpha(float v)
+{
+    return !(v < 255.0f) ? 255 : int(v);
+}
+
+// Heat and life modes draw fire and glows as a soft spot, and added-and-blended pixels
+// as flat ones.
+int SimplifiedForColourMode(int mode)
+{
+    if (mode & (FIREMODE | PMODE_GLOW))
+        return (mode & int(0xFF00FFF3)) | PMODE_BLUR;
+    if ((mode & (PMODE_ADD | PMODE_BLEND)) == (PMODE_ADD | PMODE_BLEND))
+        return (mode & ~(PMODE_ADD | PMODE_BLEND | PMODE_FLAT)) | PMODE_FLAT;
+    if (mode == 0)
+        return PMODE_FLAT;
+    return mode;
+}
+
+// The render word decides what is drawn: pixel bits the word lacks are dropped, with
+// fire and glow first turned into the nearest look the word has.
+int AdaptedToRenderWord(int mode, int word)
+{
+    if ((mode & FIRE_ADD) && !(word & FIRE_ADD))
+        mode |= PMODE_GLOW;
+    if ((mode & FIRE_BLEND) && !(word & FIRE_BLEND))
+        mode |= PMODE_BLUR;
+    if ((mode & PMODE_BLUR) && !(word & PMODE_BLUR))
+        mode |= PMODE_FLAT;
+    if ((mode & PMODE_GLOW) && !(word & PMODE_GLOW))
+        mode |= PMODE_BLEND;
+    return (mode | (word & PMODE_BLOB)) & word;
+}
+
+// Decoration over a channel: (d·(da + 1) + ch·(255 − da)) >> 8. Channels are not yet
+// clamped here (a script may return any int), hence the wide arithmetic.
+constexpr int Decorated(int channel, int deco, int decoAlpha)
+{
+    return int((deco * (decoAlpha + 1) + (long long)channel * (255 - decoAlpha)) >> 8);
+}
+
+} // namespace
+
+void Renderer::RenderParticles()
+{
+    if (!simulation)
+        return;
+    DrawGrid();
+    Simulation &sim = *simulation;
+    std::fill(std::begin(frameLookReady), std::end(frameLookReady), false);
+    const int last = sim.highestLiveIndex < NPART ? sim.highestLiveIndex : NPART - 1;
+    for (int i = 0; i <= last; i++)
+    {
+        const Particle &part = sim.parts[i];
+        const int t = part.type;
+        if (t <= 0 || t >= PT_NUM)
+            continue;
+        const int nx = PixelOf(part.x), ny = PixelOf(part.y);
+        if (!InArea(nx, ny))
+            continue;
+        // Energy particles hide what lies under them, except stick figures.
+        if (sim.photons[ny][nx] && !(sim.elements[t].Properties & TYPE_ENERGY) && !IsStickFigure(t))
+            continue;
+
+        // Without a decoration the look of most particles is their type's, worked out
+        // once a frame; every other particle goes the whole way.
+        const bool undecorated = !decorationsEnabled || !(part.dcolour >> 24);
+        if (undecorated && frameLookReady[t])
+        {
+            const TypeLook &typeLook = frameLooks[t];
+            if (typeLook.flatOnly)
+                frame[ny * WINDOWW + nx] = typeLook.colour;
+            else
+            {
+                ParticleLook look = typeLook.look;
+                DrawParticle(i, nx, ny, look);
+            }
+            continue;
+        }
+        ParticleLook look;
+        LookOfParticle(i, nx, ny, look);
+        if (undecorated && colourMode == COLOUR_DEFAULT && graphicsCache[t].ready &&
+            !(sim.elements[t].Properties & PROP_HOT_GLOW))
+        {
+            frameLooks[t] = {look, PixRGB(look.colourR, look.colourG, look.colourB),
+                             look.pixelMode == PMODE_FLAT && look.fireA == 0};
+            frameLookReady[t] = true;
+        }
+        DrawParticle(i, nx, ny, look);
+    }
+}
+
+void Renderer::DrawGrid()
+{
+    if (gridSize <= 0)
+        return;
+    const long long spacing = 4LL * gridSize;
+    for (int y = 0; y < YRES; y++)
+    {
+        if (y % spacing == 0)
+        {
+            for (int x = 0; x < XRES; x++)
+                BlendPixelUnchecked(x, y, 100, 100, 100, 80);
+            continue;
+        }
+        for (long long x = 0; x < XRES; x += spacing)
+            BlendPixelUnchecked(int(x), y, 100, 100, 100, 80);
+    }
+}
+
+void Renderer::LookOfParticle(int i, int nx, int ny, ParticleLook &look)
+{
+    const Particle &part = simulation->parts[i];
+    const int t = part.type;
+    const Element &element = simulation->elements[t];
+
+    int decoA = (part.dcolour >> 24) & 0xFF, decoR = (part.dcolour >> 16) & 0xFF;
+    int decoG = (part.dcolour >> 8) & 0xFF, decoB = part.dcolour & 0xFF;
+    if (decorationsEnabled && blackDecorations)
+    {
+        if (decoR <= 5 && decoG <= 5 && decoB <= 5 && decoA >= 250)
+            decoA = 255, decoR = decoG = decoB = 0;
+        else
+            decoA = 0;
+    }
+
+    GraphicsOfType(i, nx, ny, look);
+
+    if ((element.Properties & PROP_HOT_GLOW) && part.temp > element.HighTemperature - 800.0f)
+    {
+        const int q = part.temp > element.HighTemperature
+                          ? 800
+                          : TruncateToInt(part.temp - element.HighTemperature + 800.0f);
+        const double gv = 3.1415 / double(element.HighTemperature + 800.0f) * q;
+        look.colourR = TruncateToInt(look.colourR + std::sin(gv) * 226);
+        look.colourG = TruncateToInt(look.colourG + std::sin(gv * 4.55 + 3.14) * 34);
+        look.colourB = TruncateToInt(look.colourB + std::sin(gv * 2.22 + 3.14) * 64);
+    }
+
+    look.pixelMode = AdaptedToRenderWord(look.pixelMode, int(renderMode));
+
+    if (colourMode & COLOUR_HEAT)
+    {
+        const HeatColour &heat = HeatColourTable[HeatColourIndex(part.temp)];
+        look.colourA = look.fireA = 255;
+        look.colourR = look.fireR = heat[0];
+        look.colourG = look.fireG = heat[1];
+        look.colourB = look.fireB = heat[2];
+        look.pixelMode = SimplifiedForColourMode(look.pixelMode);
+    }
+    else if (colourMode & COLOUR_LIFE)
+    {
+        const int life = part.life;
+        const int q = life <= 4 ? life : int(std::sqrt(double(life)));
+        look.colourA = 255;
+        look.colourR = look.colourG = look.colourB = int(std::sin(q * 0.4) * 100 + 128);
+        look.pixelMode = SimplifiedForColourMode(look.pixelMode);
+    }
+    else if (colourMode & COLOUR_BASC)
+    {
+        look.pixelMode = PMODE_FLAT;
+        look.colourR = (element.Colour >> 16) & 0xFF;
+        look.colourG = (element.Colour >> 8) & 0xFF;
+        look.colourB = element.Colour & 0xFF;
+    }
+
+    if ((colourMode == COLOUR_DEFAULT || colourMode == COLOUR_GRAD) && decoA && decorationsEnabled)
+    {
+        if (!(look.pixelMode & NO_DECO))
+        {
+            look.colourR = Decorated(look.colourR, decoR, decoA);
+            look.colourG = Decorated(look.colourG, decoG, decoA);
+            look.colourB = Decorated(look.colourB, decoB, decoA);
+        }
+        if (look.pixelMode & DECO_FIRE)
+        {
+            look.fireR = Decorated(look.fireR, decoR, decoA);
+            look.fireG = Decorated(look.fireG, decoG, decoA);
+            look.fireB = Decorated(look.fireB, decoB, decoA);
+        }
+    }
+
+    if (highlightElement)
+    {
+        if (t == highlightElement)
+        {
+            look.colourR = look.fireR = 255;
+            look.colourG = look.fireG = 0;
+            look.colourB = look.fireB = 0;
+        }
+        else
+        {
+            look.colourR /= 10, look.colourG /= 10, look.colourB /= 10;
+            look.fireR /= 5, look.fireG /= 5, look.fireB /= 5;
+        }
+    }
+
+    if (colourMode & COLOUR_GRAD)
+    {
+        const double v = std::sin(TruncateToInt(part.temp - 40.0f) * 0.05) * 16;
+        look.colourR = TruncateToInt(look.colourR + v);
+        look.colourG = TruncateToInt(look.colourG + v);
+        look.colourB = TruncateToInt(look.colourB + v);
+        if (look.pixelMode & (FIREMODE | PMODE_GLOW))
+            look.pixelMode = (look.pixelMode & int(0xFF00FFF3)) | PMODE_BLUR;
+    }
+
+    look.colourA = ClampByte(look.colourA);
+    look.colourR = ClampByte(look.colourR);
+    look.colourG = ClampByte(look.colourG);
+    look.colourB = ClampByte(look.colourB);
+    look.fireA = ClampByte(look.fireA);
+    look.fireR = ClampByte(look.fireR);
+    look.fireG = ClampByte(look.fireG);
+    look.fireB = ClampByte(look.fireB);
+}
+
+// The type's cached values, or the element's (or its script's) graphics function called
+// with the defaults; a type without a function is drawn flat in its colour.
+void Renderer::GraphicsOfType(int i, int nx, int ny, ParticleLook &look)
+{
+    const int t = simulation->parts[i].type;
+    ElementGraphicsCache &cache = graphicsCache[t];
+    if (cache.ready)
+    {
+        look = {cache.pixelMode, cache.colourA, cache.colourR, cache.colourG, cache.colourB,
+                cache.fireA,     cache.fireR,   cache.fireG,   cache.fireB};
+        return;
+    }
+    const Element &element = simulation->elements[t];
+    look = {PMODE_FLAT,
+            255,
+            (element.Colour >> 16) & 0xFF,
+            (element.Colour >> 8) & 0xFF,
+            element.Colour & 0xFF,
+            0,
+            0,
+            0,
+            0};
+    if (colourMode & COLOUR_BASC)
+        return;
+    int cacheable = 1;
+    if (element.Graphics)
+    {
+        Particle *part = &simulation->parts[i];
+        if (ElementGraphicsHooks[t])
+            cacheable = RunElementGraphicsScript(this, part, nx, ny, &look.pixelMode, &look.colourA,
+                                                 &look.colourR, &look.colourG, &look.colourB, &look.fireA,
+                                                 &look.fireR, &look.fireG, &look.fireB, i);
+        else
+            cacheable = element.Graphics(this, part, nx, ny, &look.pixelMode, &look.colourA, &look.colourR,
+                                         &look.colourG, &look.colourB, &look.fireA, &look.fireR, &look.fireG,
+                                         &look.fireB);
+    }
+    if (cacheable)
+        cache = {1,          look.pixelMode, look.colourA, look.colourR, look.colourG, look.colourB,
+                 look.fireA, look.fireR,     look.fireG,   look.fireB};
+}
+
+void Renderer::DrawParticle(int i, int nx, int ny, ParticleLook &look)
+{
+    const Particle &part = simulation->parts[i];
+    const int mode = look.pixelMode;
+
+    if ((mode & EFFECT_LINES) && part.type == PT_SOAP && (part.ctype & 3) == 3 && part.tmp >= 0 &&
+        part.tmp < NPART)
+    {
+        const Particle &other = simulation->parts[part.tmp];
+        DrawLine(nx, ny, LineEndOf(other.x), LineEndOf(other.y), look.colourR, look.colourG, look.colourB,
+                 look.colourA);
+    }
+    if ((mode & PSPEC_STICKMAN) && !DrawStickFigure(part, nx, ny, look))
+        return;
+    if (mode & PMODE_FLAT)
+        frame[ny * WINDOWW + nx] = PixRGB(look.colourR, look.colourG, look.colourB);
+    if (mode & PMODE_BLEND)
+        BlendPixelUnchecked(nx, ny, look.colourR, look.colourG, look.colourB, look.colourA);
+    if (mode & PMODE_ADD)
+        AddPixelUnchecked(nx, ny, look.colourR, look.colourG, look.colourB, look.colourA);
+    if (mode & PMODE_BLOB)
+        DrawBlob(nx, ny, look);
+    if (mode & PMODE_GLOW)
+        DrawGlow(nx, ny, look);
+    if (mode & PMODE_BLUR)
+        DrawBlur(nx, ny, look);
+    if (mode & PMODE_SPARK)
+        DrawSpark(part, nx, ny, look);
+    if (mode & PMODE_FLARE)
+        DrawFlare(part, nx, ny, look, 0.8333333f);
+    if (mode & PMODE_LFLARE)
+        DrawFlare(part, nx, ny, look, 0.990099f);
+    if (mode & EFFECT_GRAVIN)
+        DrawOrbit(part, nx, ny, look, PT_PRTI);
+    if (mode & EFFECT_GRAVOUT)
+        DrawOrbit(part, nx, ny, look, PT_PRTO);
+    if ((mode & EFFECT_DBGLINES) && !(displayMode & DISPLAY_PERS) && debugLines)
+        DrawChannelLines(i, nx, ny);
+    if (look.fireA)
+        AccumulateFire(nx, ny, look);
+}
+
+// Spots reach at most 5 pixels from a particle inside the simulation area, and the
+// frame is wider and taller than that area by more, so only the left and top edges
+// need a test.
+void Renderer::DrawBlob(int nx, int ny, const ParticleLook &look)
+{
+    const int r = look.colourR, g = look.colourG, b = look.colourB;
+    frame[ny * WINDOWW + nx] = PixRGB(r, g, b);
+    for (int dy = -1; dy <= 1; dy++)
+        for (int dx = -1; dx <= 1; dx++)
+        {
+            if ((dx == 0 && dy == 0) || nx + dx < 0 || ny + dy < 0)
+                continue;
+            BlendPixelUnchecked(nx + dx, ny + dy, r, g, b, dx && dy ? 112 : 223);
+        }
+}
+
+void Renderer::DrawGlow(int nx, int ny, const ParticleLook &look)
+{
+    const int r = look.colourR, g = look.colourG, b = look.colourB, a = look.colourA;
+    AddPixelUnchecked(nx, ny, r, g, b, a * 192 / 255);
+    const int side = a * 96 / 255;
+    if (nx > 0)
+        AddPixelUnchecked(nx - 1, ny, r, g, b, side);
+    AddPixelUnchecked(nx + 1, ny, r, g, b, side);
+    if (ny > 0)
+        AddPixelUnchecked(nx, ny - 1, r, g, b, side);
+    AddPixelUnchecked(nx, ny + 1, r, g, b, side);
+    const int halo = a / 51;
+    for (int dy = -5; dy <= 5; dy++)
+        for (int dx = -5; dx <= 5; dx++)
+        {
+            const int d2 = dx * dx + dy * dy;
+            if (d2 == 0 || d2 > 29 || nx + dx < 0 || ny + dy < 0)
+                continue;
+            AddPixelUnchecked(nx + dx, ny + dy, r, g, b, halo);
+        }
+}
+
+// Three separate blends by the distance d = |dx| + |dy|: 30 up to 1, 20 from 1 to 3 and
+// 10 at 2, so the centre gets one blend and its side neighbours two.
+void Renderer::DrawBlur(int nx, int ny, const ParticleLook &look)
+{
+    const int r = look.colourR, g = look.colourG, b = look.colourB;
+    for (int dy = -3; dy <= 3; dy++)
+        for (int dx = -3; dx <= 3; dx++)
+        {
+            const int x = nx + dx, y = ny + dy;
+            if (x < 0 || y < 0)
+                continue;
+            const int d = std::abs(dx) + std::abs(dy);
+            if (d <= 1)
+                BlendPixelUnchecked(x, y, r, g, b, 30);
+            if (d >= 1 && d <= 3)
+                BlendPixelUnchecked(x, y, r, g, b, 20);
+            if (d == 2)
+                BlendPixelUnchecked(x, y, r, g, b, 10);
+        }
+}
+
+void Renderer::DrawSpark(const Particle &part, int nx, int ny, const ParticleLook &look)
+{
+    const int r = look.colourR, g = look.colourG, b = look.colourB;
+    float s = float(randomStream.Next() % 20) + 4.0f * float(part.life);
+    for (int n = 0; s > 0.5f; n++)
+    {
+        const int a = ArmAlpha(s);
+        AddPixel(nx + n, ny, r, g, b, a);
+        AddPixel(nx - n, ny, r, g, b, a);
+        AddPixel(nx, ny + n, r, g, b, a);
+        AddPixel(nx, ny - n, r, g, b, a);
+        s *= 0.6666667f;
+    }
+}
+
+void Renderer::DrawFlare(const Particle &part, int nx, int ny, const ParticleLook &look, float fade)
+{
+    const int r = look.colourR, g = look.colourG, b = look.colourB;
+    const float f = std::fabs(part.vy) * 17 + std::fabs(part.vx) * 17 + float(randomStream.Next() % 20);
+    const int centre = MinAlpha(4 * f), side = MinAlpha(2 * f), corner = MinAlpha(f);
+    for (int dy = -1; dy <= 1; dy++)
+        for (int dx = -1; dx <= 1; dx++)
+        {
+            if (nx + dx < 0 || ny + dy < 0)
+                continue;
+            BlendPixelUnchecked(nx + dx, ny + dy, r, g, b,
+                                dx == 0 && dy == 0 ? centre
+                                : dx && dy         ? corner
+                                                   : side);
+        }
+    float h = !(f < 255.0f) ? 255.0f : f;
+    for (int n = 1; h > 0.5f; n++)
+    {
+        const int a = int(h);
+        AddPixel(nx + n, ny, r, g, b, a);
+        AddPixel(nx - n, ny, r, g, b, a);
+        AddPixel(nx, ny + n, r, g, b, a);
+        AddPixel(nx, ny - n, r, g, b, a);
+        h *= fade;
+    }
+}
+
+// Four dots at the portal's orbit distances (in 16ths of a pixel) and angles (in
+// 255ths of a turn), left out where the map holds a portal of the given type.
+void Renderer::DrawOrbit(const Particle &part, int nx, int ny, const ParticleLook &look, int portalType)
+{
+    int distances[4], angles[4];
+    Simulation::UnpackOrbit(part.life, part.ctype, distances, angles);
+    for (int k = 0; k < 4; k++)
+    {
+        const double w = angles[k] * 0.024609141870553557;
+        const int px = nx + int(distances[k] * 0.0625 * std::cos(w));
+        const int py = ny + int(distances[k] * 0.0625 * std::sin(w));
+        if (py < 1 || py >= YRES || px < 1 || px >= XRES || TYP(simulation->pmap[py][px]) == portalType)
+            continue;
+        AddPixelUnchecked(px, py, look.colourR, look.colourG, look.colourB, 255 - distances[k]);
+    }
+}
+
+// The links of the portal or wireless particle under the cursor: lines to every
+// particle of the partner type on the same channel.
+void Renderer::DrawChannelLines(int i, int nx, int ny)
+{
+    const Simulation &sim = *simulation;
+    if (nx != mousePosition.X || ny != mousePosition.Y || ID(sim.pmap[ny][nx]) != i)
+        return;
+    const Particle &part = sim.parts[i];
+    const int channel = TruncateToInt((part.temp - 73.15f) * 0.01f + 1);
+    const int partner = part.type == PT_PRTI ? PT_PRTO : part.type == PT_PRTO ? PT_PRTI : part.type;
+    const int last = sim.highestLiveIndex < NPART ? sim.highestLiveIndex : NPART - 1;
+    for (int j = 0; j <= last; j++)
+    {
+        const Particle &other = sim.parts[j];
+        if (other.type == partner && TruncateToInt((other.temp - 73.15f) * 0.01f + 1) == channel)
+            ContrastLine(mousePosition.X, mousePosition.Y, LineEndOf(other.x), LineEndOf(other.y));
+    }
+}
+
+// Blend, add and spark stages each divide the fire alpha further; a stage that leaves
+// it at 0 ends the accumulation.
+void Renderer::AccumulateFire(int nx, int ny, const ParticleLook &look)
+{
+    const int cx = nx / CELL, cy = ny / CELL;
+    unsigned char &red = fireRed[cy][cx], &green = fireGreen[cy][cx], &blue = fireBlue[cy][cx];
+    int fa = look.fireA, fr = look.fireR, fg = look.fireG, fb = look.fireB;
+    const int mode = look.pixelMode;
+    auto blend = [&fa](unsigned char &plane, int v)
+    { plane = (unsigned char)((v * fa + plane * (255 - fa)) >> 8); };
+    if (mode & FIRE_BLEND)
+    {
+        fa /= 2;
+        blend(red, fr), blend(green, fg), blend(blue, fb);
+        if (!fa)
+            return;
+    }
+    if (mode & FIRE_ADD)
+    {
+        fa /= 8;
+        auto add = [&fa](unsigned char &plane, int &v)
+        {
+            const int sum = plane + ((fa * v) >> 8);
+            v = sum > 255 ? 255 : sum;
+            plane = (unsigned char)v;
+        };
+        add(red, fr), add(green, fg), add(blue, fb);
+        if (!fa)
+            return;
+    }
+    if (mode & FIRE_SPARK)
+    {
+        fa /= 4;
+        blend(red, fr), blend(green, fg), blend(blue, fb);
+    }
+}
+
+// STKM, STKM2 and fighters: life label, head and legs, and the jet indicators. Returns
+// false for a particle that asks for a stick figure without having one; such a
+// particle is not drawn at all.
+bool Renderer::DrawStickFigure(const Particle &part, int nx, int ny, ParticleLook &look)
+{
+    const StickmanState *figure = nullptr;
+    if (part.type == PT_STKM)
+        figure = &simulation->player;
+    else if (part.type == PT_STKM2)
+        figure = &simulation->player2;
+    else if (part.type == PT_FIGH && part.tmp >= 0 && part.tmp < 100)
+        figure = &simulation->fighters[part.tmp];
+    if (!figure)
+        return false;
+
+    if (std::abs(mousePosition.X - nx) <= 2 && std::abs(mousePosition.Y - ny) <= 2)
+    {
+        char label[16];
+        std::snprintf(label, sizeof(label), "%3d", part.life);
+        const int offset = part.life <= 9 ? 12 : part.life <= 99 ? 10 : 8;
+        DrawText(mousePosition.X - offset, mousePosition.Y - 12, label, 255, 255, 255, 255);
+    }
+
+    int headR, headG, headB, legR, legG, legB;
+    if (highlightElement && part.type == highlightElement)
+    {
+        headR = legR = 255;
+        headG = headB = legG = legB = 0;
+    }
+    else
+    {
+        if (colourMode & COLOUR_HEAT)
+        {
+            headR = legR = look.colourR;
+            headG = legG = look.colourG;
+            headB = legB = look.colourB;
+        }
+        else
+        {
+            const int carried = figure->element;
+            const int colour =
+                carried > 0 && carried < PT_NUM ? simulation->elements[carried].Colour : 0x8080FF;
+            headR = (colour >> 16) & 0xFF, headG = (colour >> 8) & 0xFF, headB = colour & 0xFF;
+            legR = part.type == PT_STKM2 ? 100 : 255;
+            legG = part.type == PT_STKM2 ? 100 : 255;
+            legB = 255;
+        }
+        if (highlightElement)
+        {
+            headR /= 10, headG /= 10, headB /= 10;
+            legR /= 10, legG /= 10, legB /= 10;
+        }
+    }
+    look.colourR = headR, look.colourG = headG, look.colourB = headB;
+
+    if (part.type == PT_FIGH)
+    {
+        DrawLine(nx, ny + 2, nx + 2, ny, headR, headG, headB, 255);
+        DrawLine(nx + 2, ny, nx, ny - 2, headR, headG, headB, 255);
+        DrawLine(nx, ny - 2, nx - 2, ny, headR, headG, headB, 255);
+        DrawLine(nx - 2, ny, nx, ny + 2, headR, headG, headB, 255);
+    }
+    else
+    {
+        DrawLine(nx - 2, ny - 2, nx + 2, ny - 2, headR, headG, headB, 255);
+        DrawLine(nx - 2, ny + 2, nx + 2, ny + 2, headR, headG, headB, 255);
+        DrawLine(nx - 2, ny - 2, nx - 2, ny + 2, headR, headG, headB, 255);
+        DrawLine(nx + 2, ny - 2, nx + 2, ny + 2, headR, headG, headB, 255);
+    }
+
+    auto legX = [figure](int point) { return LineEnd(figure->legs[2 * point]); };
+    auto legY = [figure](int point) { return LineEnd(figure->legs[2 * point + 1]); };
+    DrawLine(nx, ny + 3, legX(0), legY(0), legR, legG, legB, 255);
+    DrawLine(legX(0), legY(0), legX(2), legY(2), legR, legG, legB, 255);
+    DrawLine(nx, ny + 3, legX(4), legY(4), legR, legG, legB, 255);
+    DrawLine(legX(4), legY(4), legX(6), legY(6), legR, legG, legB, 255);
+
+    if (figure->jetsEnabled)
+    {
+        auto foot = [this](int x, int y, bool firing)
+        {
+            BlendPixel(x, y, firing ? 0 : 255, firing ? 255 : 0, 0, 255);
+            for (int dy = -1; dy <= 1; dy++)
+                for (int dx = -1; dx <= 1; dx++)
+                    if (dx || dy)
+                        BlendPixel(x + dx, y + dy, 255, 0, 255, dx && dy ? 112 : 223);
+        };
+        foot(legX(2), legY(2), figure->command & 0x05);
+        foot(legX(6), legY(6), figure->command & 0x06);
+    }
+    return true;
+}

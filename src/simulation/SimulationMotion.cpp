@@ -1,0 +1,552 @@
+// Particle motion: the velocity update and the movement of one particle, two steps
+// of the particle update loop.
+//
+// Index: gravity by mode; UpdateParticleVelocity; the destination (stepping two
+// pixels at a time, with wrap-around); stick figures; bouncing; falling, sliding
+// and settling; the sideways spreading of liquids; MoveParticle.
+//
+// The order of the moves tried and of the random draws is behaviour.
+#include <algorithm>
+#include <cmath>
+
+#include "simulation/FloatConversion.h"
+#include "simulation/NewtonianGravity.h"
+#include "simulation/Random.h"
+#include "simulation/Simulation.h"
+#include "simulation/elements/ElementTypes.h"
+
+namespace
+{
+constexpr float RADIAL_CENTRE_X = 800.0f;
+constexpr float RADIAL_CENTRE_Y = 450.0f;
+
+// The pull of strength g toward the radial centre felt at pixel (x, y); 0 at the
+// centre itself.
+inline void RadialGravity(float g, int x, int y, float &gx, float &gy)
+{
+    const float dx = float(x) - RADIAL_CENTRE_X;
+    const float dy = float(y) - RADIAL_CENTRE_Y;
+    const float d = std::hypot(dx, dy);
+    gx = g * dx / (0.01f - d);
+    gy = g * dy / (0.01f - d);
+}
+
+// The ordinary gravity of strength g at pixel (x, y) by the gravity mode.
+inline void ModeGravity(int gravityMode, float g, int x, int y, float &gx, float &gy)
+{
+    gx = 0.0f;
+    gy = 0.0f;
+    if (gravityMode == 1)
+        return;
+    if (gravityMode == 2)
+        RadialGravity(g, x, y, gx, gy);
+    else
+        gy = g;
+}
+
+// Wraps a coordinate of the wrap-around edge mode back into the inner area.
+// span is the inner area's size less the half pixels at its ends (1592 or 892).
+inline float WrapCoordinate(float v, float span)
+{
+    if (v >= 3.5f && v < span + 3.5f)
+        return v;
+    const double shifted = double(v) - 3.5;
+    return float(std::fmod(shifted, double(span)) + 3.5 + (shifted < 0 ? span : 0.0));
+}
+
+constexpr float WRAP_SPAN_X = float(XRES - 2 * CELL);
+constexpr float WRAP_SPAN_Y = float(YRES - 2 * CELL);
+
+// Where a movement ends (fin) and the last point before it that could be entered
+// (clear).
+struct Destination
+{
+    float finX, finY;
+    float clearX, clearY;
+};
+
+// Whether a fast particle stepping along its velocity can pass pixel (x, y).
+bool CanPass(Simulation &sim, int t, int x, int y, bool startHole)
+{
+    if (!InArea(x, y))
+        return false;
+    const int result = sim.EvaluateMove(t, x, y, nullptr);
+    if (!result)
+        return false;
+    const int entry = sim.pmap[y][x];
+    if (result == 1 && sim.can_move[t][TYP(entry)] == 3)
+        return false;
+    if (t == PT_PHOT && entry)
+        return false;
+    const int cx = x / CELL, cy = y / CELL;
+    const int wall = sim.wallMap[cy][cx];
+    if (wall == WL_DESTROYALL)
+        return false;
+    const bool hole = wall == WL_EHOLE && !sim.electricityMap[cy][cx];
+    if (hole != startHole)
+        return false;
+    if (wall == WL_DETECT && sim.electricityMap[cy][cx] < 8)
+        sim.FloodElectricMap(cx, cy);
+    return true;
+}
+
+// Steps a particle that moves 2 pixels or more a frame along its velocity, two
+// pixels at a time, up to the first pixel it cannot enter.
+Destination StepAlongVelocity(Simulation &sim, Particle &p, int t, float m)
+{
+    if (m > 10000.0f)
+    {
+        // At most 5000 pixel tests per particle and frame.
+        p.vx *= 10000.0f / m;
+        p.vy *= 10000.0f / m;
+        m = 10000.0f;
+    }
+    const float dx = 2.0f * p.vx / m;
+    const float dy = 2.0f * p.vy / m;
+    const bool wrap = sim.edgeMode == 2;
+    const int sx = PixelOf(p.x), sy = PixelOf(p.y);
+    const bool startHole = InArea(sx, sy) && sim.wallMap[sy / CELL][sx / CELL] == WL_EHOLE &&
+                           !sim.electricityMap[sy / CELL][sx / CELL];
+    float px = p.x, py = p.y;
+    for (float remaining = m;;)
+    {
+        remaining -= 2.0f;
+        px += dx;
+        py += dy;
+        if (wrap)
+        {
+            px = WrapCoordinate(px, WRAP_SPAN_X);
+            py = WrapCoordinate(py, WRAP_SPAN_Y);
+        }
+        if (remaining <= 0.0f)
+        {
+            float finX = p.x + p.vx, finY = p.y + p.vy;
+            if (wrap)
+            {
+                finX = WrapCoordinate(finX, WRAP_SPAN_X);
+                finY = WrapCoordinate(finY, WRAP_SPAN_Y);
+            }
+            return {finX, finY, finX - dx, finY - dy};
+        }
+        if (!CanPass(sim, t, PixelOf(px), PixelOf(py), startHole))
+            return {px, py, px - dx, py - dy};
+    }
+}
+
+// --- Stick figures ---
+
+StickmanState *FigureOf(Simulation &sim, const Particle &p)
+{
+    if (p.type == PT_STKM)
+        return &sim.player;
+    if (p.type == PT_STKM2)
+        return &sim.player2;
+    if (p.tmp >= 0 && p.tmp < 100)
+        return &sim.fighters[p.tmp];
+    return nullptr;
+}
+
+// Wraps one coordinate of a figure that left the inner area; returns the whole-pixel
+// shift the wrap caused.
+int WrapFigureCoordinate(float &v, int low, int high, float span)
+{
+    const int before = PixelOf(v);
+    if (before >= low && before <= high)
+        return 0;
+    v = WrapCoordinate(v, span);
+    return PixelOf(v) - before;
+}
+
+// Stick figures move by their velocity without collision tests; their legs follow
+// a wrap across the edges.
+void MoveFigure(Simulation &sim, int i, int x, int y)
+{
+    Particle &p = sim.parts[i];
+    p.x += p.vx;
+    p.y += p.vy;
+    int shiftX = 0, shiftY = 0;
+    if (sim.edgeMode == 2)
+    {
+        shiftX = WrapFigureCoordinate(p.x, CELL, XRES - CELL - 1, WRAP_SPAN_X);
+        shiftY = WrapFigureCoordinate(p.y, CELL, YRES - CELL - 1, WRAP_SPAN_Y);
+    }
+    if (StickmanState *figure = FigureOf(sim, p))
+    {
+        for (int k = 0; k < 16; k += 2)
+        {
+            figure->legs[k] += float(shiftX);
+            figure->legs[k + 1] += float(shiftY);
+        }
+        for (float &acceleration : figure->accelerations)
+            acceleration *= 0.95f;
+    }
+    p.vx *= 0.95f;
+    p.vy *= 0.95f;
+
+    const int nx = PixelOf(p.x), ny = PixelOf(p.y);
+    if (nx == x && ny == y)
+        return;
+    const auto clearEntry = [&](int px, int py)
+    {
+        if (!InArea(px, py))
+            return;
+        if (sim.pmap[py][px] && ID(sim.pmap[py][px]) == i)
+            sim.pmap[py][px] = 0;
+        else if (sim.photons[py][px] && ID(sim.photons[py][px]) == i)
+            sim.photons[py][px] = 0;
+    };
+    clearEntry(x, y);
+    if (InInnerArea(nx, ny))
+    {
+        if (sim.elements[p.type].Properties & TYPE_ENERGY)
+            sim.photons[ny][nx] = PMAP(i, p.type);
+        else
+            sim.pmap[ny][nx] = PMAP(i, p.type);
+        return;
+    }
+    clearEntry(nx, ny);
+    sim.DetachPart(i);
+}
+
+// --- Liquids spreading sideways ---
+
+// The type in the particle map at (x, y), -1 outside the area.
+inline int TypeAt(const Simulation &sim, int x, int y)
+{
+    return InArea(x, y) ? TYP(sim.pmap[y][x]) : -1;
+}
+
+inline int WallAt(const Simulation &sim, int x, int y)
+{
+    return InArea(x, y) ? sim.wallMap[y / CELL][x / CELL] : WL_WALL;
+}
+
+// A pixel holding the liquid's own kind on a STREAMLINE wall lets the search go on.
+inline bool OwnKindOnStreamline(const Simulation &sim, int t, int x, int y)
+{
+    return TypeAt(sim, x, y) == t && WallAt(sim, x, y) == WL_STREAM;
+}
+
+// The unit vector (by its larger component) of the gravity a liquid of strength g
+// feels at pixel (x, y); false when there is practically none.
+bool LocalGravityDirection(const Simulation &sim, float g, int x, int y, float &ux, float &uy)
+{
+    float gx, gy;
+    ModeGravity(sim.gravityMode, g, x, y, gx, gy);
+    const int cell = (y / CELL) * XCELLS + x / CELL;
+    gx += sim.gravityX[cell];
+    gy += sim.gravityY[cell];
+    const float n = std::max(std::fabs(gx), std::fabs(gy));
+    if (n < 0.0001f)
+        return false;
+    ux = gx / n;
+    uy = gy / n;
+    return true;
+}
+
+// Everything below follows one particle i of type t whose movement started at
+// pixel (x, y).
+struct Mover
+{
+    Simulation &sim;
+    Particle &p;
+    int i, t, x, y;
+    const Element &el;
+    Destination d;
+    int fx, fy; // pixel of fin
+    int cx, cy; // pixel of clear
+    bool moved; // clear lies on another pixel than (x, y)
+    bool wasStagnant;
+    int side; // +1 or -1, the side of the diagonal slide and of the spreading
+
+    int Move(float nx, float ny) { return sim.DoMove(i, x, y, nx, ny); }
+
+    void Settle()
+    {
+        if (!moved || sim.DoMove(i, x, y, d.clearX, d.clearY) == 0)
+            p.flags |= FLAG_STAGNANT;
+    }
+
+    // From the new pixel, sinks straight down (or up) through the liquid's own kind.
+    void SinkVertically(int reach)
+    {
+        const int px = PixelOf(p.x), py = PixelOf(p.y);
+        const int step = p.vy > 0 ? 1 : -1;
+        for (int yy = py + step; yy >= 0 && yy < YRES && yy >= py - reach && yy < py + reach; yy += step)
+        {
+            const int type = TypeAt(sim, px, yy);
+            const int wall = WallAt(sim, px, yy);
+            if (type == t && !wall)
+                continue;
+            if (sim.DoMove(i, px, py, float(px), float(yy)))
+                return;
+            if (type != t || (wall && wall != WL_STREAM))
+                return;
+        }
+    }
+
+    // Spreading with plain downward gravity: scan sideways along the destination row
+    // (and the clear row) for a pixel to flow into.
+    void SpreadVertical(int reach)
+    {
+        if (t == PT_GEL)
+            reach = int(p.tmp * 0.2f + 5);
+        int res = 0;
+        for (int nx = cx + side; nx >= cx - reach && nx < cx + reach && nx >= 0 && nx < XRES; nx += side)
+        {
+            if (TypeAt(sim, nx, fy) != t || WallAt(sim, nx, fy))
+            {
+                res = Move(float(nx), d.finY);
+                if (res)
+                    break;
+            }
+            if (fy != cy)
+            {
+                if (TypeAt(sim, nx, cy) != t || WallAt(sim, nx, cy))
+                {
+                    res = Move(float(nx), d.clearY);
+                    if (res)
+                        break;
+                }
+                else
+                    continue;
+            }
+            const int wall = WallAt(sim, nx, cy);
+            if (TypeAt(sim, nx, cy) != t || (wall && wall != WL_STREAM))
+                break;
+        }
+        if (res == 1)
+            SinkVertically(reach);
+        else if (res == 0)
+            Settle();
+    }
+
+    // From the new pixel, sinks along the local gravity through the liquid's own kind.
+    void SinkAlongGravity(float ax, float ay, int reach)
+    {
+        const int px = PixelOf(p.x), py = PixelOf(p.y);
+        int gxPixel = px, gyPixel = py;
+        for (int k = 0; k < reach; k++)
+        {
+            float ux, uy;
+            if (!LocalGravityDirection(sim, el.Gravity, gxPixel, gyPixel, ux, uy))
+                return;
+            ax += ux;
+            ay += uy;
+            const int qx = PixelOf(ax), qy = PixelOf(ay);
+            if (!InArea(qx, qy))
+                return;
+            gxPixel = qx;
+            gyPixel = qy;
+            const int type = TypeAt(sim, qx, qy);
+            const int wall = WallAt(sim, qx, qy);
+            if (type == t && !wall)
+                continue;
+            if (sim.DoMove(i, px, py, ax, ay))
+                return;
+            if (!(type == t && wall == WL_STREAM))
+                return;
+        }
+    }
+
+    // Spreading under any other gravity: walk across the local gravity, bending with it.
+    void SpreadAcrossGravity(int reach)
+    {
+        float qx = d.clearX, qy = d.clearY;
+        float wx = 0.0f, wy = 0.0f;
+        for (int k = 0; k < reach; k++)
+        {
+            float ux, uy;
+            if (!LocalGravityDirection(sim, el.Gravity, PixelOf(qx), PixelOf(qy), ux, uy))
+                return Settle();
+            if (k == 0)
+            {
+                qx += side * uy;
+                qy -= side * ux;
+            }
+            else
+            {
+                qx += side * (2.0f * uy - wy);
+                qy -= side * (2.0f * ux - wx);
+            }
+            wx = ux;
+            wy = uy;
+            const int px = PixelOf(qx), py = PixelOf(qy);
+            if (!InArea(px, py))
+                return Settle();
+            if (TypeAt(sim, px, py) == t && !WallAt(sim, px, py))
+                continue;
+            const int res = Move(qx, qy);
+            if (res == 1)
+                return SinkAlongGravity(qx, qy, reach);
+            if (res == -1)
+                return;
+            if (!OwnKindOnStreamline(sim, t, px, py))
+                return Settle();
+        }
+        Settle();
+    }
+
+    void Spread(float gx, float gy, int unlikeNeighbourCount)
+    {
+        const int reach = unlikeNeighbourCount == 0 && wasStagnant ? 10 : 30;
+        if (!sim.newtonianGravity->enabled && sim.gravityMode == 0 && p.vy > std::fabs(p.vx))
+            SpreadVertical(reach);
+        else if (std::fabs(gx * p.vx + gy * p.vy) > std::fabs(p.vx * gy - p.vy * gx))
+            SpreadAcrossGravity(reach);
+        else
+            Settle();
+    }
+
+    // Bouncing (Falldown 0): a blocked particle tries the move with one axis reversed.
+    void Bounce()
+    {
+        if (Move(d.finX, d.finY) || !p.type)
+            return;
+        const int nx = std::clamp(fx, x - 2, x + 2);
+        const int ny = std::clamp(fy, y - 2, y + 2);
+        if (Move(float(2 * x - nx) + 0.25f, float(ny) + 0.25f))
+            p.vx *= el.Collision;
+        else if (Move(float(nx) + 0.25f, float(2 * y - ny) + 0.25f))
+            p.vy *= el.Collision;
+        else
+        {
+            p.vx *= el.Collision;
+            p.vy *= el.Collision;
+        }
+    }
+
+    void Damp()
+    {
+        p.vx *= el.Collision;
+        p.vy *= el.Collision;
+    }
+
+    // Falling (Falldown 1 and 2): the destination, then each axis alone, a diagonal
+    // slide, and last piling (powders) or spreading sideways (liquids).
+    void Fall(float gx, float gy, int emptyNeighbourCount, int unlikeNeighbourCount)
+    {
+        if (sim.waterEEnabled && el.Falldown == 2 && RandomInt() % 400 < 2)
+            if (sim.EqualiseLiquid(x, y, i, y, p.flags & FLAG_EQUALISED) == 0)
+                return;
+        if (Move(d.finX, d.finY) || !p.type)
+            return;
+        if (fx != x && Move(d.finX, d.clearY))
+            return Damp();
+        if (fy != y && Move(d.clearX, d.finY))
+            return Damp();
+
+        side = (RandomInt() & 1) ? 1 : -1;
+        if ((moved || unlikeNeighbourCount || emptyNeighbourCount) &&
+            (std::fabs(p.vx) > 0.01f || std::fabs(p.vy) > 0.01f))
+        {
+            float a = p.vx - side * p.vy;
+            float b = side * p.vx + p.vy;
+            const float n = std::max(std::fabs(a), std::fabs(b));
+            a /= n;
+            b /= n;
+            if (Move(d.clearX + a, d.clearY + b) || Move(d.clearX + side * b, d.clearY - side * a))
+                return Damp();
+        }
+
+        if (el.Falldown == 1)
+            Settle();
+        else
+            Spread(gx, gy, unlikeNeighbourCount);
+        Damp();
+    }
+};
+} // namespace
+
+void Simulation::UpdateParticleVelocity(int i, int t, int x, int y, float &gx, float &gy)
+{
+    Particle &p = parts[i];
+    const Element &el = elements[t];
+    const int cell = (y / CELL) * XCELLS + x / CELL;
+    gx = 0.0f;
+    gy = 0.0f;
+    if (el.Gravity != 0.0f || !(el.Properties & TYPE_SOLID))
+    {
+        ModeGravity(gravityMode, el.Gravity, x, y, gx, gy);
+        if (t == PT_ANAR)
+        {
+            // Anti-air is pushed away from masses.
+            gx -= gravityX[cell];
+            gy -= gravityY[cell];
+        }
+        else if (t != PT_STKM && t != PT_STKM2 && t != PT_FIGH && !(el.Properties & TYPE_SOLID))
+        {
+            gx += gravityX[cell];
+            gy += gravityY[cell];
+        }
+    }
+
+    if (t != PT_SPNG || !(p.flags & FLAG_MOVABLE))
+    {
+        p.vx *= el.Loss;
+        p.vy *= el.Loss;
+    }
+    p.vx = p.vx + el.Advection * velocityX[y / CELL][x / CELL] + gx;
+    p.vy = p.vy + el.Advection * velocityY[y / CELL][x / CELL] + gy;
+
+    if (el.Diffusion != 0.0f)
+    {
+        constexpr float twoToMinus30 = 1.0f / 1073741824.0f;
+        p.vx += el.Diffusion * (float(RandomInt()) * twoToMinus30 - 1.0f);
+        p.vy += el.Diffusion * (float(RandomInt()) * twoToMinus30 - 1.0f);
+    }
+}
+
+void Simulation::MoveParticle(int i, int x, int y, float gx, float gy, int emptyNeighbourCount,
+                              int unlikeNeighbourCount)
+{
+    Particle &p = parts[i];
+    if (p.vx == 0.0f && p.vy == 0.0f)
+        return;
+    const int t = p.type;
+
+    Destination d;
+    const float m = std::max(std::fabs(p.vx), std::fabs(p.vy));
+    if (m < 2.0f)
+    {
+        d = {p.x + p.vx, p.y + p.vy, p.x, p.y};
+        x = PixelOf(p.x);
+        y = PixelOf(p.y);
+    }
+    else
+        d = StepAlongVelocity(*this, p, t, m);
+
+    const unsigned flagsBefore = p.flags;
+    p.flags &= ~FLAG_STAGNANT;
+
+    if (t == PT_STKM || t == PT_STKM2 || t == PT_FIGH)
+        return MoveFigure(*this, i, x, y);
+
+    const int fx = PixelOf(d.finX), fy = PixelOf(d.finY);
+    const Element &el = elements[t];
+    if (el.Properties & TYPE_ENERGY)
+    {
+        if (MoveEnergyParticle(i, t, flagsBefore, x, y, d.finX, d.finY, fx, fy) == 0 && p.type)
+        {
+            const int px = PixelOf(p.x), py = PixelOf(p.y);
+            if (InArea(px, py))
+            {
+                if (pmap[py][px] && ID(pmap[py][px]) == i)
+                    pmap[py][px] = 0;
+                else if (photons[py][px] && ID(photons[py][px]) == i)
+                    photons[py][px] = 0;
+            }
+            DetachPart(i);
+        }
+        return;
+    }
+
+    const int cx = PixelOf(d.clearX), cy = PixelOf(d.clearY);
+    Mover mover{
+        *this, p, i, t, x, y, el, d, fx, fy, cx, cy, cx != x || cy != y, (flagsBefore & FLAG_STAGNANT) != 0,
+        1};
+    if (el.Falldown == 0)
+        mover.Bounce();
+    else
+        mover.Fall(gx, gy, emptyNeighbourCount, unlikeNeighbourCount);
+}
