@@ -8,6 +8,7 @@
 #include "graphics/Renderer.h"
 #include "simulation/GameOfLife.h"
 #include "simulation/SceneParticles.h"
+#include "simulation/SharedSimulationTest.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 #include "simulation/elements/Element_LIFE.h"
@@ -26,11 +27,9 @@ enum LifeId
 
 using Cells = std::set<std::pair<int, int>>;
 
-class GameOfLifeTest : public ::testing::Test
+class GameOfLifeTest : public SharedSimulationTest
 {
 protected:
-    static void SetUpTestSuite() { sim = std::make_unique<Simulation>().release(); }
-    static void TearDownTestSuite() { delete sim; }
     void SetUp() override { sim->Clear(); }
 
     static int PlaceCell(int x, int y, int life = GOL)
@@ -73,11 +72,7 @@ protected:
         const unsigned short *word = &sim->golNeighbours[0][0][0];
         return std::all_of(word, word + YRES * XRES * 9, [](unsigned short w) { return w == 0; });
     }
-
-    static Simulation *sim;
 };
-
-Simulation *GameOfLifeTest::sim = nullptr;
 
 TEST(GameOfLifeTables, RulesFollowTheBirthAndStayNotation)
 {

@@ -1,20 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "simulation/Element.h"
 #include "simulation/Random.h"
 #include "simulation/SceneParticles.h"
+#include "simulation/SharedSimulationTest.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 namespace
 {
-class LegacyHeatTest : public ::testing::Test
+class LegacyHeatTest : public SharedSimulationTest
 {
 protected:
-    static void SetUpTestSuite() { sim = std::make_unique<Simulation>().release(); }
-    static void TearDownTestSuite() { delete sim; }
     void SetUp() override { sim->Clear(); }
 
     static int Run(int i)
@@ -39,11 +36,7 @@ protected:
                 return seed;
         }
     }
-
-    static Simulation *sim;
 };
-
-Simulation *LegacyHeatTest::sim = nullptr;
 
 struct PressureCase
 {

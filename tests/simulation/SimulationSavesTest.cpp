@@ -11,24 +11,27 @@
 #include "simulation/Air.h"
 #include "simulation/NewtonianGravity.h"
 #include "simulation/SceneParticles.h"
+#include "simulation/SharedSimulationTest.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 #include "simulation/elements/Element_PPIP.h"
 
 namespace
 {
-class SimulationSavesTest : public ::testing::Test
+// The shared simulation, and a second one that loads what the first saved.
+class SimulationSavesTest : public SharedSimulationTest
 {
 protected:
     static void SetUpTestSuite()
     {
-        sim = std::make_unique<Simulation>().release();
+        SharedSimulationTest::SetUpTestSuite();
         other = std::make_unique<Simulation>().release();
     }
     static void TearDownTestSuite()
     {
-        delete sim;
         delete other;
+        other = nullptr;
+        SharedSimulationTest::TearDownTestSuite();
     }
     void SetUp() override
     {
@@ -98,12 +101,8 @@ protected:
         return n;
     }
 
-    static Simulation *sim;
-    static Simulation *other;
+    static inline Simulation *other = nullptr;
 };
-
-Simulation *SimulationSavesTest::sim = nullptr;
-Simulation *SimulationSavesTest::other = nullptr;
 
 TEST_F(SimulationSavesTest, WholeAreaRoundTripKeepsEverything)
 {

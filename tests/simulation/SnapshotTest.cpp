@@ -6,17 +6,16 @@
 #include "simulation/Air.h"
 #include "simulation/NewtonianGravity.h"
 #include "simulation/SceneParticles.h"
+#include "simulation/SharedSimulationTest.h"
 #include "simulation/Simulation.h"
 #include "simulation/Snapshot.h"
 #include "simulation/elements/ElementTypes.h"
 
 namespace
 {
-class SnapshotTest : public ::testing::Test
+class SnapshotTest : public SharedSimulationTest
 {
 protected:
-    static void SetUpTestSuite() { sim = std::make_unique<Simulation>().release(); }
-    static void TearDownTestSuite() { delete sim; }
     void SetUp() override
     {
         sim->newtonianGravity->enabled = 0;
@@ -45,11 +44,7 @@ protected:
         sim->signs.push_back(Sign("kept", 10, 20, 1));
         sim->signs.push_back(Sign("deleted later", 30, 40, 0));
     }
-
-    static Simulation *sim;
 };
-
-Simulation *SnapshotTest::sim = nullptr;
 
 TEST_F(SnapshotTest, SnapshotHoldsTheParticlesUpToTheHighestLiveIndex)
 {
