@@ -151,6 +151,10 @@ public:
     // The movement of particle i at pixel (x, y) along its velocity, by the falling
     // rule of its type; stick figures and energy particles move by their own rules.
     void MoveParticle(int i, int x, int y, float gx, float gy, int emptyNeighbourCount, int unlikeNeighbourCount);
+    // DoMove for a destination (nxf, nyf) whose pixel (nx, ny) is known, with the
+    // same results and effects; answers the commonest moves of falling matter
+    // (within its pixel, into a blocking particle, into an empty pixel) itself.
+    int DoMoveQuick(int i, int x, int y, float nxf, float nyf, int nx, int ny);
 
     // --- Movement rules and particle moves (SimulationMoves.cpp) ---
     // Rebuilds can_move from the element records.

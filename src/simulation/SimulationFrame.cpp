@@ -169,6 +169,24 @@ inline void TakeCensus(const Simulation &sim, int t, int x, int y, Census &censu
 
 // --- Heat ---
 
+// The types that are part of a pair that does not exchange heat.
+inline bool HasHeatExclusions(int t)
+{
+    switch (t)
+    {
+    case PT_FILT:
+    case PT_PHOT:
+    case PT_BRAY:
+    case PT_BIZR:
+    case PT_BIZRG:
+    case PT_DEUT:
+    case PT_ELEC:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Pairs that do not exchange heat though both conduct.
 inline bool HeatExcluded(int t, int neighbour)
 {
@@ -202,25 +220,42 @@ inline void Convect(Simulation &sim, Particle &p, int t, int x, int y, float gel
 float AverageHeat(Simulation &sim, Particle &p, int t, const Census &census)
 {
     float sum = p.temp;
-    int takers[8];
+    if (census.unlike == 0 && t != PT_HSWC)
+    {
+        // Inside a body of its own kind (which conducts, as this particle does) every
+        // neighbour takes part: the commonest case, without the per-neighbour tests.
+        Particle *neighbours[8];
+        for (int k = 0; k < 8; k++)
+        {
+            neighbours[k] = &sim.parts[ID(census.entries[k])];
+            sum += neighbours[k]->temp;
+        }
+        const float mean = ClampTemperature(sum / 9.0f);
+        p.temp = mean;
+        for (Particle *q : neighbours)
+            q->temp = mean;
+        return mean;
+    }
+    Particle *takers[8];
     int count = 0;
+    const bool exclusions = HasHeatExclusions(t);
     for (int entry : census.entries)
     {
         const int type = TYP(entry);
         if (!type || !sim.elements[type].HeatConduct)
             continue;
-        const int j = ID(entry);
-        if (type == PT_HSWC && sim.parts[j].life != 10)
+        Particle &q = sim.parts[ID(entry)];
+        if (type == PT_HSWC && q.life != 10)
             continue;
-        if (HeatExcluded(t, type))
+        if (exclusions && HeatExcluded(t, type))
             continue;
-        sum += sim.parts[j].temp;
-        takers[count++] = j;
+        sum += q.temp;
+        takers[count++] = &q;
     }
     const float mean = ClampTemperature(sum / float(count + 1));
     p.temp = mean;
     for (int k = 0; k < count; k++)
-        sim.parts[takers[k]].temp = mean;
+        takers[k]->temp = mean;
     return mean;
 }
 
@@ -490,7 +525,9 @@ HeatResult UpdateHeat(Simulation &sim, int i, int t, const Census &census, int x
     HeatContext h{x, y, cx, cy, 0.0f, 0.0f, 0.0f};
     h.temperature = AverageHeat(sim, p, t, census);
     h.boilingTemperature = h.freezingTemperature = h.temperature;
-    CorrectTemperatures(sim, t, el, h);
+    const bool transitions = el.HighTemperatureTransition >= 0 || el.LowTemperatureTransition >= 0;
+    if (transitions)
+        CorrectTemperatures(sim, t, el, h);
 
     if (t == PT_SNOW || t == PT_ICEI)
     {
@@ -499,7 +536,7 @@ HeatResult UpdateHeat(Simulation &sim, int i, int t, const Census &census, int x
             p.ctype = PT_WATR;
     }
 
-    const int n = TemperatureTransition(sim, p, t, el, h);
+    const int n = transitions ? TemperatureTransition(sim, p, t, el, h) : -1;
     if (n < 0)
     {
         p.temp = ClampTemperature(h.temperature);
@@ -566,11 +603,13 @@ inline int BreakMetal(const Particle &p, float stress, float weak, float strong)
 // The type a particle becomes by the pressure or the gravity stress of its cell, or -1.
 int PressureTransition(const Simulation &sim, const Particle &p, int t, const Element &el, int cx, int cy)
 {
+    const int high = el.HighPressureTransition;
+    const int low = el.LowPressureTransition;
+    if (high < 0 && low < 0)
+        return -1;
     const float pv = sim.pressure[cy][cx];
     const int cell = cy * XCELLS + cx;
     const float g = std::fabs(sim.gravityX[cell]) + std::fabs(sim.gravityY[cell]);
-    const int high = el.HighPressureTransition;
-    const int low = el.LowPressureTransition;
     if (high >= 0 && pv > el.HighPressure)
     {
         if (high != ST)
@@ -824,74 +863,6 @@ void UpdateCells(Simulation &sim)
         }
 }
 
-// --- Prefetching ---
-
-// How far ahead of the particle being updated the map rows and then the
-// neighbouring particles of a coming particle are fetched into the cache.
-constexpr int PREFETCH_MAP_DISTANCE = 24;
-constexpr int PREFETCH_NEIGHBOUR_DISTANCE = 12;
-
-// A cache hint for the line holding p. GCC drops a plain __builtin_prefetch that
-// sits under a condition inside a loop, so x86 gets the instruction itself.
-inline void PrefetchLine(const void *p)
-{
-#if defined(__x86_64__) || defined(__i386__)
-    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char *>(p)));
-#else
-    __builtin_prefetch(p);
-#endif
-}
-
-// The pixel of a live particle well inside the area, for prefetching; false for
-// anything else (free slots, the border, non-finite positions).
-inline bool PrefetchPixel(const Particle &p, int &x, int &y)
-{
-    if (!p.type || !(p.x > 4.0f && p.x < float(XRES - 6) && p.y > 4.0f && p.y < float(YRES - 6)))
-        return false;
-    x = int(p.x + 0.5f);
-    y = int(p.y + 0.5f);
-    return true;
-}
-
-inline void PrefetchMapRows(const Simulation &sim, int j)
-{
-    int x, y;
-    if (!PrefetchPixel(sim.parts[j], x, y))
-        return;
-    for (int row = y - 2; row <= y + 2; row++)
-        PrefetchLine(&sim.pmap[row][x]);
-}
-
-// The particles of the census and of the convection pixel, as the heat rules and
-// the moves read them.
-inline void PrefetchNeighbours(const Simulation &sim, int j)
-{
-    int x, y;
-    if (!PrefetchPixel(sim.parts[j], x, y))
-        return;
-    const int rows[4] = {y - 2, y - 1, y, y + 1};
-    for (int row : rows)
-        for (int dx = -1; dx <= 1; dx++)
-        {
-            if (row == y - 2 && dx != 0)
-                continue;
-            const int entry = sim.pmap[row][x + dx];
-            if (entry)
-            {
-                const Particle *q = &sim.parts[ID(entry)];
-                PrefetchLine(&q->type);
-                PrefetchLine(&q->temp);
-            }
-        }
-    // The row below the census is where falling particles go.
-    for (int dx = -1; dx <= 1; dx++)
-    {
-        const int entry = sim.pmap[y + 2][x + dx];
-        if (entry)
-            PrefetchLine(&sim.parts[ID(entry)].type);
-    }
-}
-
 void RespawnFigures(Simulation &sim)
 {
     const auto respawn = [&](StickmanState &figure, int type)
@@ -910,16 +881,8 @@ void RespawnFigures(Simulation &sim)
 void Simulation::UpdateParticleRange(int start, int end)
 {
     for (int i = std::max(start, 0); i <= end && i <= highestLiveIndex && i < NPART; i++)
-    {
-        // Slot order is not pixel order once particles have moved, so the neighbours
-        // of the coming particles are fetched ahead; a hint only, it changes nothing.
-        if (i + PREFETCH_MAP_DISTANCE < NPART)
-            PrefetchMapRows(*this, i + PREFETCH_MAP_DISTANCE);
-        if (i + PREFETCH_NEIGHBOUR_DISTANCE < NPART)
-            PrefetchNeighbours(*this, i + PREFETCH_NEIGHBOUR_DISTANCE);
         if (parts[i].type)
             UpdateParticle(*this, i);
-    }
     if (framerender)
         framerender--;
 }

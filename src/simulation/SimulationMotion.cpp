@@ -259,11 +259,18 @@ struct Mover
     bool wasStagnant;
     int side; // +1 or -1, the side of the diagonal slide and of the spreading
 
-    int Move(float nx, float ny) { return sim.DoMove(i, x, y, nx, ny); }
+    int Move(float nx, float ny) { return MoveFrom(x, y, nx, ny, PixelOf(nx), PixelOf(ny)); }
+    // The same when the destination's pixel (px, py) is known already.
+    int Move(float nx, float ny, int px, int py) { return MoveFrom(x, y, nx, ny, px, py); }
+
+    int MoveFrom(int x0, int y0, float nx, float ny, int px, int py)
+    {
+        return sim.DoMoveQuick(i, x0, y0, nx, ny, px, py);
+    }
 
     void Settle()
     {
-        if (!moved || sim.DoMove(i, x, y, d.clearX, d.clearY) == 0)
+        if (!moved || Move(d.clearX, d.clearY, cx, cy) == 0)
             p.flags |= FLAG_STAGNANT;
     }
 
@@ -278,7 +285,7 @@ struct Mover
             const int wall = WallAt(sim, px, yy);
             if (type == t && !wall)
                 continue;
-            if (sim.DoMove(i, px, py, float(px), float(yy)))
+            if (MoveFrom(px, py, float(px), float(yy), px, yy))
                 return;
             if (type != t || (wall && wall != WL_STREAM))
                 return;
@@ -296,7 +303,7 @@ struct Mover
         {
             if (TypeAt(sim, nx, fy) != t || WallAt(sim, nx, fy))
             {
-                res = Move(float(nx), d.finY);
+                res = Move(float(nx), d.finY, nx, fy);
                 if (res)
                     break;
             }
@@ -304,7 +311,7 @@ struct Mover
             {
                 if (TypeAt(sim, nx, cy) != t || WallAt(sim, nx, cy))
                 {
-                    res = Move(float(nx), d.clearY);
+                    res = Move(float(nx), d.clearY, nx, cy);
                     if (res)
                         break;
                 }
@@ -342,7 +349,7 @@ struct Mover
             const int wall = WallAt(sim, qx, qy);
             if (type == t && !wall)
                 continue;
-            if (sim.DoMove(i, px, py, ax, ay))
+            if (MoveFrom(px, py, ax, ay, qx, qy))
                 return;
             if (!(type == t && wall == WL_STREAM))
                 return;
@@ -376,7 +383,7 @@ struct Mover
                 return Settle();
             if (TypeAt(sim, px, py) == t && !WallAt(sim, px, py))
                 continue;
-            const int res = Move(qx, qy);
+            const int res = Move(qx, qy, px, py);
             if (res == 1)
                 return SinkAlongGravity(qx, qy, reach);
             if (res == -1)
@@ -401,7 +408,7 @@ struct Mover
     // Bouncing (Falldown 0): a blocked particle tries the move with one axis reversed.
     void Bounce()
     {
-        if (Move(d.finX, d.finY) || !p.type)
+        if (Move(d.finX, d.finY, fx, fy) || !p.type)
             return;
         const int nx = std::clamp(fx, x - 2, x + 2);
         const int ny = std::clamp(fy, y - 2, y + 2);
@@ -429,11 +436,11 @@ struct Mover
         if (sim.waterEEnabled && el.Falldown == 2 && RandomInt() % 400 < 2)
             if (sim.EqualiseLiquid(x, y, i, y, p.flags & FLAG_EQUALISED) == 0)
                 return;
-        if (Move(d.finX, d.finY) || !p.type)
+        if (Move(d.finX, d.finY, fx, fy) || !p.type)
             return;
-        if (fx != x && Move(d.finX, d.clearY))
+        if (fx != x && Move(d.finX, d.clearY, fx, cy))
             return Damp();
-        if (fy != y && Move(d.clearX, d.finY))
+        if (fy != y && Move(d.clearX, d.finY, cx, fy))
             return Damp();
 
         side = (RandomInt() & 1) ? 1 : -1;
@@ -458,11 +465,53 @@ struct Mover
 };
 } // namespace
 
+int Simulation::DoMoveQuick(int i, int x, int y, float nxf, float nyf, int nx, int ny)
+{
+    Particle &p = parts[i];
+    const int t = p.type;
+    // Only moves inside the inner area by matter without a rule of its own for the
+    // move; everything else, and every occupied target the mover could enter, is
+    // the full move's.
+    if (t <= 0 || t >= PT_NUM || !InInnerArea(nx, ny) || !InInnerArea(x, y) ||
+        wallMap[ny / CELL][nx / CELL] || (elements[t].Properties & TYPE_ENERGY))
+        return DoMove(i, x, y, nxf, nyf);
+    if (nx == x && ny == y)
+    {
+        p.x = nxf;
+        p.y = nyf;
+        return 1;
+    }
+    const int entry = pmap[ny][nx];
+    if (entry)
+    {
+        // Blocked by what it can neither displace nor pass: no effect on either.
+        const int occupant = parts[ID(entry)].type & PMAPMASK;
+        if (occupant != PT_WOOD && can_move[t][occupant] == 0)
+            return 0;
+        return DoMove(i, x, y, nxf, nyf);
+    }
+    // Into an empty pixel: concrete, gravity bombs and the E-hole trap have their
+    // own conditions.
+    if (can_move[t][0] != 1 || t == PT_CNCT || t == PT_GBMB ||
+        (wallMap[y / CELL][x / CELL] == WL_EHOLE && !electricityMap[y / CELL][x / CELL]))
+        return DoMove(i, x, y, nxf, nyf);
+    p.x = nxf;
+    p.y = nyf;
+    if (pmap[y][x] && ID(pmap[y][x]) == i)
+        pmap[y][x] = 0;
+    else if (photons[y][x] && ID(photons[y][x]) == i)
+        photons[y][x] = 0;
+    pmap[ny][nx] = PMAP(i, t);
+    return 1;
+}
+
 void Simulation::UpdateParticleVelocity(int i, int t, int x, int y, float &gx, float &gy)
 {
     Particle &p = parts[i];
     const Element &el = elements[t];
-    const int cell = (y / CELL) * XCELLS + x / CELL;
+    // x and y lie in the inner area: unsigned division is plain shifting.
+    const unsigned cx = unsigned(x) / CELL, cy = unsigned(y) / CELL;
+    const unsigned cell = cy * XCELLS + cx;
     gx = 0.0f;
     gy = 0.0f;
     if (el.Gravity != 0.0f || !(el.Properties & TYPE_SOLID))
@@ -486,8 +535,8 @@ void Simulation::UpdateParticleVelocity(int i, int t, int x, int y, float &gx, f
         p.vx *= el.Loss;
         p.vy *= el.Loss;
     }
-    p.vx = p.vx + el.Advection * velocityX[y / CELL][x / CELL] + gx;
-    p.vy = p.vy + el.Advection * velocityY[y / CELL][x / CELL] + gy;
+    p.vx = p.vx + el.Advection * velocityX[cy][cx] + gx;
+    p.vy = p.vy + el.Advection * velocityY[cy][cx] + gy;
 
     if (el.Diffusion != 0.0f)
     {

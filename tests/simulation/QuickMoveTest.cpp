@@ -1,0 +1,112 @@
+// DoMoveQuick answers the commonest moves of the motion without the full move; it
+// must agree with DoMove in result and effects for every move. Two simulations are
+// built alike, one moves through each, and everything the move can touch is compared.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "simulation/FloatConversion.h"
+#include "simulation/Random.h"
+#include "simulation/Simulation.h"
+#include "simulation/WallType.h"
+#include "simulation/elements/ElementTypes.h"
+
+namespace
+{
+constexpr int MOVER_TYPES[] = {PT_SAND, PT_WATR, PT_DUST, PT_OIL,  PT_GAS,  PT_CNCT, PT_GBMB, PT_PHOT,
+                               PT_NEUT, PT_ANAR, PT_STKM, PT_SAWD, PT_LAVA, PT_BCOL, PT_ELEC};
+constexpr int OCCUPANT_TYPES[] = {PT_SAND, PT_WATR, PT_DMND, PT_WOOD,  PT_GAS,  PT_CNCT, PT_BHOL, PT_VOID,
+                                  PT_GLAS, PT_OIL,  PT_SAWD, PT_INVIS, PT_FILT, PT_BMTL, PT_DEUT, PT_PHOT};
+constexpr int WALLS[] = {0,
+                         0,
+                         0,
+                         0,
+                         WL_WALL,
+                         WL_EHOLE,
+                         WL_EWALL,
+                         WL_STREAM,
+                         WL_ALLOWLIQUID,
+                         WL_ALLOWPOWDER,
+                         WL_DESTROYALL,
+                         WL_ALLOWGAS};
+
+// Empties what the last trial left, then fills a 7 by 7 patch around (cx, cy) and
+// returns the mover. Every step draws from the simulation stream, so two
+// simulations built from the same seed come out alike, slot numbers included.
+int BuildTrial(Simulation &sim, int cx, int cy)
+{
+    for (int i = 0; i <= sim.highestLiveIndex; i++)
+        if (sim.parts[i].type)
+            sim.KillPart(i);
+    for (int y = cy - 4; y <= cy + 4; y++)
+        for (int x = cx - 4; x <= cx + 4; x++)
+            if (InArea(x, y))
+                sim.pmap[y][x] = sim.photons[y][x] = 0;
+    std::memset(sim.wallMap, 0, sizeof(sim.wallMap));
+    std::memset(sim.electricityMap, 0, sizeof(sim.electricityMap));
+    sim.edgeMode = RandomInt() % 3 == 0 ? 2 : 0;
+    for (int y = cy / CELL - 1; y <= cy / CELL + 1; y++)
+        for (int x = cx / CELL - 1; x <= cx / CELL + 1; x++)
+            if (x >= 0 && y >= 0 && x < XCELLS && y < YCELLS && RandomInt() % 4 == 0)
+            {
+                sim.wallMap[y][x] = WALLS[RandomInt() % std::size(WALLS)];
+                sim.electricityMap[y][x] = RandomInt() % 2 ? 0 : 5;
+            }
+    const int mover = sim.CreatePart(-3, cx, cy, MOVER_TYPES[RandomInt() % std::size(MOVER_TYPES)], -1);
+    for (int y = cy - 3; y <= cy + 3; y++)
+        for (int x = cx - 3; x <= cx + 3; x++)
+            if ((x != cx || y != cy) && InArea(x, y) && RandomInt() % 2)
+                sim.CreatePart(-3, x, y, OCCUPANT_TYPES[RandomInt() % std::size(OCCUPANT_TYPES)], -1);
+    Particle &p = sim.parts[mover];
+    p.vx = float(RandomInt() % 17 - 8);
+    p.vy = float(RandomInt() % 17 - 8);
+    p.life = RandomInt() % 3;
+    return mover;
+}
+
+void ExpectSameState(const Simulation &a, const Simulation &b, int cx, int cy, int trial)
+{
+    ASSERT_EQ(a.highestLiveIndex, b.highestLiveIndex) << "trial " << trial;
+    ASSERT_EQ(a.freeListHead, b.freeListHead) << "trial " << trial;
+    for (int i = 0; i <= a.highestLiveIndex; i++)
+        ASSERT_EQ(std::memcmp(&a.parts[i], &b.parts[i], sizeof(Particle)), 0)
+            << "trial " << trial << " slot " << i;
+    for (int y = cy - 6; y <= cy + 6; y++)
+        for (int x = cx - 6; x <= cx + 6; x++)
+            if (InArea(x, y))
+            {
+                ASSERT_EQ(a.pmap[y][x], b.pmap[y][x]) << "trial " << trial << " at " << x << "," << y;
+                ASSERT_EQ(a.photons[y][x], b.photons[y][x]) << "trial " << trial << " at " << x << "," << y;
+            }
+    ASSERT_EQ(std::memcmp(a.elementCount, b.elementCount, sizeof(a.elementCount)), 0) << "trial " << trial;
+}
+
+TEST(QuickMoveTest, AgreesWithTheFullMoveInResultAndEffects)
+{
+    auto quick = std::make_unique<Simulation>();
+    auto full = std::make_unique<Simulation>();
+    const int centres[][2] = {{200, 200}, {5, 300}, {1594, 896}, {802, 451}};
+    for (int trial = 0; trial < 3000; trial++)
+    {
+        const int cx = centres[trial % 4][0], cy = centres[trial % 4][1];
+        SimulationRandom().Seed(trial);
+        const int i = BuildTrial(*quick, cx, cy);
+        SimulationRandom().Seed(trial);
+        ASSERT_EQ(BuildTrial(*full, cx, cy), i);
+        ExpectSameState(*quick, *full, cx, cy, trial);
+
+        SimulationRandom().Seed(trial + 100000);
+        const float nxf = float(cx) + float(RandomInt() % 9 - 4) * 0.5f + 0.25f * float(RandomInt() % 2);
+        const float nyf = float(cy) + float(RandomInt() % 9 - 4) * 0.5f;
+        const int x = PixelOf(quick->parts[i].x), y = PixelOf(quick->parts[i].y);
+
+        SimulationRandom().Seed(trial + 200000);
+        const int quickResult = quick->DoMoveQuick(i, x, y, nxf, nyf, PixelOf(nxf), PixelOf(nyf));
+        SimulationRandom().Seed(trial + 200000);
+        const int fullResult = full->DoMove(i, x, y, nxf, nyf);
+        ASSERT_EQ(quickResult, fullResult) << "trial " << trial;
+        ExpectSameState(*quick, *full, cx, cy, trial);
+    }
+}
+} // namespace
