@@ -863,6 +863,75 @@ void UpdateCells(Simulation &sim)
         }
 }
 
+// --- Prefetching ---
+
+// Slot order is pixel order when a scene is drawn, but moving particles shuffle it,
+// and then the map rows and the neighbours of each particle lie anywhere in memory.
+// The loop hints them into the cache a few particles ahead, for particles that do
+// not simply follow the one before them in the store (whose rows and neighbours
+// are being fetched already). Hints only: nothing the rules see changes.
+constexpr int PREFETCH_MAP_DISTANCE = 24;
+constexpr int PREFETCH_NEIGHBOUR_DISTANCE = 12;
+
+// A cache hint for the line holding p. GCC drops a plain __builtin_prefetch that
+// sits under a condition inside a loop, so x86 gets the instruction itself.
+inline void PrefetchLine(const void *p)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char *>(p)));
+#else
+    __builtin_prefetch(p);
+#endif
+}
+
+// The pixel of a live particle well inside the area; false for anything else (free
+// slots, the border, non-finite positions).
+inline bool PrefetchPixel(const Particle &p, int &x, int &y)
+{
+    if (!p.type || !(p.x > 4.0f && p.x < float(XRES - 6) && p.y > 4.0f && p.y < float(YRES - 6)))
+        return false;
+    x = int(p.x + 0.5f);
+    y = int(p.y + 0.5f);
+    return true;
+}
+
+// Whether particle j needs hints, and its pixel: not when it lies just right of the
+// particle in the slot before it.
+inline bool NeedsPrefetch(const Simulation &sim, int j, int &x, int &y)
+{
+    if (!PrefetchPixel(sim.parts[j], x, y))
+        return false;
+    int px, py;
+    return !(j > 0 && PrefetchPixel(sim.parts[j - 1], px, py) && py == y && x - px >= 0 && x - px <= 8);
+}
+
+inline void PrefetchMapRows(const Simulation &sim, int j)
+{
+    int x, y;
+    if (!NeedsPrefetch(sim, j, x, y))
+        return;
+    for (int row = y - 2; row <= y + 2; row++)
+        PrefetchLine(&sim.pmap[row][x]);
+}
+
+// The particles of the census, of the convection pixel and of the row below, where
+// falling matter goes, as the heat rules and the moves read them.
+inline void PrefetchNeighbours(const Simulation &sim, int j)
+{
+    int x, y;
+    if (!NeedsPrefetch(sim, j, x, y))
+        return;
+    for (int row = y - 2; row <= y + 2; row++)
+        for (int dx = -1; dx <= 1; dx++)
+        {
+            if (row == y - 2 && dx != 0)
+                continue;
+            const int entry = sim.pmap[row][x + dx];
+            if (entry)
+                PrefetchLine(&sim.parts[ID(entry)].temp);
+        }
+}
+
 void RespawnFigures(Simulation &sim)
 {
     const auto respawn = [&](StickmanState &figure, int type)
@@ -881,8 +950,14 @@ void RespawnFigures(Simulation &sim)
 void Simulation::UpdateParticleRange(int start, int end)
 {
     for (int i = std::max(start, 0); i <= end && i <= highestLiveIndex && i < NPART; i++)
+    {
+        if (i + PREFETCH_MAP_DISTANCE < NPART)
+            PrefetchMapRows(*this, i + PREFETCH_MAP_DISTANCE);
+        if (i + PREFETCH_NEIGHBOUR_DISTANCE < NPART)
+            PrefetchNeighbours(*this, i + PREFETCH_NEIGHBOUR_DISTANCE);
         if (parts[i].type)
             UpdateParticle(*this, i);
+    }
     if (framerender)
         framerender--;
 }
