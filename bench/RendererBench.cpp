@@ -4,77 +4,20 @@
 
 #include <memory>
 
+#include "BenchScenes.h"
 #include "graphics/Canvas.h"
 #include "graphics/Renderer.h"
-#include "simulation/Random.h"
-#include "simulation/Simulation.h"
-#include "simulation/WallType.h"
-#include "simulation/elements/ElementTypes.h"
 
 namespace
 {
-// Particles straight into the store and the particle map, in scan order.
-class ScenePlacer
-{
-public:
-    explicit ScenePlacer(Simulation &sim) : sim(sim) {}
-
-    void Place(int type, int x, int y)
-    {
-        if (sim.pmap[y][x] || sim.wallMap[y / CELL][x / CELL])
-            return;
-        Particle &p = sim.parts[next];
-        p = Particle{};
-        p.type = type;
-        p.x = float(x);
-        p.y = float(y);
-        p.temp = sim.elements[type].Temperature;
-        sim.pmap[y][x] = PMAP(next, type);
-        sim.highestLiveIndex = next++;
-    }
-
-    int Count() const { return next; }
-
-private:
-    Simulation &sim;
-    int next = 0;
-};
-
-// Walls on the left, right and bottom edges and a shelf across the middle with a hole
-// every 20 pixels; the upper third half SAND and the middle third 44 % WATR, about
-// 450,000 particles.
-std::unique_ptr<Simulation> PowderAndLiquid()
+// A scene built with a fixed seed; the full field is stepped until its powder has settled.
+std::unique_ptr<Simulation> Scene(void (*build)(Simulation &), int settleFrames)
 {
     auto sim = std::make_unique<Simulation>();
-    for (int cy = 0; cy < YCELLS; cy++)
-        sim->wallMap[cy][0] = sim->wallMap[cy][XCELLS - 1] = WL_WALL;
-    for (int cx = 0; cx < XCELLS; cx++)
-    {
-        sim->wallMap[YCELLS - 1][cx] = WL_WALL;
-        if (cx % 5 != 0)
-            sim->wallMap[YCELLS / 2][cx] = WL_WALL;
-    }
-    RandomGenerator random(450000);
-    ScenePlacer placer(*sim);
-    for (int y = CELL; y < YRES / 3; y++)
-        for (int x = CELL; x < XRES - CELL; x++)
-            if (random.Next() % 100 < 50)
-                placer.Place(PT_SAND, x, y);
-    for (int y = YRES / 3; y < 2 * YRES / 3; y++)
-        for (int x = CELL; x < XRES - CELL; x++)
-            if (random.Next() % 100 < 44)
-                placer.Place(PT_WATR, x, y);
-    return sim;
-}
-
-// Every inner pixel holding a settled powder: about 1.4 million particles.
-std::unique_ptr<Simulation> FullField()
-{
-    auto sim = std::make_unique<Simulation>();
-    ScenePlacer placer(*sim);
-    for (int y = CELL; y < YRES - CELL; y++)
-        for (int x = CELL; x < XRES - CELL; x++)
-            placer.Place(PT_SAND, x, y);
+    SimulationRandom().Seed(20240601);
+    build(*sim);
+    for (int k = 0; k < settleFrames; k++)
+        bench::StepFrame(*sim);
     return sim;
 }
 
@@ -96,14 +39,14 @@ void RenderFrames(benchmark::State &state, Simulation &sim, bool persistent)
 
 void BM_RenderPowderAndLiquid(benchmark::State &state)
 {
-    static std::unique_ptr<Simulation> sim = PowderAndLiquid();
+    static std::unique_ptr<Simulation> sim = Scene(bench::BuildPowderAndLiquid, 0);
     RenderFrames(state, *sim, state.range(0) != 0);
 }
 BENCHMARK(BM_RenderPowderAndLiquid)->Arg(0)->Arg(1)->ArgName("persistent")->Unit(benchmark::kMillisecond);
 
 void BM_RenderFullField(benchmark::State &state)
 {
-    static std::unique_ptr<Simulation> sim = FullField();
+    static std::unique_ptr<Simulation> sim = Scene(bench::BuildFullField, 10);
     RenderFrames(state, *sim, state.range(0) != 0);
 }
 BENCHMARK(BM_RenderFullField)->Arg(0)->Arg(1)->ArgName("persistent")->Unit(benchmark::kMillisecond);

@@ -21,6 +21,36 @@ bool InSimulationArea(int x, int y)
     return x >= 0 && x < XRES && y >= 0 && y < YRES;
 }
 
+// An ellipse without width: nothing for a negative x radius, the vertical line for 0.
+// False for a real ellipse, which is left to the caller.
+bool DrawFlatEllipse(FrameSurface &surface, int x, int y, int rx, int ry, int r, int g, int b, int a)
+{
+    if (rx > 0)
+        return false;
+    if (rx == 0)
+        for (int k = y - ry; k <= y + ry; k++)
+            surface.BlendPixel(x, k, r, g, b, a);
+    return true;
+}
+
+// The ellipse of radii rx, ry over its bounding box, cells (i, j) counted from the box's
+// top-left corner.
+struct EllipseArea
+{
+    double rx, ry, rx2, ry2, limit;
+
+    EllipseArea(int radiusX, int radiusY)
+        : rx(radiusX), ry(radiusY), rx2(double(radiusX) * radiusX), ry2(double(radiusY) * radiusY),
+          limit(rx2 * ry2)
+    {
+    }
+
+    bool Contains(int i, int j) const
+    {
+        return (double(j) - ry) * (double(j) - ry) * rx2 + (double(i) - rx) * (double(i) - rx) * ry2 <= limit;
+    }
+};
+
 // Walks a line along its longer axis, one pixel per step of that axis, both end points
 // included; the minor axis steps when the accumulated error reaches one half.
 template <class Plot> void WalkLine(int x1, int y1, int x2, int y2, Plot &&plot)
@@ -127,25 +157,16 @@ void FrameSurface::ClearRect(int x, int y, int w, int h)
 
 void FrameSurface::DrawEllipse(int x, int y, int rx, int ry, int r, int g, int b, int a)
 {
-    if (rx < 0)
+    if (DrawFlatEllipse(*this, x, y, rx, ry, r, g, b, a))
         return;
-    if (rx == 0)
-    {
-        for (int k = y - ry; k <= y + ry; k++)
-            BlendPixel(x, k, r, g, b, a);
-        return;
-    }
-    const double rx2 = double(rx) * rx, ry2 = double(ry) * ry, limit = rx2 * ry2;
-    auto inside = [&](int i, int j) {
-        return (double(j) - ry) * (double(j) - ry) * rx2 + (double(i) - rx) * (double(i) - rx) * ry2 <= limit;
-    };
+    const EllipseArea ellipse(rx, ry);
     // Column by column from the left edge to the centre, the rows each column adds to
     // the quarter arc, mirrored into the other three quarters.
     int j = ry;
     for (int i = 0; i <= rx; i++)
     {
         const int start = j;
-        while (inside(i, j))
+        while (ellipse.Contains(i, j))
             j++;
         const int end = j != start ? j - 1 : j;
         for (int k = start; k <= end; k++)
@@ -166,19 +187,13 @@ void FrameSurface::DrawEllipse(int x, int y, int rx, int ry, int r, int g, int b
 
 void FrameSurface::FillEllipse(int x, int y, int rx, int ry, int r, int g, int b, int a)
 {
-    if (rx < 0)
+    if (DrawFlatEllipse(*this, x, y, rx, ry, r, g, b, a))
         return;
-    if (rx == 0)
-    {
-        for (int k = y - ry; k <= y + ry; k++)
-            BlendPixel(x, k, r, g, b, a);
-        return;
-    }
-    const double rx2 = double(rx) * rx, ry2 = double(ry) * ry, limit = rx2 * ry2;
+    const EllipseArea ellipse(rx, ry);
     int j = ry + 1;
     for (int i = 0; i <= rx; i++)
     {
-        while ((double(j) - ry) * (double(j) - ry) * rx2 + (double(i) - rx) * (double(i) - rx) * ry2 <= limit)
+        while (ellipse.Contains(i, j))
             j++;
         const int half = j - 1 - ry;
         for (int row = y - half; row <= y + half; row++)

@@ -18,6 +18,21 @@ Pixel *CopyPixels(const Pixel *pixels, int width, int height)
         std::fill_n(copy, size_t(width) * height, Pixel(0));
     return copy;
 }
+
+// Stamps glyph code with its top-left corner at (x, y): combine(pixel, alpha) on each of
+// its pixels inside the image, alpha being a scaled by the glyph's coverage there.
+// Returns the x after the glyph.
+template <class Combine>
+int StampGlyph(ImageBuffer &image, int x, int y, unsigned char code, int a, Combine &&combine)
+{
+    return x + ForEachGlyphPixel(code,
+                                 [&](int dx, int dy, int v)
+                                 {
+                                     const int px = x + dx, py = y + dy;
+                                     if (px >= 0 && px < image.Width && py >= 0 && py < image.Height)
+                                         combine(image.Buffer[py * image.Width + px], a * v / 3);
+                                 });
+}
 } // namespace
 
 ImageBuffer::ImageBuffer(int width, int height)
@@ -93,39 +108,18 @@ void ImageBuffer::Resize(float factor, bool resample)
 
 int ImageBuffer::SetCharacter(int x, int y, unsigned char code, int r, int g, int b, int a)
 {
-    return x + ForEachGlyphPixel(code,
-                                 [&](int dx, int dy, int v)
-                                 {
-                                     const int px = x + dx, py = y + dy;
-                                     if (px >= 0 && px < Width && py >= 0 && py < Height)
-                                         Buffer[py * Width + px] = PixelScale(r, g, b, a * v / 3);
-                                 });
+    return StampGlyph(*this, x, y, code, a,
+                      [&](Pixel &pixel, int alpha) { pixel = PixelScale(r, g, b, alpha); });
 }
 
 int ImageBuffer::BlendCharacter(int x, int y, unsigned char code, int r, int g, int b, int a)
 {
-    return x + ForEachGlyphPixel(code,
-                                 [&](int dx, int dy, int v)
-                                 {
-                                     const int px = x + dx, py = y + dy;
-                                     if (px >= 0 && px < Width && py >= 0 && py < Height)
-                                     {
-                                         Pixel &pixel = Buffer[py * Width + px];
-                                         pixel = PixelBlend(pixel, r, g, b, a * v / 3);
-                                     }
-                                 });
+    return StampGlyph(*this, x, y, code, a,
+                      [&](Pixel &pixel, int alpha) { pixel = PixelBlend(pixel, r, g, b, alpha); });
 }
 
 int ImageBuffer::AddCharacter(int x, int y, unsigned char code, int r, int g, int b, int a)
 {
-    return x + ForEachGlyphPixel(code,
-                                 [&](int dx, int dy, int v)
-                                 {
-                                     const int px = x + dx, py = y + dy;
-                                     if (px >= 0 && px < Width && py >= 0 && py < Height)
-                                     {
-                                         Pixel &pixel = Buffer[py * Width + px];
-                                         pixel = PixelAdd(pixel, r, g, b, a * v / 3);
-                                     }
-                                 });
+    return StampGlyph(*this, x, y, code, a,
+                      [&](Pixel &pixel, int alpha) { pixel = PixelAdd(pixel, r, g, b, alpha); });
 }

@@ -12,6 +12,7 @@
 #include <fftw3.h>
 
 #include "simulation/CellLanes.h"
+#include "simulation/ScanlineFlood.h"
 #include "simulation/WallType.h"
 
 namespace
@@ -378,25 +379,6 @@ void NewtonianGravity::ComputeField()
     std::memcpy(threadWalls, wallsInput, sizeof(threadWalls));
 }
 
-namespace
-{
-// One pending call of the region flood, replayed in recursive order: the span,
-// then the cells above it left to right, then those below.
-struct RegionFloodFrame
-{
-    enum Phase : unsigned char
-    {
-        Enter,
-        Upwards,
-        Downwards,
-    };
-    short x, y;
-    short x1, x2;
-    short next;
-    Phase phase;
-};
-} // namespace
-
 void NewtonianGravity::BuildMask()
 {
     maskVersion++;
@@ -408,9 +390,10 @@ void NewtonianGravity::BuildMask()
     auto isWall = [this](int x, int y) { return walls[y][x] == WL_GRAV; };
     std::vector<int> region(CELLS, -1); // the region of each visited cell
     std::vector<char> regionOpen;
-    std::vector<RegionFloodFrame> stack;
+    std::vector<SpanFrame> frames;
     auto visited = [&region](int x, int y) { return region[y * XCELLS + x] >= 0; };
     auto open = [&](int x, int y) { return !visited(x, y) && !isWall(x, y); };
+    const FloodBounds bounds{0, XCELLS - 1, 0, YCELLS - 1};
 
     for (int sx = 0; sx < XCELLS; sx++)
         for (int sy = 0; sy < YCELLS; sy++)
@@ -419,47 +402,16 @@ void NewtonianGravity::BuildMask()
                 continue;
             const int id = int(regionOpen.size());
             regionOpen.push_back(0);
-            stack.push_back({short(sx), short(sy), 0, 0, 0, RegionFloodFrame::Enter});
-            while (!stack.empty())
+            auto claim = [&](int x1, int x2, int y)
             {
-                RegionFloodFrame &f = stack.back();
-                const int y = f.y;
-                if (f.phase == RegionFloodFrame::Enter)
-                {
-                    int x1 = f.x, x2 = f.x;
-                    while (x1 > 0 && open(x1 - 1, y))
-                        x1--;
-                    while (x2 < XCELLS - 1 && open(x2 + 1, y))
-                        x2++;
-                    // A region reaching any border cell is open, whichever side it reaches.
-                    if (y == 0 || y == YCELLS - 1 || x1 == 0 || x2 == XCELLS - 1)
-                        regionOpen[id] = 1;
-                    for (int x = x1; x <= x2; x++)
-                        region[y * XCELLS + x] = id;
-                    f.x1 = short(x1);
-                    f.x2 = short(x2);
-                    f.next = short(x1);
-                    f.phase = RegionFloodFrame::Upwards;
-                }
-                const int ny = f.phase == RegionFloodFrame::Upwards ? y - 1 : y + 1;
-                int child = -1;
-                if (ny >= 0 && ny < YCELLS)
-                    while (child < 0 && f.next <= f.x2)
-                    {
-                        const int x = f.next++;
-                        if (open(x, ny))
-                            child = x;
-                    }
-                if (child >= 0)
-                    stack.push_back({short(child), short(ny), 0, 0, 0, RegionFloodFrame::Enter});
-                else if (f.phase == RegionFloodFrame::Upwards)
-                {
-                    f.phase = RegionFloodFrame::Downwards;
-                    f.next = f.x1;
-                }
-                else
-                    stack.pop_back();
-            }
+                // A region reaching any border cell is open, whichever side it reaches.
+                if (y == 0 || y == YCELLS - 1 || x1 == 0 || x2 == XCELLS - 1)
+                    regionOpen[id] = 1;
+                for (int x = x1; x <= x2; x++)
+                    region[y * XCELLS + x] = id;
+                return true;
+            };
+            FloodSpansInRecursiveOrder(frames, sx, sy, bounds, 1, open, claim, open);
         }
 
     for (int i = 0; i < CELLS; i++)

@@ -17,6 +17,7 @@
 #include "simulation/MenuSection.h"
 #include "simulation/Particle.h"
 #include "simulation/PointSample.h"
+#include "simulation/ScanlineFlood.h"
 #include "simulation/Sign.h"
 #include "simulation/SimulationConfig.h"
 #include "simulation/StickmanState.h"
@@ -139,8 +140,8 @@ public:
     void RebuildParticleMaps(bool lifeUpdate);
     // Turns pixels holding too many particles into black holes carrying the stack size.
     void ResolveStacking();
-    // Copies the simulation options into the save; returns it (null for null).
-    GameSave *StoreOptions(GameSave *save) const;
+    // Copies the simulation's options into the save and returns it (null for null).
+    GameSave *StoreOptions(GameSave *save);
 
     // --- Particle motion (SimulationMotion.cpp) ---
     // The velocity update of particle i of type t at pixel (x, y): gravity by mode,
@@ -184,14 +185,8 @@ public:
     // Removes the particle at (x, y), the energy particle first when there are two.
     void DeletePartAt(int x, int y);
 
-    // One pending span of the liquid equalisation flood: the span x1..x2 of row y,
-    // the neighbour row being searched (0 above, 1 below, 2 done) and the next column.
-    struct EqualiseSpan
-    {
-        int x1, x2, y, row, next;
-    };
     // Scratch stack of EqualiseLiquid; keeps its capacity between calls.
-    std::vector<EqualiseSpan> equaliseStack;
+    std::vector<SpanFrame> equaliseStack;
 
     // --- Photon optics (SimulationOptics.cpp) ---
     // The movement of energy particle i of type t (flags f as they were before the
@@ -297,8 +292,18 @@ public:
     void ApplyToolBox(int x1, int y1, int x2, int y2, int index, float strength);
 
     // --- Saving and loading (SimulationSaves.cpp) ---
+    // The cells covering the inclusive pixel rectangle (corners in any order), as a new save.
+    GameSave *SaveArea(int x1, int y1, int x2, int y2, bool includePressure);
+    GameSave *SaveAll(bool includePressure);
+    // 0 when loaded; 1 when the save is null or cannot be read, the simulation untouched.
+    int LoadSave(GameSave *save, bool includePressure);
+    // Loads with the save's top-left corner at pixel (x, y), rounded to the nearest cell.
+    int LoadSaveAt(int x, int y, GameSave *save, bool includePressure);
 
     // --- Undo snapshots (SimulationSnapshots.cpp) ---
+    Snapshot *MakeSnapshot();
+    // The snapshot is not changed and can be restored again.
+    void RestoreSnapshot(const Snapshot &snapshot);
 
     // --- Game of Life (SimulationLife.cpp) ---
     void StepLife();

@@ -8,6 +8,7 @@
 #include "simulation/ClippedRange.h"
 #include "simulation/CoordStackOverflowException.h"
 #include "simulation/NewtonianGravity.h"
+#include "simulation/ScanlineFlood.h"
 #include "simulation/Simulation.h"
 
 void Simulation::ClearArea(int x, int y, int w, int h)
@@ -79,47 +80,21 @@ int Simulation::FloodProperty(int x, int y, int offset, int value, int kind)
     try
     {
         FloodWorkspaces::Lease lease = floodWorkspaces.Acquire();
-        CoordStack &stack = lease.Stack();
         VisitedMap &visited = lease.Visited();
         auto open = [&](int px, int py) { return !visited.Test(px, py) && matches(px, py); };
-        auto push = [&](int px, int py)
+        auto write = [&](int px, int py)
         {
-            if (stack.Size() >= CoordStack::Limit)
-                throw CoordStackOverflowException();
-            stack.Push(px, py);
+            const int entry = pmap[py][px] ? pmap[py][px] : photons[py][px];
+            if (!entry)
+                return;
+            if (WritesProperty(kind))
+                std::memcpy(reinterpret_cast<char *>(&parts[ID(entry)]) + offset, &value, sizeof(value));
+            result = 1;
         };
-        push(x, y);
-        while (!stack.Empty())
-        {
-            stack.Pop(x, y);
-            // The span never reaches further out than columns 3 and 1596.
-            int left = x;
-            int right = x;
-            if (x >= CELL)
-                while (left > CELL - 1 && open(left - 1, y))
-                    left--;
-            if (x <= XRES - CELL - 1)
-                while (right < XRES - CELL && open(right + 1, y))
-                    right++;
-            for (int px = left; px <= right; px++)
-            {
-                const int entry = pmap[y][px] ? pmap[y][px] : photons[y][px];
-                if (!entry)
-                    continue;
-                if (WritesProperty(kind))
-                    std::memcpy(reinterpret_cast<char *>(&parts[ID(entry)]) + offset, &value, sizeof(value));
-                visited.Mark(px, y);
-                result = 1;
-            }
-            if (y > CELL)
-                for (int px = left; px <= right; px++)
-                    if (open(px, y - 1))
-                        push(px, y - 1);
-            if (y < YRES - CELL - 1)
-                for (int px = left; px <= right; px++)
-                    if (open(px, y + 1))
-                        push(px, y + 1);
-        }
+        // The span never reaches further out than columns 3 and 1596.
+        const FloodBounds bounds{CELL - 1, XRES - CELL, CELL, YRES - CELL - 1};
+        if (!ScanlineFlood(lease, x, y, bounds, PoppedVisited::Walk, CoordStack::Limit, open, write))
+            throw CoordStackOverflowException();
     }
     catch (const std::bad_alloc &)
     {

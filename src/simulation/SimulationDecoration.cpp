@@ -8,8 +8,11 @@
 
 #include "screens/game/Brush.h"
 #include "simulation/BrushLine.h"
+#include "simulation/BrushStamp.h"
+#include "simulation/ClippedRange.h"
 #include "simulation/CoordStackOverflowException.h"
 #include "simulation/DecorationMode.h"
+#include "simulation/ScanlineFlood.h"
 #include "simulation/Simulation.h"
 
 namespace
@@ -126,25 +129,9 @@ void Simulation::DecoratePixel(int x, int y, int r, int g, int b, int a, int mod
 
 void Simulation::DecorateBrush(int x, int y, int r, int g, int b, int a, int mode, Brush *brush)
 {
-    if (!brush)
-        return;
-    const unsigned char *bitmap = brush->GetBitmap();
-    if (!bitmap)
-        return;
-    const ui::Point radius = brush->GetRadius();
-    const ui::Point size = brush->GetSize();
-    for (int j = 0; j < size.Y; j++)
-    {
-        const int py = y - radius.Y + j;
-        if (py < 0 || py >= YRES)
-            continue;
-        for (int i = 0; i < size.X; i++)
-        {
-            const int px = x - radius.X + i;
-            if (px >= 0 && px < XRES && bitmap[j * size.X + i])
-                DecoratePixel(px, py, r, g, b, a, mode);
-        }
-    }
+    if (brush)
+        StampBrush(*brush, x, y, BrushRows::TopDown,
+                   [&](int px, int py) { DecoratePixel(px, py, r, g, b, a, mode); });
 }
 
 void Simulation::DecorateLine(int x1, int y1, int x2, int y2, int r, int g, int b, int a, int mode,
@@ -160,8 +147,10 @@ void Simulation::DecorateLine(int x1, int y1, int x2, int y2, int r, int g, int 
 
 void Simulation::DecorateBox(int x1, int y1, int x2, int y2, int r, int g, int b, int a, int mode)
 {
-    for (int y = std::max(std::min(y1, y2), 0); y <= std::min(std::max(y1, y2), YRES - 1); y++)
-        for (int x = std::max(std::min(x1, x2), 0); x <= std::min(std::max(x1, x2), XRES - 1); x++)
+    const ClippedRange rows = ClippedRange::Of(std::min(y1, y2), std::max(y1, y2), 0, YRES - 1);
+    const ClippedRange columns = ClippedRange::Of(std::min(x1, x2), std::max(x1, x2), 0, XRES - 1);
+    for (int y = rows.first; y <= rows.last; y++)
+        for (int x = columns.first; x <= columns.last; x++)
             DecoratePixel(x, y, r, g, b, a, mode);
 }
 
@@ -187,39 +176,12 @@ void Simulation::DecorateFill(const std::uint32_t *frame, int x, int y, int r, i
     try
     {
         FloodWorkspaces::Lease lease = floodWorkspaces.Acquire();
-        CoordStack &stack = lease.Stack();
         VisitedMap &visited = lease.Visited();
         auto open = [&](int px, int py) { return !visited.Test(px, py) && matches(px, py); };
-        auto push = [&](int px, int py)
-        {
-            if (stack.Size() >= CoordStack::Limit)
-                throw CoordStackOverflowException();
-            stack.Push(px, py);
-        };
-        push(x, y);
-        while (!stack.Empty())
-        {
-            stack.Pop(x, y);
-            int left = x;
-            int right = x;
-            while (left > 0 && open(left - 1, y))
-                left--;
-            while (right < XRES - 1 && open(right + 1, y))
-                right++;
-            for (int px = left; px <= right; px++)
-            {
-                DecoratePixel(px, y, r, g, b, a, DECO_DRAW);
-                visited.Mark(px, y);
-            }
-            if (y > 0)
-                for (int px = left; px <= right; px++)
-                    if (open(px, y - 1))
-                        push(px, y - 1);
-            if (y < YRES - 1)
-                for (int px = left; px <= right; px++)
-                    if (open(px, y + 1))
-                        push(px, y + 1);
-        }
+        auto paint = [&](int px, int py) { DecoratePixel(px, py, r, g, b, a, DECO_DRAW); };
+        const FloodBounds bounds{0, XRES - 1, 0, YRES - 1};
+        if (!ScanlineFlood(lease, x, y, bounds, PoppedVisited::Walk, CoordStack::Limit, open, paint))
+            throw CoordStackOverflowException();
     }
     catch (const std::bad_alloc &)
     {

@@ -5,8 +5,10 @@
 
 #include "screens/game/Brush.h"
 #include "simulation/BrushLine.h"
+#include "simulation/BrushStamp.h"
 #include "simulation/ClippedRange.h"
 #include "simulation/Random.h"
+#include "simulation/ScanlineFlood.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
@@ -155,22 +157,8 @@ int Simulation::CreatePartsBrush(int x, int y, int element, Brush *brush, int fl
     const LightningStroke stroke = ApplyBrushPower(*this, x, y, radius.X + radius.Y, element, flags);
     if (stroke.isLightning)
         return stroke.refused ? 1 : stroke.pixelResult;
-    const unsigned char *bitmap = brush->GetBitmap();
-    if (!bitmap)
-        return 0;
-    const ui::Point size = brush->GetSize();
-    for (int j = size.Y - 1; j >= 0; j--)
-    {
-        const int py = y + j - radius.Y;
-        if (py < 0 || py >= YRES)
-            continue;
-        for (int i = 0; i < size.X; i++)
-        {
-            const int px = x + i - radius.X;
-            if (px >= 0 && px < XRES && bitmap[j * size.X + i])
-                CreatePartWithMode(px, py, element, flags);
-        }
-    }
+    StampBrush(*brush, x, y, BrushRows::BottomUp,
+               [&](int px, int py) { CreatePartWithMode(px, py, element, flags); });
     return 0;
 }
 
@@ -266,12 +254,9 @@ int Simulation::FloodParts(int x, int y, int element, int replaceType, int flags
 
     const bool filling = e != 0;
     const bool energy = elements[r & 0xFF].Properties & TYPE_ENERGY;
-    const int minX = filling ? CELL : 0;
-    const int maxX = filling ? XRES - CELL - 1 : XRES - 1;
-    const int minY = filling ? CELL : 0;
-    const int maxY = filling ? YRES - CELL - 1 : YRES - 1;
+    const FloodBounds bounds = filling ? FloodBounds{CELL, XRES - CELL - 1, CELL, YRES - CELL - 1}
+                                       : FloodBounds{0, XRES - 1, 0, YRES - 1};
     FloodWorkspaces::Lease lease = floodWorkspaces.Acquire();
-    CoordStack &stack = lease.Stack();
     VisitedMap &visited = lease.Visited();
     // A pixel the per-pixel rule left unchanged keeps matching; the visited flags keep
     // the fill from taking it again (two such pixels would hand each other back forever).
@@ -279,50 +264,26 @@ int Simulation::FloodParts(int x, int y, int element, int replaceType, int flags
     { return !visited.Test(px, py) && PixelMatchesType(px, py, r) && !(filling && WallBlocks(px, py, e)); };
 
     int result = 0;
-    stack.Push(x, y);
-    while (!stack.Empty())
+    auto apply = [&](int px, int py)
     {
-        stack.Pop(x, y);
-        if (visited.Test(x, y))
-            continue;
-        int left = x;
-        int right = x;
-        while (left - 1 >= minX && open(left - 1, y))
-            left--;
-        while (right + 1 <= maxX && open(right + 1, y))
-            right++;
-        for (int px = left; px <= right; px++)
+        if (filling)
         {
-            visited.Mark(px, y);
-            if (filling)
+            if (CreatePartPoint(px, py, element, flags))
+                result = 1;
+        }
+        else
+        {
+            const int entry = energy ? photons[py][px] : pmap[py][px];
+            if (entry)
             {
-                if (CreatePartPoint(px, y, element, flags))
-                    result = 1;
-            }
-            else
-            {
-                const int entry = energy ? photons[y][px] : pmap[y][px];
-                if (entry)
-                {
-                    KillPart(ID(entry));
-                    result = 1;
-                }
+                KillPart(ID(entry));
+                result = 1;
             }
         }
-        for (int ny : {y - 1, y + 1})
-        {
-            if (ny < minY || ny > maxY)
-                continue;
-            for (int px = left; px <= right; px++)
-            {
-                if (!open(px, ny))
-                    continue;
-                if (stack.Size() + 1 >= CoordStack::Limit)
-                    return -1;
-                stack.Push(px, ny);
-            }
-        }
-    }
+    };
+    // This fill and the INST flood stop one entry short of the stack's limit.
+    if (!ScanlineFlood(lease, x, y, bounds, PoppedVisited::Skip, CoordStack::Limit - 1, open, apply))
+        return -1;
     return result;
 }
 
@@ -387,30 +348,13 @@ int Simulation::FloodInstantConductor(int x, int y, int element, int conductor)
     };
 
     int result = 0;
-    stack.Push(x, y);
-    while (!stack.Empty())
+    auto spark = [&](int px, int py)
     {
-        stack.Pop(x, y);
-        if (visited.Test(x, y))
-            continue;
-        int left = x;
-        int right = x;
-        if (x >= CELL && fresh(x - 1, y))
-            while (left - 1 >= CELL - 1 && fresh(left - 1, y))
-                left--;
-        if (x < XRES - CELL && fresh(x + 1, y))
-            while (right + 1 <= XRES - CELL && fresh(right + 1, y))
-                right++;
-        for (int px = left; px <= right; px++)
-        {
-            visited.Mark(px, y);
-            if (CreatePart(-1, px, y, type, value) >= 0)
-                result = 1;
-        }
-        if (y > CELL && !pushRow(left, right, y, -1))
-            return -1;
-        if (y < YRES - CELL - 1 && !pushRow(left, right, y, +1))
-            return -1;
-    }
+        if (CreatePart(-1, px, py, type, value) >= 0)
+            result = 1;
+    };
+    const FloodBounds bounds{CELL - 1, XRES - CELL, CELL, YRES - CELL - 1};
+    if (!ScanlineFlood(lease, x, y, bounds, PoppedVisited::Skip, fresh, spark, pushRow))
+        return -1;
     return result;
 }

@@ -3,7 +3,8 @@
 // Index: the shared per-particle rules in their fixed order (border and walls, air,
 // census, heat, transitions by temperature, electricity, explosives, transitions by
 // pressure, element update and script hooks) and UpdateParticleRange; BeginFrame and
-// EndFrame; RebuildParticleMaps; ResolveStacking; the LOVE and LOLZ shapes.
+// EndFrame; RebuildParticleMaps; ResolveStacking; the LOVE and LOLZ shapes;
+// StoreOptions.
 //
 // The order of the rules and of their random draws is behaviour: saves and scripts
 // depend on it, and the determinism test pins it.
@@ -1220,7 +1221,7 @@ void Simulation::ResolveStacking()
     }
 }
 
-GameSave *Simulation::StoreOptions(GameSave *save) const
+GameSave *Simulation::StoreOptions(GameSave *save)
 {
     if (!save)
         return nullptr;

@@ -12,6 +12,7 @@
 #include "simulation/FloatConversion.h"
 #include "simulation/Numeric.h"
 #include "simulation/Random.h"
+#include "simulation/ScanlineFlood.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 #include "simulation/elements/Element_FILT.h"
@@ -280,16 +281,10 @@ int Simulation::EqualiseLiquid(int x, int y, int i, int startY, int check)
     { return isLiquid(px, py) && int(parts[ID(pmap[py][px])].flags & FLAG_EQUALISED) == check; };
     const int mover = parts[i].type;
 
-    // Takes the span through (sx, sy), marks it and tries to move i into the row
-    // above it; true when i moved.
-    auto visit = [&](int sx, int sy, EqualiseSpan &span)
+    // Marks the span x1..x2 of row sy and tries to move i into the row above it; false
+    // (ending the flood) when i moved.
+    auto visit = [&](int x1, int x2, int sy)
     {
-        int x1 = sx, x2 = sx;
-        while (x1 >= CELL && isLiquid(x1 - 1, sy))
-            x1--;
-        while (x2 <= XRES - CELL - 1 && isLiquid(x2 + 1, sy))
-            x2++;
-        span = {x1, x2, sy, 0, x1};
         for (int xx = x1; xx <= x2; xx++)
         {
             Particle &marked = parts[ID(pmap[sy][xx])];
@@ -308,46 +303,16 @@ int Simulation::EqualiseLiquid(int x, int y, int i, int startY, int check)
                 }
                 moved.x = float(xx);
                 moved.y = float(sy - 1);
-                return true;
+                return false;
             }
         }
-        return false;
+        return true;
     };
 
     if (!InArea(x, y) || !pmap[y][x])
         return 1;
-    // The flood runs on an explicit stack so that a large body cannot overflow the
-    // call stack; spans are visited in the order of a depth-first recursion: the row
-    // above before the row below, each from left to right.
-    equaliseStack.clear();
-    EqualiseSpan span;
-    if (visit(x, y, span))
-        return 0;
-    equaliseStack.push_back(span);
-    while (!equaliseStack.empty())
-    {
-        EqualiseSpan &top = equaliseStack.back();
-        if (top.row > 1)
-        {
-            equaliseStack.pop_back();
-            continue;
-        }
-        const int ny = top.row == 0 ? top.y - 1 : top.y + 1;
-        const bool rowOpen = top.row == 0 ? top.y >= 5 : top.y <= YRES - 6;
-        if (!rowOpen || top.next > top.x2)
-        {
-            top.row++;
-            top.next = top.x1;
-            continue;
-        }
-        const int xx = top.next++;
-        if (!unvisited(xx, ny))
-            continue;
-        if (visit(xx, ny, span))
-            return 0;
-        equaliseStack.push_back(span);
-    }
-    return 1;
+    const FloodBounds bounds{CELL - 1, XRES - CELL, CELL, YRES - CELL - 1};
+    return FloodSpansInRecursiveOrder(equaliseStack, x, y, bounds, 1, isLiquid, visit, unvisited) ? 1 : 0;
 }
 
 namespace

@@ -3,6 +3,8 @@
 
 #include "screens/game/Brush.h"
 #include "simulation/BrushLine.h"
+#include "simulation/BrushStamp.h"
+#include "simulation/ClippedRange.h"
 #include "simulation/SimTool.h"
 #include "simulation/Simulation.h"
 
@@ -17,25 +19,9 @@ int Simulation::ApplyTool(int x, int y, int index, float strength)
 
 int Simulation::ApplyToolBrush(int x, int y, int index, Brush *brush, float strength)
 {
-    if (!brush)
-        return 0;
-    const unsigned char *bitmap = brush->GetBitmap();
-    if (!bitmap)
-        return 0;
-    const ui::Point radius = brush->GetRadius();
-    const ui::Point size = brush->GetSize();
-    for (int j = 0; j < size.Y; j++)
-    {
-        const int py = y + j - radius.Y;
-        if (py < 0 || py >= YRES)
-            continue;
-        for (int i = 0; i < size.X; i++)
-        {
-            const int px = x - radius.X + i;
-            if (px >= 0 && px < XRES && bitmap[j * size.X + i])
-                ApplyTool(px, py, index, strength);
-        }
-    }
+    if (brush)
+        StampBrush(*brush, x, y, BrushRows::TopDown,
+                   [&](int px, int py) { ApplyTool(px, py, index, strength); });
     return 0;
 }
 
@@ -50,7 +36,9 @@ void Simulation::ApplyToolLine(int x1, int y1, int x2, int y2, int index, Brush 
 
 void Simulation::ApplyToolBox(int x1, int y1, int x2, int y2, int index, float strength)
 {
-    for (int y = std::max(std::min(y1, y2), 0); y <= std::min(std::max(y1, y2), YRES - 1); y++)
-        for (int x = std::max(std::min(x1, x2), 0); x <= std::min(std::max(x1, x2), XRES - 1); x++)
+    const ClippedRange rows = ClippedRange::Of(std::min(y1, y2), std::max(y1, y2), 0, YRES - 1);
+    const ClippedRange columns = ClippedRange::Of(std::min(x1, x2), std::max(x1, x2), 0, XRES - 1);
+    for (int y = rows.first; y <= rows.last; y++)
+        for (int x = columns.first; x <= columns.last; x++)
             ApplyTool(x, y, index, strength);
 }

@@ -7,6 +7,7 @@
 #include "screens/game/Brush.h"
 #include "simulation/BrushLine.h"
 #include "simulation/ClippedRange.h"
+#include "simulation/ScanlineFlood.h"
 #include "simulation/Simulation.h"
 
 namespace
@@ -46,65 +47,28 @@ void EraseCellContents(Simulation &sim, int cx, int cy)
     }
 }
 
-// One span of a region fill whose rows above and below are being visited.
-struct SpanFrame
-{
-    int y;
-    int left;
-    int right;
-    int next;   // the next pixel of the span to look at for a neighbour span
-    bool below; // looking at the row below (after the row above)
-};
-
 // The region fill of pixel row y through the cells holding w, 4-connected by cells.
 // Each span is drawn, then every pixel of it whose cell in the row above holds w starts
-// a span there, depth first, then the same for the row below. The frames keep that order
-// without recursion; the visited cells end a fill whose drawing leaves cells unchanged.
+// a span there, depth first, then the same for the row below. The visited cells end a
+// fill whose drawing leaves cells unchanged.
 template <typename DrawPixel> void FillWallRegion(Simulation &sim, int x, int y, int w, DrawPixel drawPixel)
 {
     std::vector<unsigned char> visited(std::size_t(XCELLS) * YCELLS, 0);
     std::vector<SpanFrame> frames;
     auto holds = [&](int px, int py) { return sim.wallMap[py / CELL][px / CELL] == w; };
     auto open = [&](int px, int py) { return !visited[(py / CELL) * XCELLS + px / CELL] && holds(px, py); };
-    auto enter = [&](int px, int py)
+    auto draw = [&](int left, int right, int py)
     {
-        int left = px;
-        int right = px;
-        while (left >= CELL && holds(left - 1, py))
-            left--;
-        while (right <= XRES - CELL - 1 && holds(right + 1, py))
-            right++;
         for (int k = left; k <= right; k++)
         {
             visited[(py / CELL) * XCELLS + k / CELL] = 1;
             drawPixel(k, py);
         }
-        frames.push_back({py, left, right, left, false});
+        return true;
     };
-
-    enter(x, y);
-    while (!frames.empty())
-    {
-        const SpanFrame frame = frames.back();
-        const int ny = frame.below ? frame.y + CELL : frame.y - CELL;
-        const bool rowExists = frame.below ? frame.y <= YRES - CELL - 1 : frame.y > CELL - 1;
-        int k = frame.next;
-        if (rowExists)
-            while (k <= frame.right && !open(k, ny))
-                k++;
-        if (rowExists && k <= frame.right)
-        {
-            frames.back().next = k + 1;
-            enter(k, ny);
-        }
-        else if (!frame.below)
-        {
-            frames.back().below = true;
-            frames.back().next = frame.left;
-        }
-        else
-            frames.pop_back();
-    }
+    // Spans stay within pixel columns 3..1596, which still reach every cell column.
+    const FloodBounds bounds{CELL - 1, XRES - CELL, 0, YRES - 1};
+    FloodSpansInRecursiveOrder(frames, x, y, bounds, CELL, holds, draw, open);
 }
 } // namespace
 

@@ -12,6 +12,7 @@
 
 #include "SaveTestSupport.h"
 #include "client/GameSave.h"
+#include "fuzz/SaveRoundTrip.h"
 #include "simulation/SimulationConfig.h"
 #include "simulation/WallType.h"
 #include "simulation/elements/ElementTypes.h"
@@ -310,11 +311,8 @@ TEST(SaveCorpusTest, EveryCorpusSaveReadsAndWritesBack)
                 ADD_FAILURE() << file << " could not be written";
                 continue;
             }
-            // From the second writing on the bytes stay the same.
-            GameSave again(written.data(), static_cast<int>(written.size()));
-            const std::vector<char> normalised = again.Serialise();
-            GameSave third(normalised.data(), static_cast<int>(normalised.size()));
-            EXPECT_EQ(third.Serialise(), normalised) << file;
+            const SaveWrittenBack back = WriteBackTwice(written);
+            EXPECT_EQ(back.third, back.second) << file;
         }
         catch (const std::exception &e)
         {

@@ -6,11 +6,10 @@
 #include <bzlib.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
-#include "client/GameSave.h"
+#include "SaveRoundTrip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -27,25 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                  documentSize, 1, 0, 0) != BZ_OK)
         return 0;
     file.resize(12 + room);
-
-    std::vector<char> written;
-    try
-    {
-        GameSave save(file.data(), static_cast<int>(file.size()));
-        written = save.Serialise();
-        if (written.empty())
-            std::abort();
-    }
-    catch (const ParseException &)
-    {
-        return 0;
-    }
-    // Reading normalises a few things the writer keeps as they are in memory (bond bits of SOAP
-    // bonded to particles that are not written), so the second written form must be the fixed point.
-    GameSave again(written.data(), static_cast<int>(written.size()));
-    const std::vector<char> normalised = again.Serialise();
-    GameSave third(normalised.data(), static_cast<int>(normalised.size()));
-    if (third.Serialise() != normalised)
-        std::abort();
+    CheckSaveBytes(file.data(), static_cast<int>(file.size()));
     return 0;
 }

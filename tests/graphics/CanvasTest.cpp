@@ -7,20 +7,16 @@
 
 #include "graphics/Canvas.h"
 #include "graphics/ImageBuffer.h"
+#include "graphics/SharedCanvasTest.h"
 #include "simulation/SimulationConfig.h"
 
 namespace
 {
 using Points = std::set<std::pair<int, int>>;
 
-class CanvasTest : public ::testing::Test
+class CanvasTest : public SharedCanvasTest
 {
 protected:
-    static void SetUpTestSuite() { canvas = new Canvas(); }
-    static void TearDownTestSuite() { delete canvas; }
-    void SetUp() override { canvas->Clear(); }
-
-    Pixel At(int x, int y) const { return canvas->GetFrame()[y * WINDOWW + x]; }
     void Set(int x, int y, Pixel p) { canvas->GetFrame()[y * WINDOWW + x] = p; }
 
     // Every pixel that is no longer black.
@@ -33,10 +29,7 @@ protected:
                 points.insert({i % WINDOWW, i / WINDOWW});
         return points;
     }
-
-    static Canvas *canvas;
 };
-Canvas *CanvasTest::canvas = nullptr;
 
 constexpr Pixel White = 0xFFFFFF;
 

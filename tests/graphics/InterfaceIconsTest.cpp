@@ -5,26 +5,28 @@
 
 #include "graphics/Canvas.h"
 #include "graphics/Icons.h"
+#include "graphics/SharedCanvasTest.h"
 #include "simulation/SimulationConfig.h"
 
 namespace
 {
-class InterfaceIconsTest : public ::testing::Test
+class InterfaceIconsTest : public SharedCanvasTest
 {
 protected:
     static void SetUpTestSuite()
     {
-        canvas = new Canvas();
+        SharedCanvasTest::SetUpTestSuite();
         reference = new Canvas();
     }
     static void TearDownTestSuite()
     {
-        delete canvas;
         delete reference;
+        reference = nullptr;
+        SharedCanvasTest::TearDownTestSuite();
     }
     void SetUp() override
     {
-        canvas->Clear();
+        SharedCanvasTest::SetUp();
         reference->Clear();
     }
 
@@ -54,10 +56,8 @@ protected:
         return box;
     }
 
-    static Canvas *canvas;
     static Canvas *reference;
 };
-Canvas *InterfaceIconsTest::canvas = nullptr;
 Canvas *InterfaceIconsTest::reference = nullptr;
 
 TEST_F(InterfaceIconsTest, EveryIconDrawsInsideTheCellsOfItsGlyphs)

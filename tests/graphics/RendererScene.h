@@ -1,4 +1,4 @@
-// A test fixture for the renderer: one Simulation and one Canvas shared by a suite, a
+// A test fixture for the renderer: the suite's shared Simulation and one Canvas, a
 // fresh Renderer per test, and particles put straight into the store and its maps.
 #pragma once
 
@@ -12,22 +12,23 @@
 
 #include "graphics/Canvas.h"
 #include "graphics/Renderer.h"
+#include "simulation/SceneParticles.h"
+#include "simulation/SharedSimulationTest.h"
 #include "simulation/Simulation.h"
 
-class RendererScene : public ::testing::Test
+class RendererScene : public SharedSimulationTest
 {
 protected:
     static void SetUpTestSuite()
     {
-        sim = new Simulation();
+        SharedSimulationTest::SetUpTestSuite();
         canvas = new Canvas();
     }
     static void TearDownTestSuite()
     {
-        delete sim;
         delete canvas;
-        sim = nullptr;
         canvas = nullptr;
+        SharedSimulationTest::TearDownTestSuite();
     }
 
     void SetUp() override
@@ -42,28 +43,14 @@ protected:
         ren.reset();
     }
 
-    // A particle of the type at (x, y), with the element's temperature; in the photon
-    // map for energy types, else in the particle map, when its pixel is in the area.
+    // A particle of the type at (x, y), placed as AddParticle does and remembered so
+    // that RemoveParticles can take it away again. Slots come from the free chain, which
+    // after Clear runs 0, 1, 2, ...
     static Particle &Place(int type, float x, float y)
     {
-        // The next slot of the free chain, which after Clear runs 0, 1, 2, ...
-        const int i = sim->freeListHead;
-        sim->freeListHead = sim->parts[i].life;
+        const int i = AddParticle(*sim, type, x, y);
         placed.push_back(i);
-        Particle &p = sim->parts[i];
-        p = Particle{};
-        p.type = type;
-        p.x = x;
-        p.y = y;
-        p.temp = sim->elements[type].Temperature;
-        const int px = int(x + 0.5f), py = int(y + 0.5f);
-        if (x + 0.5f >= 0 && y + 0.5f >= 0 && InArea(px, py))
-        {
-            auto &map = (sim->elements[type].Properties & TYPE_ENERGY) ? sim->photons : sim->pmap;
-            map[py][px] = PMAP(i, type);
-        }
-        sim->highestLiveIndex = std::max(sim->highestLiveIndex, i);
-        return p;
+        return sim->parts[i];
     }
 
     static int IndexOf(const Particle &p) { return int(&p - sim->parts); }
@@ -75,8 +62,8 @@ protected:
         return sim->elements[type];
     }
 
-    // Frees every slot and empties every map entry the test used, and the stick-figure
-    // records.
+    // Frees every slot and empties every map entry and type count the test used, and the
+    // stick-figure records.
     static void RemoveParticles()
     {
         // Hands the slots back to the free chain in the order Clear lays it.
@@ -89,6 +76,7 @@ protected:
         placed.clear();
         std::memset(sim->pmap, 0, sizeof(sim->pmap));
         std::memset(sim->photons, 0, sizeof(sim->photons));
+        std::memset(sim->elementCount, 0, sizeof(sim->elementCount));
         std::memset(&sim->player, 0, sizeof(sim->player));
         std::memset(&sim->player2, 0, sizeof(sim->player2));
         std::memset(sim->fighters, 0, sizeof(sim->fighters));
@@ -120,14 +108,12 @@ protected:
         return int(WINDOWW * WINDOWH - std::count(ren->frame, ren->frame + WINDOWW * WINDOWH, Pixel(0)));
     }
 
-    static Simulation *sim;
     static Canvas *canvas;
     static std::vector<int> placed;
     static std::vector<std::pair<int, Element>> overridden;
     std::unique_ptr<Renderer> ren;
 };
 
-inline Simulation *RendererScene::sim = nullptr;
 inline Canvas *RendererScene::canvas = nullptr;
 inline std::vector<int> RendererScene::placed;
 inline std::vector<std::pair<int, Element>> RendererScene::overridden;

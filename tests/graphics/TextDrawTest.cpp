@@ -7,20 +7,15 @@
 #include "graphics/Canvas.h"
 #include "graphics/Font.h"
 #include "graphics/ImageBuffer.h"
+#include "graphics/SharedCanvasTest.h"
 #include "graphics/TextEscapes.h"
 #include "simulation/SimulationConfig.h"
 
 namespace
 {
-class TextDrawTest : public ::testing::Test
+class TextDrawTest : public SharedCanvasTest
 {
 protected:
-    static void SetUpTestSuite() { canvas = new Canvas(); }
-    static void TearDownTestSuite() { delete canvas; }
-    void SetUp() override { canvas->Clear(); }
-
-    Pixel At(int x, int y) const { return canvas->GetFrame()[y * WINDOWW + x]; }
-
     // The frame's pixels over a w × 10 cell, row by row.
     std::vector<Pixel> Cell(int x, int y, int w) const
     {
@@ -52,10 +47,7 @@ protected:
         canvas->DrawText(0, 0, escapes + "A", 10, 20, 30, 255);
         return At(2, 4);
     }
-
-    static Canvas *canvas;
 };
-Canvas *TextDrawTest::canvas = nullptr;
 
 TEST_F(TextDrawTest, LinesStartAtTheTextsXTwelvePixelsApart)
 {

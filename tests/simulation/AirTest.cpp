@@ -7,21 +7,15 @@
 #include "simulation/Air.h"
 #include "simulation/AirReference.h"
 #include "simulation/Random.h"
+#include "simulation/SharedSimulationTest.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 namespace
 {
-class AirTest : public testing::Test
+class AirTest : public SharedSimulationTest
 {
 protected:
-    static void SetUpTestSuite() { sim = std::make_unique<Simulation>().release(); }
-    static void TearDownTestSuite()
-    {
-        delete sim;
-        sim = nullptr;
-    }
-
     void SetUp() override { Reset(); }
 
     static void Reset()
@@ -142,10 +136,7 @@ protected:
         ExpectSameGrid("pressure", air().pressure, ref.p);
         ExpectSameGrid("ambientHeat", air().ambientHeat, ref.h);
     }
-
-    static Simulation *sim;
 };
-Simulation *AirTest::sim = nullptr;
 
 TEST_F(AirTest, KernelIsTheNormalisedGaussian)
 {

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstring>
-#include <memory>
 
 #include "simulation/EditingFixture.h"
 #include "simulation/NewtonianGravity.h"
@@ -12,17 +11,9 @@
 namespace
 {
 
-class AreaEditsTest : public ::testing::Test
+class AreaEditsTest : public EditingTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        sim = std::make_unique<Simulation>().release();
-        editing_test::DefineEditingElements(*sim);
-    }
-    static void TearDownTestSuite() { delete sim; }
-    void SetUp() override { editing_test::Reset(*sim); }
-
     static int PlaceAt(int type, float x, float y)
     {
         const int i = PlaceParticle(*sim, type, int(x + 0.5f), int(y + 0.5f));
@@ -30,10 +21,7 @@ protected:
         sim->parts[i].y = y;
         return i;
     }
-
-    static Simulation *sim;
 };
-Simulation *AreaEditsTest::sim = nullptr;
 
 TEST_F(AreaEditsTest, ClearingOnePixelTakesParticlesWithinHalfAPixel)
 {

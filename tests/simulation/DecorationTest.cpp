@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "screens/game/Brush.h"
@@ -13,17 +12,9 @@
 namespace
 {
 
-class DecorationTest : public ::testing::Test
+class DecorationTest : public EditingTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        sim = std::make_unique<Simulation>().release();
-        editing_test::DefineEditingElements(*sim);
-    }
-    static void TearDownTestSuite() { delete sim; }
-    void SetUp() override { editing_test::Reset(*sim); }
-
     // A particle with this decoration at (x, y); its index.
     static int Decorated(int x, int y, unsigned int dcolour)
     {
@@ -31,10 +22,7 @@ protected:
         sim->parts[i].dcolour = dcolour;
         return i;
     }
-
-    static Simulation *sim;
 };
-Simulation *DecorationTest::sim = nullptr;
 
 struct ModeCase
 {

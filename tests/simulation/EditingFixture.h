@@ -1,6 +1,6 @@
 // Helpers of the editing tests: element records set to just the fields a test relies
-// on, the pixels a type covers, and a cleared simulation. Particles are placed by hand
-// with PlaceParticle.
+// on, the pixels a type covers, a cleared simulation and the suite base that shares
+// one. Particles are placed by hand with PlaceParticle.
 #pragma once
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "simulation/PlacedParticles.h"
+#include "simulation/SharedSimulationTest.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
@@ -61,3 +62,17 @@ inline void Reset(Simulation &sim)
     sim.gravityWallChanged = false;
 }
 } // namespace editing_test
+
+// The base of the editing test suites: a shared simulation with the editing records,
+// reset before each test.
+class EditingTest : public SharedSimulationTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        SharedSimulationTest::SetUpTestSuite();
+        editing_test::DefineEditingElements(*sim);
+    }
+
+    void SetUp() override { editing_test::Reset(*sim); }
+};

@@ -4,20 +4,15 @@
 #include <memory>
 
 #include "simulation/Random.h"
+#include "simulation/SharedSimulationTest.h"
 #include "simulation/Simulation.h"
 #include "simulation/WallType.h"
 
 namespace
 {
-class ElectricityMapTest : public testing::Test
+class ElectricityMapTest : public SharedSimulationTest
 {
 protected:
-    static void SetUpTestSuite() { sim = std::make_unique<Simulation>().release(); }
-    static void TearDownTestSuite()
-    {
-        delete sim;
-        sim = nullptr;
-    }
     void SetUp() override
     {
         std::memset(sim->wallMap, 0, sizeof(sim->wallMap));
@@ -31,10 +26,7 @@ protected:
                 sim->wallMap[y][x] = (unsigned char)wall;
     }
     static int Level(int x, int y) { return sim->electricityMap[y][x]; }
-
-    static Simulation *sim;
 };
-Simulation *ElectricityMapTest::sim = nullptr;
 
 TEST_F(ElectricityMapTest, FloodPowersTheWholeConductingRegion)
 {

@@ -3,16 +3,14 @@
 // this simulation; they are put back before the next test.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstring>
-#include <memory>
 
 #include "simulation/Random.h"
+#include "simulation/SharedSimulationTest.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
-class LifecycleTest : public ::testing::Test
+class LifecycleTest : public SharedSimulationTest
 {
 protected:
     struct Tables
@@ -24,7 +22,7 @@ protected:
 
     static void SetUpTestSuite()
     {
-        sim = std::make_unique<Simulation>().release();
+        SharedSimulationTest::SetUpTestSuite();
         saved = new Tables;
         std::copy(std::begin(sim->elements), std::end(sim->elements), saved->elements);
         std::memcpy(saved->can_move, sim->can_move, sizeof(saved->can_move));
@@ -33,10 +31,9 @@ protected:
 
     static void TearDownTestSuite()
     {
-        delete sim;
         delete saved;
-        sim = nullptr;
         saved = nullptr;
+        SharedSimulationTest::TearDownTestSuite();
     }
 
     void SetUp() override
@@ -65,9 +62,7 @@ protected:
     static int PmapAt(int x, int y) { return sim->pmap[y][x]; }
     static int PhotonAt(int x, int y) { return sim->photons[y][x]; }
 
-    static Simulation *sim;
     static Tables *saved;
 };
 
-inline Simulation *LifecycleTest::sim = nullptr;
 inline LifecycleTest::Tables *LifecycleTest::saved = nullptr;

@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "simulation/MoveTestFixture.h"
 #include "simulation/PlacedParticles.h"
 #include "simulation/Simulation.h"
 #include "simulation/WallType.h"
@@ -12,29 +13,9 @@
 
 namespace
 {
-class MovementRulesTest : public ::testing::Test
+class MovementRulesTest : public MoveTest
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        sim = std::make_unique<Simulation>().release();
-        DefineMoveTestElements(*sim);
-    }
-    static void TearDownTestSuite()
-    {
-        delete sim;
-        sim = nullptr;
-    }
-    void SetUp() override
-    {
-        sim->edgeMode = 0;
-        sim->legacyEnable = 0;
-        sim->Clear();
-    }
-
-    static Simulation *sim;
 };
-Simulation *MovementRulesTest::sim = nullptr;
 
 struct MoveCase
 {
@@ -301,13 +282,6 @@ TEST_F(MovementRulesTest, TypeBetweenLooksHalfwayBetweenTwoParticles)
 class EqualiseLiquidTest : public MovementRulesTest
 {
 protected:
-    // Fills the rectangle x0..x1, y0..y1 with WATR.
-    static void FillWater(int x0, int x1, int y0, int y1)
-    {
-        for (int y = y0; y <= y1; y++)
-            for (int x = x0; x <= x1; x++)
-                PlaceParticle(*sim, PT_WATR, x, y);
-    }
     static int BuildUTube(int rightTop);
 };
 
@@ -318,9 +292,9 @@ int EqualiseLiquidTest::BuildUTube(int rightTop)
     for (int y = 101; y < 200; y++)
         for (int x = 101; x < 110; x++)
             PlaceParticle(*sim, PT_METL, x, y);
-    FillWater(100, 100, 100, 200);
-    FillWater(101, 109, 200, 200);
-    FillWater(110, 110, rightTop, 200);
+    Fill(PT_WATR, 100, 100, 100, 200);
+    Fill(PT_WATR, 101, 109, 200, 200);
+    Fill(PT_WATR, 110, 110, rightTop, 200);
     return ID(sim->pmap[100][100]);
 }
 
@@ -427,7 +401,7 @@ TEST_F(EqualiseLiquidTest, FloodsABodyTooDeepForRecursion)
     // a recursive flood would nest once per pixel of the path, some 700,000 deep.
     for (int x = 5; x <= 1593; x += 2)
     {
-        FillWater(x, x, 5, 894);
+        Fill(PT_WATR, x, x, 5, 894);
         const bool bottom = (x / 2) % 2 == 0;
         if (x + 2 <= 1593)
             PlaceParticle(*sim, PT_WATR, x + 1, bottom ? 894 : 5);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "simulation/NewtonianGravity.h"
+#include "simulation/SharedSimulationTest.h"
 #include "simulation/Simulation.h"
 #include "simulation/WallType.h"
 
@@ -284,15 +285,9 @@ TEST_F(NewtonianGravityTest, ResampleBilinearMixesTheNearestSamples)
     EXPECT_FLOAT_EQ(half[1][1], 10.0f);
 }
 
-class GravityAtTest : public testing::Test
+class GravityAtTest : public SharedSimulationTest
 {
 protected:
-    static void SetUpTestSuite() { sim = std::make_unique<Simulation>().release(); }
-    static void TearDownTestSuite()
-    {
-        delete sim;
-        sim = nullptr;
-    }
     void SetUp() override
     {
         sim->gravityMode = 0;
@@ -301,9 +296,7 @@ protected:
         sim->newtonianGravity->gravityY[(450 / CELL) * XCELLS + 800 / CELL] = -0.25f;
         sim->newtonianGravity->gravityX[(450 / CELL) * XCELLS + 900 / CELL] = 0.5f;
     }
-    static Simulation *sim;
 };
-Simulation *GravityAtTest::sim = nullptr;
 
 TEST_F(GravityAtTest, AddsTheElementGravityByGravityMode)
 {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -18,19 +17,16 @@ namespace
 using editing_test::PixelSet;
 using editing_test::PixelsOf;
 
-class ParticleDrawingTest : public ::testing::Test
+class ParticleDrawingTest : public EditingTest
 {
 protected:
     static void SetUpTestSuite()
     {
-        sim = std::make_unique<Simulation>().release();
-        editing_test::DefineEditingElements(*sim);
+        EditingTest::SetUpTestSuite();
         editing_test::Define(*sim, PT_LIGH, TYPE_SOLID);
         editing_test::Define(*sim, PT_TESC, TYPE_SOLID | PROP_CONDUCTS);
         sim->InitMoveTable();
     }
-    static void TearDownTestSuite() { delete sim; }
-    void SetUp() override { editing_test::Reset(*sim); }
 
     // The particle-map pixels of a type within the square of side 2·half + 1 around (x, y).
     static PixelSet Near(int type, int x, int y, int half)
@@ -53,10 +49,7 @@ protected:
                     pixels.insert({x + i - brush.GetRadius().X, y + j - brush.GetRadius().Y});
         return pixels;
     }
-
-    static Simulation *sim;
 };
-Simulation *ParticleDrawingTest::sim = nullptr;
 
 TEST_F(ParticleDrawingTest, RadiusFormFillsTheWholeRectangle)
 {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <limits>
-#include <memory>
 
+#include "simulation/MoveTestFixture.h"
 #include "simulation/PlacedParticles.h"
 #include "simulation/Simulation.h"
 #include "simulation/WallType.h"
@@ -11,29 +11,9 @@
 
 namespace
 {
-class ParticleMovesTest : public ::testing::Test
+class ParticleMovesTest : public MoveTest
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        sim = std::make_unique<Simulation>().release();
-        DefineMoveTestElements(*sim);
-    }
-    static void TearDownTestSuite()
-    {
-        delete sim;
-        sim = nullptr;
-    }
-    void SetUp() override
-    {
-        sim->edgeMode = 0;
-        sim->legacyEnable = 0;
-        sim->Clear();
-    }
-
-    static Simulation *sim;
 };
-Simulation *ParticleMovesTest::sim = nullptr;
 
 TEST_F(ParticleMovesTest, MovesToTheOwnPixelOrOffTheAreaAreAllowed)
 {

@@ -2,9 +2,9 @@
 
 #include <bit>
 #include <cmath>
-#include <memory>
 
 #include "simulation/FloatConversion.h"
+#include "simulation/MoveTestFixture.h"
 #include "simulation/PlacedParticles.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -14,38 +14,15 @@ namespace
 {
 constexpr int GLASS_MODE = int(0x80000000u | unsigned(PT_PHOT));
 
-class PhotonOpticsTest : public ::testing::Test
+class PhotonOpticsTest : public MoveTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        sim = std::make_unique<Simulation>().release();
-        DefineMoveTestElements(*sim);
-    }
-    static void TearDownTestSuite()
-    {
-        delete sim;
-        sim = nullptr;
-    }
     void SetUp() override
     {
-        sim->edgeMode = 0;
-        sim->legacyEnable = 0;
-        sim->Clear();
+        MoveTest::SetUp();
         SimulationRandom().Seed(1234);
     }
-
-    // Fills x0..x1 by y0..y1 with particles of a type.
-    static void Fill(int type, int x0, int x1, int y0, int y1)
-    {
-        for (int y = y0; y <= y1; y++)
-            for (int x = x0; x <= x1; x++)
-                PlaceParticle(*sim, type, x, y);
-    }
-
-    static Simulation *sim;
 };
-Simulation *PhotonOpticsTest::sim = nullptr;
 
 TEST_F(PhotonOpticsTest, DirectionMaskHoldsTheDirectionsNotAgainstTheVector)
 {

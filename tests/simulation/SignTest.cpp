@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,25 +10,14 @@
 
 namespace
 {
-class SignTest : public ::testing::Test
+class SignTest : public EditingTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        sim = std::make_unique<Simulation>().release();
-        editing_test::DefineEditingElements(*sim);
-    }
-    static void TearDownTestSuite() { delete sim; }
-    void SetUp() override { editing_test::Reset(*sim); }
-
     static std::string Shown(const std::string &text, int x = 10, int y = 10)
     {
         return Sign(text, x, y, 0).DisplayText(*sim);
     }
-
-    static Simulation *sim;
 };
-Simulation *SignTest::sim = nullptr;
 
 TEST_F(SignTest, ConstructorFillsTheFields)
 {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -29,26 +28,17 @@ enum ToolIndex
     MIX
 };
 
-class SimToolTest : public ::testing::Test
+class SimToolTest : public EditingTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        sim = std::make_unique<Simulation>().release();
-        editing_test::DefineEditingElements(*sim);
-    }
-    static void TearDownTestSuite() { delete sim; }
     void SetUp() override
     {
-        editing_test::Reset(*sim);
+        EditingTest::SetUp();
         SimulationRandom().Seed(7);
     }
 
     static float &MassAt(int x, int y) { return sim->massMap[(y / 4) * XCELLS + x / 4]; }
-
-    static Simulation *sim;
 };
-Simulation *SimToolTest::sim = nullptr;
 
 TEST(SimToolListTest, SevenToolsInButtonOrder)
 {

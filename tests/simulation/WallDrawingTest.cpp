@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 #include <utility>
 
@@ -14,11 +13,9 @@ namespace
 using editing_test::Reset;
 using Cell = std::pair<int, int>;
 
-class WallDrawingTest : public ::testing::Test
+class WallDrawingTest : public SharedSimulationTest
 {
 protected:
-    static void SetUpTestSuite() { sim = std::make_unique<Simulation>().release(); }
-    static void TearDownTestSuite() { delete sim; }
     void SetUp() override { Reset(*sim); }
 
     static std::set<Cell> CellsOf(int wallType)
@@ -30,10 +27,7 @@ protected:
                     cells.insert({cx, cy});
         return cells;
     }
-
-    static Simulation *sim;
 };
-Simulation *WallDrawingTest::sim = nullptr;
 
 TEST_F(WallDrawingTest, RadiusCoversWholeCellsAroundTheCentre)
 {

@@ -6,6 +6,7 @@
 // the cursor. Drawing the cursor belongs to the game view and is added with it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "ui/Point.h"
@@ -44,6 +45,17 @@ protected:
     Brush(ui::Point radius, DeferShape);
     void BuildShape();
     void StoreRadius(ui::Point newRadius);
+    // Replaces the bitmap by one of the current size, set (255) in the cells whose offset
+    // (dx, dy) from the centre cell inside accepts. The offsets are 64-bit so that shape
+    // rules can square them for any radius.
+    template <typename Inside> void PaintBitmap(Inside inside)
+    {
+        bitmap = std::make_unique<unsigned char[]>(size.X * size.Y);
+        for (int cy = 0; cy < size.Y; cy++)
+            for (int cx = 0; cx < size.X; cx++)
+                bitmap[cy * size.X + cx] =
+                    inside(std::int64_t(cx) - radius.X, std::int64_t(cy) - radius.Y) ? 255 : 0;
+    }
 
     std::unique_ptr<unsigned char[]> outline;
     std::unique_ptr<unsigned char[]> bitmap;

@@ -1,0 +1,66 @@
+// The fixed scenes that the frame and renderer benchmarks measure, built with the
+// simulation's random stream (seed it first for a repeatable scene).
+#pragma once
+
+#include "simulation/Random.h"
+#include "simulation/Simulation.h"
+#include "simulation/WallType.h"
+#include "simulation/elements/ElementTypes.h"
+
+namespace bench
+{
+constexpr int INNER_LEFT = CELL, INNER_RIGHT = XRES - CELL - 1;
+constexpr int INNER_TOP = CELL, INNER_BOTTOM = YRES - CELL - 1;
+
+// Rows top..bottom of the inner area, each pixel holding the type with the given chance.
+inline void Fill(Simulation &sim, int type, int top, int bottom, int percent)
+{
+    for (int y = top; y <= bottom; y++)
+        for (int x = INNER_LEFT; x <= INNER_RIGHT; x++)
+            if (RandomInt() % 100 < percent)
+                sim.CreatePart(-1, x, y, type, -1);
+}
+
+// Walls on the left, right and bottom edges, a shelf across the middle with a hole
+// every 20 pixels; the upper third 40 % SAND, the middle third 35 % WATR.
+inline void BuildPowderAndLiquid(Simulation &sim)
+{
+    for (int cy = 0; cy < YCELLS; cy++)
+        sim.wallMap[cy][0] = sim.wallMap[cy][XCELLS - 1] = WL_WALL;
+    for (int cx = 0; cx < XCELLS; cx++)
+        sim.wallMap[YCELLS - 1][cx] = WL_WALL;
+    const int shelfRow = YCELLS / 2;
+    for (int cx = 0; cx < XCELLS; cx++)
+        if (cx % 5 != 2)
+            sim.wallMap[shelfRow][cx] = WL_WALL;
+    Fill(sim, PT_SAND, INNER_TOP, YRES / 3 - 1, 40);
+    Fill(sim, PT_WATR, YRES / 3, 2 * YRES / 3 - 1, 35);
+}
+
+// Every inner pixel holds SAND, inside a border of WALL cells.
+inline void BuildFullField(Simulation &sim)
+{
+    sim.edgeMode = 1;
+    sim.Clear();
+    Fill(sim, PT_SAND, INNER_TOP, INNER_BOTTOM, 100);
+}
+
+// A 1200 by 600 METL block, its left half at 1000 K and its right half at 300 K.
+inline void BuildHotMetal(Simulation &sim)
+{
+    for (int y = 150; y < 750; y++)
+        for (int x = 200; x < 1400; x++)
+        {
+            const int i = sim.CreatePart(-1, x, y, PT_METL, -1);
+            if (i >= 0)
+                sim.parts[i].temp = x < 800 ? 1000.0f : 300.0f;
+        }
+}
+
+inline void StepFrame(Simulation &sim)
+{
+    sim.BeginFrame();
+    sim.UpdateParticleRange(0, NPART);
+    sim.EndFrame();
+}
+} // namespace bench
