@@ -57,6 +57,22 @@ inline float WrapCoordinate(float v, float span)
 constexpr float WRAP_SPAN_X = float(XRES - 2 * CELL);
 constexpr float WRAP_SPAN_Y = float(YRES - 2 * CELL);
 
+// The pixel of a coordinate, by PixelOf or, when the movement's coordinates are
+// known to be small (bounded), by the float sum, which is exact below 2^22.
+inline int PixelOfBounded(float v, bool bounded)
+{
+    return bounded ? int(v + 0.5f) : PixelOf(v);
+}
+
+// Whether every coordinate a movement from p can reach is small enough for the
+// float form of the pixel conversion: a finite position within 1e6 and a velocity
+// within 1e4 (the stepping caps it there), with the 30-pixel searches around them.
+inline bool BoundedMovement(const Particle &p)
+{
+    return std::fabs(p.x) < 1e6f && std::fabs(p.y) < 1e6f && std::fabs(p.vx) <= 1e4f &&
+           std::fabs(p.vy) <= 1e4f;
+}
+
 // Where a movement ends (fin) and the last point before it that could be entered
 // (clear).
 struct Destination
@@ -131,6 +147,48 @@ Destination StepAlongVelocity(Simulation &sim, Particle &p, int t, float m)
         if (!CanPass(sim, t, PixelOf(px), PixelOf(py), startHole))
             return {px, py, px - dx, py - dy};
     }
+}
+
+// DoMove for a destination whose pixel is known, answering the commonest moves of
+// falling matter itself (see DoMoveQuick).
+inline int QuickMove(Simulation &sim, int i, int x, int y, float nxf, float nyf, int nx, int ny)
+{
+    Particle &p = sim.parts[i];
+    const int t = p.type;
+    // Only moves inside the inner area by matter without a rule of its own for the
+    // move; everything else, and every occupied target the mover could enter, is
+    // the full move's.
+    if (t <= 0 || t >= PT_NUM || !InInnerArea(nx, ny) || !InInnerArea(x, y) ||
+        sim.wallMap[ny / CELL][nx / CELL] || (sim.elements[t].Properties & TYPE_ENERGY))
+        return sim.DoMove(i, x, y, nxf, nyf);
+    if (nx == x && ny == y)
+    {
+        p.x = nxf;
+        p.y = nyf;
+        return 1;
+    }
+    const int entry = sim.pmap[ny][nx];
+    if (entry)
+    {
+        // Blocked by what it can neither displace nor pass: no effect on either.
+        const int occupant = sim.parts[ID(entry)].type & PMAPMASK;
+        if (occupant != PT_WOOD && sim.can_move[t][occupant] == 0)
+            return 0;
+        return sim.DoMove(i, x, y, nxf, nyf);
+    }
+    // Into an empty pixel: concrete, gravity bombs and the E-hole trap have their
+    // own conditions.
+    if (sim.can_move[t][0] != 1 || t == PT_CNCT || t == PT_GBMB ||
+        (sim.wallMap[y / CELL][x / CELL] == WL_EHOLE && !sim.electricityMap[y / CELL][x / CELL]))
+        return sim.DoMove(i, x, y, nxf, nyf);
+    p.x = nxf;
+    p.y = nyf;
+    if (sim.pmap[y][x] && ID(sim.pmap[y][x]) == i)
+        sim.pmap[y][x] = 0;
+    else if (sim.photons[y][x] && ID(sim.photons[y][x]) == i)
+        sim.photons[y][x] = 0;
+    sim.pmap[ny][nx] = PMAP(i, t);
+    return 1;
 }
 
 // --- Stick figures ---
@@ -257,15 +315,18 @@ struct Mover
     int cx, cy; // pixel of clear
     bool moved; // clear lies on another pixel than (x, y)
     bool wasStagnant;
-    int side; // +1 or -1, the side of the diagonal slide and of the spreading
+    bool bounded; // BoundedMovement held at the start
+    int side;     // +1 or -1, the side of the diagonal slide and of the spreading
 
-    int Move(float nx, float ny) { return MoveFrom(x, y, nx, ny, PixelOf(nx), PixelOf(ny)); }
+    int Pixel(float v) const { return PixelOfBounded(v, bounded); }
+
+    int Move(float nx, float ny) { return MoveFrom(x, y, nx, ny, Pixel(nx), Pixel(ny)); }
     // The same when the destination's pixel (px, py) is known already.
     int Move(float nx, float ny, int px, int py) { return MoveFrom(x, y, nx, ny, px, py); }
 
     int MoveFrom(int x0, int y0, float nx, float ny, int px, int py)
     {
-        return sim.DoMoveQuick(i, x0, y0, nx, ny, px, py);
+        return QuickMove(sim, i, x0, y0, nx, ny, px, py);
     }
 
     void Settle()
@@ -277,7 +338,7 @@ struct Mover
     // From the new pixel, sinks straight down (or up) through the liquid's own kind.
     void SinkVertically(int reach)
     {
-        const int px = PixelOf(p.x), py = PixelOf(p.y);
+        const int px = Pixel(p.x), py = Pixel(p.y);
         const int step = p.vy > 0 ? 1 : -1;
         for (int yy = py + step; yy >= 0 && yy < YRES && yy >= py - reach && yy < py + reach; yy += step)
         {
@@ -331,7 +392,7 @@ struct Mover
     // From the new pixel, sinks along the local gravity through the liquid's own kind.
     void SinkAlongGravity(float ax, float ay, int reach)
     {
-        const int px = PixelOf(p.x), py = PixelOf(p.y);
+        const int px = Pixel(p.x), py = Pixel(p.y);
         int gxPixel = px, gyPixel = py;
         for (int k = 0; k < reach; k++)
         {
@@ -340,7 +401,7 @@ struct Mover
                 return;
             ax += ux;
             ay += uy;
-            const int qx = PixelOf(ax), qy = PixelOf(ay);
+            const int qx = Pixel(ax), qy = Pixel(ay);
             if (!InArea(qx, qy))
                 return;
             gxPixel = qx;
@@ -364,7 +425,7 @@ struct Mover
         for (int k = 0; k < reach; k++)
         {
             float ux, uy;
-            if (!LocalGravityDirection(sim, el.Gravity, PixelOf(qx), PixelOf(qy), ux, uy))
+            if (!LocalGravityDirection(sim, el.Gravity, Pixel(qx), Pixel(qy), ux, uy))
                 return Settle();
             if (k == 0)
             {
@@ -378,7 +439,7 @@ struct Mover
             }
             wx = ux;
             wy = uy;
-            const int px = PixelOf(qx), py = PixelOf(qy);
+            const int px = Pixel(qx), py = Pixel(qy);
             if (!InArea(px, py))
                 return Settle();
             if (TypeAt(sim, px, py) == t && !WallAt(sim, px, py))
@@ -467,83 +528,56 @@ struct Mover
 
 int Simulation::DoMoveQuick(int i, int x, int y, float nxf, float nyf, int nx, int ny)
 {
-    Particle &p = parts[i];
-    const int t = p.type;
-    // Only moves inside the inner area by matter without a rule of its own for the
-    // move; everything else, and every occupied target the mover could enter, is
-    // the full move's.
-    if (t <= 0 || t >= PT_NUM || !InInnerArea(nx, ny) || !InInnerArea(x, y) ||
-        wallMap[ny / CELL][nx / CELL] || (elements[t].Properties & TYPE_ENERGY))
-        return DoMove(i, x, y, nxf, nyf);
-    if (nx == x && ny == y)
-    {
-        p.x = nxf;
-        p.y = nyf;
-        return 1;
-    }
-    const int entry = pmap[ny][nx];
-    if (entry)
-    {
-        // Blocked by what it can neither displace nor pass: no effect on either.
-        const int occupant = parts[ID(entry)].type & PMAPMASK;
-        if (occupant != PT_WOOD && can_move[t][occupant] == 0)
-            return 0;
-        return DoMove(i, x, y, nxf, nyf);
-    }
-    // Into an empty pixel: concrete, gravity bombs and the E-hole trap have their
-    // own conditions.
-    if (can_move[t][0] != 1 || t == PT_CNCT || t == PT_GBMB ||
-        (wallMap[y / CELL][x / CELL] == WL_EHOLE && !electricityMap[y / CELL][x / CELL]))
-        return DoMove(i, x, y, nxf, nyf);
-    p.x = nxf;
-    p.y = nyf;
-    if (pmap[y][x] && ID(pmap[y][x]) == i)
-        pmap[y][x] = 0;
-    else if (photons[y][x] && ID(photons[y][x]) == i)
-        photons[y][x] = 0;
-    pmap[ny][nx] = PMAP(i, t);
-    return 1;
+    return QuickMove(*this, i, x, y, nxf, nyf, nx, ny);
 }
 
-void Simulation::UpdateParticleVelocity(int i, int t, int x, int y, float &gx, float &gy)
+void Simulation::UpdateParticleVelocity(int i, int t, int x, int y, float &gxOut, float &gyOut)
 {
     Particle &p = parts[i];
     const Element &el = elements[t];
     // x and y lie in the inner area: unsigned division is plain shifting.
     const unsigned cx = unsigned(x) / CELL, cy = unsigned(y) / CELL;
     const unsigned cell = cy * XCELLS + cx;
-    gx = 0.0f;
-    gy = 0.0f;
-    if (el.Gravity != 0.0f || !(el.Properties & TYPE_SOLID))
+    // Everything in locals: the compiler cannot tell the particle's floats from the
+    // grids' and would reload them after every store.
+    float gx = 0.0f, gy = 0.0f;
+    const float gravity = el.Gravity;
+    const int properties = el.Properties;
+    if (gravity != 0.0f || !(properties & TYPE_SOLID))
     {
-        ModeGravity(gravityMode, el.Gravity, x, y, gx, gy);
+        ModeGravity(gravityMode, gravity, x, y, gx, gy);
         if (t == PT_ANAR)
         {
             // Anti-air is pushed away from masses.
             gx -= gravityX[cell];
             gy -= gravityY[cell];
         }
-        else if (t != PT_STKM && t != PT_STKM2 && t != PT_FIGH && !(el.Properties & TYPE_SOLID))
+        else if (t != PT_STKM && t != PT_STKM2 && t != PT_FIGH && !(properties & TYPE_SOLID))
         {
             gx += gravityX[cell];
             gy += gravityY[cell];
         }
     }
 
+    float vx = p.vx, vy = p.vy;
     if (t != PT_SPNG || !(p.flags & FLAG_MOVABLE))
     {
-        p.vx *= el.Loss;
-        p.vy *= el.Loss;
+        vx *= el.Loss;
+        vy *= el.Loss;
     }
-    p.vx = p.vx + el.Advection * velocityX[cy][cx] + gx;
-    p.vy = p.vy + el.Advection * velocityY[cy][cx] + gy;
+    vx = vx + el.Advection * velocityX[cy][cx] + gx;
+    vy = vy + el.Advection * velocityY[cy][cx] + gy;
 
-    if (el.Diffusion != 0.0f)
+    if (const float diffusion = el.Diffusion; diffusion != 0.0f)
     {
         constexpr float twoToMinus30 = 1.0f / 1073741824.0f;
-        p.vx += el.Diffusion * (float(RandomInt()) * twoToMinus30 - 1.0f);
-        p.vy += el.Diffusion * (float(RandomInt()) * twoToMinus30 - 1.0f);
+        vx += diffusion * (float(RandomInt()) * twoToMinus30 - 1.0f);
+        vy += diffusion * (float(RandomInt()) * twoToMinus30 - 1.0f);
     }
+    p.vx = vx;
+    p.vy = vy;
+    gxOut = gx;
+    gyOut = gy;
 }
 
 void Simulation::MoveParticle(int i, int x, int y, float gx, float gy, int emptyNeighbourCount,
@@ -556,14 +590,19 @@ void Simulation::MoveParticle(int i, int x, int y, float gx, float gy, int empty
 
     Destination d;
     const float m = std::max(std::fabs(p.vx), std::fabs(p.vy));
+    bool bounded;
     if (m < 2.0f)
     {
+        bounded = BoundedMovement(p);
         d = {p.x + p.vx, p.y + p.vy, p.x, p.y};
-        x = PixelOf(p.x);
-        y = PixelOf(p.y);
+        x = PixelOfBounded(p.x, bounded);
+        y = PixelOfBounded(p.y, bounded);
     }
     else
+    {
         d = StepAlongVelocity(*this, p, t, m);
+        bounded = BoundedMovement(p);
+    }
 
     const unsigned flagsBefore = p.flags;
     p.flags &= ~FLAG_STAGNANT;
@@ -571,7 +610,7 @@ void Simulation::MoveParticle(int i, int x, int y, float gx, float gy, int empty
     if (t == PT_STKM || t == PT_STKM2 || t == PT_FIGH)
         return MoveFigure(*this, i, x, y);
 
-    const int fx = PixelOf(d.finX), fy = PixelOf(d.finY);
+    const int fx = PixelOfBounded(d.finX, bounded), fy = PixelOfBounded(d.finY, bounded);
     const Element &el = elements[t];
     if (el.Properties & TYPE_ENERGY)
     {
@@ -590,10 +629,10 @@ void Simulation::MoveParticle(int i, int x, int y, float gx, float gy, int empty
         return;
     }
 
-    const int cx = PixelOf(d.clearX), cy = PixelOf(d.clearY);
+    const int cx = PixelOfBounded(d.clearX, bounded), cy = PixelOfBounded(d.clearY, bounded);
     Mover mover{
-        *this, p, i, t, x, y, el, d, fx, fy, cx, cy, cx != x || cy != y, (flagsBefore & FLAG_STAGNANT) != 0,
-        1};
+        *this,   p, i, t, x, y, el, d, fx, fy, cx, cy, cx != x || cy != y, (flagsBefore & FLAG_STAGNANT) != 0,
+        bounded, 1};
     if (el.Falldown == 0)
         mover.Bounce();
     else
