@@ -16,9 +16,3 @@ void RandomGenerator::Seed(std::uint64_t seed)
     state[0] = SplitMix64(seed);
     state[1] = SplitMix64(seed);
 }
-
-RandomGenerator &SimulationRandom()
-{
-    thread_local RandomGenerator generator;
-    return generator;
-}

@@ -46,8 +46,13 @@ private:
     std::uint64_t state[2];
 };
 
-// The calling thread's simulation stream.
-RandomGenerator &SimulationRandom();
+// The calling thread's simulation stream; inline, as every draw of the particle
+// loop reaches it.
+inline RandomGenerator &SimulationRandom()
+{
+    thread_local RandomGenerator generator;
+    return generator;
+}
 
 // One draw from the simulation stream, 0..RNG_MAX; the rand() of the element rules.
 inline int RandomInt() { return SimulationRandom().Next(); }
