@@ -728,6 +728,8 @@ void UpdateParticle(Simulation &sim, int i)
     if (t == PT_SPRK || (el->Properties & PROP_CONDUCTS))
     {
         TouchElectricity(sim, i, t, x, y, cx, cy);
+        if (!p.type)
+            return;
         t = p.type;
         el = &sim.elements[t];
     }
