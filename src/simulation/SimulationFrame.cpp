@@ -2,9 +2,9 @@
 //
 // Index: the shared per-particle rules in their fixed order (border and walls, air,
 // census, heat, transitions by temperature, electricity, explosives, transitions by
-// pressure, element update and script hooks) and UpdateParticleRange; BeginFrame and
-// EndFrame; RebuildParticleMaps; ResolveStacking; the LOVE and LOLZ shapes;
-// StoreOptions.
+// pressure, element update and script hooks); the LOVE and LOLZ shapes; the cell
+// pass; the loop's cache hints; UpdateParticleRange; BeginFrame and EndFrame;
+// RebuildParticleMaps; ResolveStacking; StoreOptions.
 //
 // The order of the rules and of their random draws is behaviour: saves and scripts
 // depend on it, and the determinism test pins it.
