@@ -73,6 +73,14 @@ public:
     static Pixel *ResampleNearest(const Pixel *source, int width, int height, int newWidth, int newHeight);
     // Filtered (Lanczos) resize; a new array (delete[]) or null.
     static Pixel *ResampleImage(const Pixel *source, int width, int height, int newWidth, int newHeight);
+    // Packed images ("SBi", see graphics/PackedImage.h). PackImage: the whole packed image
+    // (free), its size in length; null for sizes outside the packed limits or when
+    // compression fails. UnpackImage: the pixels (free) and their sizes, or null after
+    // printing why. UnpackRGB: the pixels (free) of a bare bzip2 stream of exactly
+    // width × height red, green, blue triplets, or null.
+    static unsigned char *PackImage(const Pixel *pixels, int width, int height, int *length);
+    static Pixel *UnpackImage(const unsigned char *data, int length, int *width, int *height);
+    static Pixel *UnpackRGB(const void *data, int width, int height, int length);
     // Block average by factor: ⌈width/factor⌉ × ⌈height/factor⌉ pixels (free), mean of
     // each block's non-black pixels.
     static Pixel *DownscaleAverage(const Pixel *source, int width, int height, int &outWidth, int &outHeight,

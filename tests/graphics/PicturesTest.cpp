@@ -1,7 +1,8 @@
 // Pictures for a person to look at, written under the build folder: the font and the
-// interface icons, and the rendered frame of a scene.
+// interface icons, and the rendered frame of a scene, whole and shrunk to a thumbnail.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -74,29 +75,86 @@ void BuildScene(Simulation &sim)
                 dust->dcolour = 0xFF000000u | (unsigned(x - 800) * 255 / 200 << 16) | (unsigned(y - 650) * 2);
 }
 
-TEST(PicturesTest, FramePngOfAScene)
+// The scene stepped for a second of simulated time and rendered, made once for the
+// pictures of it.
+class ScenePicturesTest : public testing::Test
 {
-    auto sim = std::make_unique<Simulation>();
-    BuildScene(*sim);
-    Canvas canvas;
-    auto ren = std::make_unique<Renderer>(&canvas, sim.get());
-    // Let the powders fall and the liquids spread for a second of simulated time.
-    SimulationRandom().Seed(7);
-    for (int frame = 0; frame < 60; frame++)
+protected:
+    static void SetUpTestSuite()
     {
-        sim->BeginFrame();
-        sim->UpdateParticleRange(0, NPART);
-        sim->EndFrame();
+        sim = new Simulation();
+        BuildScene(*sim);
+        canvas = new Canvas();
+        ren = new Renderer(canvas, sim);
+        // Let the powders fall and the liquids spread.
+        SimulationRandom().Seed(7);
+        for (int frame = 0; frame < 60; frame++)
+        {
+            sim->BeginFrame();
+            sim->UpdateParticleRange(0, NPART);
+            sim->EndFrame();
+        }
+        for (int frame = 0; frame < 3; frame++)
+        {
+            ren->ClearScreen();
+            ren->RenderSimulation();
+            ren->FinishFrame();
+        }
     }
-    for (int frame = 0; frame < 3; frame++)
+    static void TearDownTestSuite()
     {
-        ren->ClearScreen();
-        ren->RenderSimulation();
-        ren->FinishFrame();
+        delete ren;
+        delete canvas;
+        delete sim;
+        ren = nullptr;
+        canvas = nullptr;
+        sim = nullptr;
     }
+
+    static Simulation *sim;
+    static Canvas *canvas;
+    static Renderer *ren;
+};
+
+Simulation *ScenePicturesTest::sim = nullptr;
+Canvas *ScenePicturesTest::canvas = nullptr;
+Renderer *ScenePicturesTest::ren = nullptr;
+
+TEST_F(ScenePicturesTest, FramePngOfAScene)
+{
     std::unique_ptr<ImageBuffer> image(ren->DumpFrame());
     const std::string path = WritePng(*image, "frame.png");
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
     EXPECT_EQ(ren->GetPixel(300, 200) == 0, sim->pmap[200][300] == 0);
+}
+
+// The whole window frame shrunk as thumbnails are: the resampler on the left, nearest
+// neighbour on the right, a 4-pixel gap between.
+TEST_F(ScenePicturesTest, ResampledPngOfTheScene)
+{
+    const int w = 200, h = 116;
+    std::unique_ptr<Pixel[]> resampled(Canvas::ResampleImage(canvas->GetFrame(), WINDOWW, WINDOWH, w, h));
+    std::unique_ptr<Pixel[]> nearest(Canvas::ResampleNearest(canvas->GetFrame(), WINDOWW, WINDOWH, w, h));
+    ASSERT_NE(resampled, nullptr);
+    ASSERT_NE(nearest, nullptr);
+    ImageBuffer sideBySide(2 * w + 4, h);
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++)
+        {
+            sideBySide.Buffer[y * sideBySide.Width + x] = resampled[y * w + x];
+            sideBySide.Buffer[y * sideBySide.Width + w + 4 + x] = nearest[y * w + x];
+        }
+    const std::string path = WritePng(sideBySide, "resampled.png");
+    EXPECT_GT(std::filesystem::file_size(path), 1000u);
+    // The filtered shrink is smoother: neighbouring pixels differ less than the sampled ones.
+    auto roughness = [&](const Pixel *image)
+    {
+        long long total = 0;
+        for (int y = 0; y < h; y++)
+            for (int x = 1; x < w; x++)
+                total += std::abs(PixG(image[y * w + x]) - PixG(image[y * w + x - 1]));
+        return total;
+    };
+    EXPECT_LT(roughness(resampled.get()), roughness(nearest.get()));
 }
 } // namespace
