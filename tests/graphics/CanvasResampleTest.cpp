@@ -77,6 +77,24 @@ TEST(CanvasResampleTest, SizesBelowOneGiveNothing)
     EXPECT_EQ(Canvas::ResampleImage(nullptr, 4, 4, 2, 2), nullptr);
 }
 
+TEST(CanvasResampleTest, RefusedLineReportsOutOfMemoryAndGivesNothing)
+{
+    // Wider than the resampler's 16-bit source indexes: the channel resamplers cannot be
+    // built and refuse the first line; everything made so far is released.
+    const std::vector<Pixel> wide = Filled(70000, 2, PixRGB(5, 5, 5));
+    testing::internal::CaptureStdout();
+    Pixel *result = Canvas::ResampleImage(wide.data(), 70000, 2, 100, 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Out of memory!\n");
+    EXPECT_EQ(result, nullptr);
+    delete[] result;
+
+    ImageBuffer image(wide.data(), 70000, 2);
+    testing::internal::CaptureStdout();
+    image.Resize(100, 1, true, false);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(image.Width, 70000) << "a failed filtered resize keeps the image";
+}
+
 TEST(CanvasResampleTest, ImageBufferResizeWithResamplingFiltersThePixels)
 {
     // A one-pixel line across a black image: nearest neighbour keeps or loses it, the

@@ -223,6 +223,28 @@ TEST(ResamplerTest, UnknownFilterNameProducesNothing)
     EXPECT_EQ(resampler.NextOutputLine(), nullptr);
 }
 
+TEST(ResamplerTest, FullScanBufferRefusesTheNextLine)
+{
+    // A box shrink of 60,000 rows to one needs every row at once, more than the slots.
+    Resampler resampler(1, 60000, 1, 1, Resampler::BOUNDARY_CLAMP, 0.0f, 0.0f, "box");
+    ASSERT_EQ(resampler.status(), Resampler::STATUS_OKAY);
+    const Resampler::Sample line[1] = {0.5f};
+    for (int y = 0; y < Resampler::MAX_SCAN_BUF_SIZE; y++)
+        ASSERT_TRUE(resampler.put_line(line)) << y;
+    EXPECT_FALSE(resampler.put_line(line));
+    EXPECT_EQ(resampler.status(), Resampler::STATUS_SCAN_BUFFER_FULL);
+    EXPECT_EQ(resampler.NextOutputLine(), nullptr);
+}
+
+TEST(ResamplerTest, SourcesBeyondSixteenBitIndexesAreNotBuilt)
+{
+    Resampler resampler(70000, 1, 10, 1, Resampler::BOUNDARY_CLAMP, 0.0f, 1.0f, "tent");
+    EXPECT_EQ(resampler.status(), Resampler::STATUS_OUT_OF_MEMORY);
+    const std::vector<Resampler::Sample> line(70000, 0.0f);
+    EXPECT_FALSE(resampler.put_line(line.data()));
+    EXPECT_EQ(resampler.NextOutputLine(), nullptr);
+}
+
 TEST(ResamplerTest, NoFilterNameMeansLanczos4)
 {
     Resampler unnamed(40, 3, 13, 3);
