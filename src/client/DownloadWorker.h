@@ -22,7 +22,11 @@ public:
     // Stops the worker for good: every download is aborted and deleted, the thread joined.
     static void Shutdown();
 
-    ~DownloadWorker() = default;
+    // Whether a worker thread is running (for the owner's diagnostics and the tests).
+    static bool Running();
+
+    // Stops a thread still running, so that it never outlives the worker.
+    ~DownloadWorker();
 
 private:
     friend class AsyncDownload;
@@ -31,6 +35,7 @@ private:
     static void ThreadMain();
     void Run();
     void CreateThread();
+    bool Serve(AsyncDownload *download, int &polled);
 
     std::thread thread;
     std::mutex listLock; // running, threadCreated, thread and the worker's pass over downloads
