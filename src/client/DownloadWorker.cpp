@@ -1,6 +1,7 @@
 // The download worker's thread and its pass over the downloads.
 #include "DownloadWorker.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <system_error>
 
@@ -137,7 +138,12 @@ void DownloadWorker::Run()
         {
             std::lock_guard<std::mutex> list(listLock);
             std::lock_guard<std::mutex> add(addLock);
-            if (addQueue.empty())
+            // A download started since the pass keeps the thread, or its start (which found the
+            // thread running) would wait for the next one.
+            const bool startedMeanwhile = std::any_of(downloads.begin(), downloads.end(), [](AsyncDownload *d) {
+                return d->started && !d->finished && !d->cancelled;
+            });
+            if (addQueue.empty() && !startedMeanwhile)
             {
                 running = false;
                 return;
@@ -153,15 +159,16 @@ void DownloadWorker::Run()
 // Under listLock: one download's part of a pass. True when the download was deleted.
 bool DownloadWorker::Serve(AsyncDownload *download, int &polled)
 {
-    bool cancelled, active;
+    bool cancelled, started, active;
     {
         std::lock_guard<std::mutex> lock(addLock);
         cancelled = download->cancelled;
+        started = download->started;
         active = download->started && !download->finished;
     }
     if (cancelled)
     {
-        if (download->context && download->started)
+        if (download->context && started)
             HttpRequestAbort(download->context); // so that its close does not wait for it
         delete download;
         return true;

@@ -66,7 +66,6 @@ private:
     void Serve(int client);
     bool ReadRequest(int client, std::string &pending, std::string &request);
     bool RunReply(int client, const Reply &reply);
-    bool Stopping() const { return stopping; }
 
     int listener = -1;
     int port = 0;

@@ -109,16 +109,21 @@ TEST_F(HttpClientTest, ShutdownGives604AndInitWithoutProxySendsDirectly)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            FakeHttpServer own;
-            HttpInit(own.Address().c_str());
-            HttpShutdown();
-            if (Get(own.Url("/")).status != HttpStatusNetworkNotAvailable || own.Connections() != 0)
-                std::exit(2);
-            HttpInit(nullptr);
-            own.Script(FakeHttpServer::Ok("ok"));
-            const Outcome direct = Get(own.Url("/direct"));
-            const std::vector<std::string> requests = own.Requests();
-            std::exit(direct.body == "ok" && requests.size() == 1 && requests[0].rfind("GET /direct ", 0) == 0 ? 0 : 3);
+            int code = 0;
+            {
+                FakeHttpServer own;
+                HttpInit(own.Address().c_str());
+                HttpShutdown();
+                if (Get(own.Url("/")).status != HttpStatusNetworkNotAvailable || own.Connections() != 0)
+                    code = 2;
+                HttpInit(nullptr);
+                own.Script(FakeHttpServer::Ok("ok"));
+                const Outcome direct = Get(own.Url("/direct"));
+                const std::vector<std::string> requests = own.Requests();
+                if (direct.body != "ok" || requests.size() != 1 || requests[0].rfind("GET /direct ", 0) != 0)
+                    code = 3;
+            }
+            std::exit(code);
         },
         testing::ExitedWithCode(0), "");
 }
@@ -272,11 +277,6 @@ TEST_F(HttpClientTest, AbortedRequestClosesWithoutWaiting)
     EXPECT_TRUE(HttpRequestPoll(context));
     HttpRequestClose(context);
 }
-
-struct BadAddress
-{
-    const char *url;
-};
 
 TEST_F(HttpClientTest, AddressesThatCannotStandInARequestLineGive601AndSendNothing)
 {

@@ -51,17 +51,20 @@ public:
         threadSerial = ThreadSerial();
         if (!released)
             return RequestBroker::Processing;
-        if (answer == RequestBroker::Finished)
+        // Once pushed, the request belongs to the delivery: nothing of it is touched afterwards.
+        const RequestBroker::ProcessResponse result = answer;
+        if (result == RequestBroker::Finished)
         {
             ResultObject = new int(value);
+            Tally &counts = tally;
             {
-                std::lock_guard<std::mutex> lock(tally.mutex);
-                tally.finishOrder.push_back(value);
+                std::lock_guard<std::mutex> lock(counts.mutex);
+                counts.finishOrder.push_back(value);
             }
-            tally.finished++;
             broker->PushCompleted(this);
+            counts.finished++;
         }
-        return answer;
+        return result;
     }
     void Cleanup() override
     {
