@@ -12,7 +12,9 @@ public:
 
     // On the main thread, during the delivery: the listener now owns the result.
     virtual void OnRequestDone(void *result, int identifier) {}
-    // On the broker's worker thread: the request failed. Only record it for the own thread.
+    // On the broker's worker thread, with the broker's listener registry locked (so that the
+    // listener cannot be destroyed meanwhile): the request failed. Only record it for the own
+    // thread; never call the broker from here.
     virtual void OnRequestFailed(int identifier) {}
 
     int ListenerID;

@@ -225,6 +225,19 @@ TEST_F(HttpClientTest, ConnectionCloseReplyMakesTheNextRequestConnectAgain)
     EXPECT_EQ(server.Connections(), 2);
 }
 
+TEST_F(HttpClientTest, KeptContextWhoseRequestFailedConnectsAgain)
+{
+    server.Script({FakeHttpServer::Send("HTTP/1.1\r\n\r\n")});
+    server.Script(FakeHttpServer::Ok("fine"));
+    HttpContext *context = HttpRequestStart(nullptr, server.Url("/1").c_str(), nullptr, 0, 1);
+    EXPECT_EQ(Finish(context).status, HttpStatusMalformedResponse);
+    EXPECT_EQ(context->state, HttpStateResolve);
+    context = HttpRequestStart(context, server.Url("/2").c_str(), nullptr, 0, 1);
+    EXPECT_EQ(Finish(context).body, "fine");
+    HttpRequestClose(context);
+    EXPECT_EQ(server.Connections(), 2);
+}
+
 TEST_F(HttpClientTest, StaleKeptContextIsReplacedByANewOne)
 {
     server.Script(FakeHttpServer::Ok("first", true));

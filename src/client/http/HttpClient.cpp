@@ -65,6 +65,11 @@ int Fail(HttpContext *context, int status)
     return 1;
 }
 
+bool ClientStatus(int status)
+{
+    return status >= HttpStatusInternalError && status <= HttpStatusTimedOut;
+}
+
 int TimeoutCheck(HttpContext *context)
 {
     if (HttpClockMs() - context->lastProgress >= HttpTimeoutMs)
@@ -469,8 +474,9 @@ char *HttpRequestFinish(HttpContext *context, int *status, int *length)
         Release(context->connectedHost);
         std::free(context);
     }
-    else if (context->closeAfterReply)
+    else if (context->closeAfterReply || ClientStatus(context->status))
     {
+        // After a failure of the client's own the connection's state is unknown: connect again.
         CloseSocket(context);
         Release(context->connectedHost);
         context->state = HttpStateResolve;
