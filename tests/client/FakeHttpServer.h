@@ -1,0 +1,81 @@
+// A fake HTTP server for the client tests: it listens on 127.0.0.1 on a port the system picks,
+// serves each connection on its own thread, records every request's raw bytes (request line,
+// headers, body) and answers each request with the next reply of its script.
+//
+// A reply is a list of steps. After a reply that ends with neither Close nor Silence the
+// connection stays open for the next request (keep-alive). A request that finds the script
+// empty gets no reply and its connection is closed.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class FakeHttpServer
+{
+public:
+    struct Step
+    {
+        enum Kind
+        {
+            Send,    // send the bytes
+            Pause,   // wait the milliseconds
+            Close,   // close the connection
+            Silence, // keep the connection open and say nothing until the client or the server ends
+        } kind;
+        std::string bytes;
+        int milliseconds = 0;
+    };
+    using Reply = std::vector<Step>;
+
+    static Step Send(std::string bytes) { return {Step::Send, std::move(bytes)}; }
+    static Step Pause(int milliseconds) { return {Step::Pause, {}, milliseconds}; }
+    static Step Close() { return {Step::Close, {}}; }
+    static Step Silence() { return {Step::Silence, {}}; }
+
+    // The whole reply at once, then a close.
+    static Reply Whole(std::string bytes) { return {Send(std::move(bytes)), Close()}; }
+    // The reply in pieces with a pause before each but the first, then a close.
+    static Reply Pieces(const std::vector<std::string> &pieces, int pauseMilliseconds);
+    // "200 OK" with a Content-Length, then a close (or the connection kept open).
+    static Reply Ok(const std::string &body, bool keepOpen = false);
+
+    FakeHttpServer();
+    ~FakeHttpServer();
+    FakeHttpServer(const FakeHttpServer &) = delete;
+    FakeHttpServer &operator=(const FakeHttpServer &) = delete;
+
+    int Port() const { return port; }
+    // "http://127.0.0.1:PORT" followed by the path.
+    std::string Url(const std::string &path) const;
+    // "127.0.0.1:PORT", as the proxy setting names it.
+    std::string Address() const;
+
+    void Script(Reply reply);
+    std::vector<std::string> Requests() const;
+    int Connections() const { return connections; }
+    // Waits up to the given time for the count'th request; true when it has come.
+    bool WaitForRequests(std::size_t count, int timeoutMilliseconds) const;
+
+private:
+    void AcceptLoop();
+    void Serve(int client);
+    bool ReadRequest(int client, std::string &pending, std::string &request);
+    bool RunReply(int client, const Reply &reply);
+
+    int listener = -1;
+    int port = 0;
+    std::atomic<bool> stopping{false};
+    std::atomic<int> connections{0};
+    std::thread acceptThread;
+
+    mutable std::mutex mutex;
+    mutable std::condition_variable requestArrived;
+    std::deque<Reply> script;
+    std::vector<std::string> requests;
+    std::vector<std::thread> servers;
+};
