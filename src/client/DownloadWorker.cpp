@@ -7,7 +7,7 @@
 
 #include "AsyncDownload.h"
 #include "http/HttpClient.h"
-#include "http/HttpClock.h"
+#include "Platform.h"
 
 namespace
 {
@@ -16,7 +16,7 @@ constexpr std::int64_t IdleSeconds = 30;
 
 std::int64_t WholeSeconds()
 {
-    return HttpClockMs() / 1000;
+    return Platform::TimeMs() / 1000;
 }
 }
 
@@ -149,7 +149,7 @@ void DownloadWorker::Run()
                 return;
             }
         }
-        HttpSleepMs(1);
+        Platform::SleepMs(1);
         std::lock_guard<std::mutex> lock(listLock);
         if (shutdown)
             return;

@@ -7,7 +7,7 @@
 
 #include "RequestListener.h"
 #include "graphics/ImageBuffer.h"
-#include "http/HttpClock.h"
+#include "Platform.h"
 
 namespace
 {
@@ -17,7 +17,7 @@ constexpr std::int64_t IdleSeconds = 2;
 
 std::int64_t WholeSeconds()
 {
-    return HttpClockMs() / 1000;
+    return Platform::TimeMs() / 1000;
 }
 }
 
@@ -220,7 +220,7 @@ void RequestBroker::WorkerLoop()
                 pendingRequests.erase(pendingRequests.begin());
             }
         }
-        HttpSleepMs(1);
+        Platform::SleepMs(1);
     }
 }
 

@@ -15,7 +15,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "HttpClock.h"
+#include "Platform.h"
 #include "client/DownloadWorker.h"
 
 namespace
@@ -72,7 +72,7 @@ bool ClientStatus(int status)
 
 int TimeoutCheck(HttpContext *context)
 {
-    if (HttpClockMs() - context->lastProgress >= HttpTimeoutMs)
+    if (Platform::TimeMs() - context->lastProgress >= HttpTimeoutMs)
         return Fail(context, HttpStatusTimedOut);
     return 0;
 }
@@ -206,7 +206,7 @@ int PollCompose(HttpContext *context)
     if (!ComposeRequest(context))
         return Fail(context, HttpStatusInternalError);
     context->sentCount = 0;
-    context->lastProgress = HttpClockMs();
+    context->lastProgress = Platform::TimeMs();
     context->state = HttpStateSending;
     return 0;
 }
@@ -225,7 +225,7 @@ int PollSend(HttpContext *context)
         Release(context->sendBuffer);
         context->state = HttpStateReceiving;
     }
-    context->lastProgress = HttpClockMs();
+    context->lastProgress = Platform::TimeMs();
     return 0;
 }
 
@@ -240,7 +240,7 @@ int PollReceive(HttpContext *context)
         return TimeoutCheck(context);
     if (HttpReceiveReplyBytes(context, buffer, static_cast<std::size_t>(received)))
         return 1;
-    context->lastProgress = HttpClockMs();
+    context->lastProgress = Platform::TimeMs();
     return 0;
 }
 
@@ -335,7 +335,7 @@ int HttpResolveHost(const char *host, const char *port, sockaddr_in *address)
 HttpContext *HttpRequestStart(HttpContext *context, const char *url, const char *body, int bodyLength,
                               int keepAlive)
 {
-    if (context && HttpClockMs() - context->lastProgress >= HttpTimeoutMs)
+    if (context && Platform::TimeMs() - context->lastProgress >= HttpTimeoutMs)
     {
         DiscardStale(context);
         context = nullptr;
@@ -393,7 +393,7 @@ HttpContext *HttpRequestStart(HttpContext *context, const char *url, const char 
     context->contentLength = context->chunked = context->expectChunkSize = context->remaining = 0;
     context->closeAfterReply = 0;
     context->sendLength = context->sentCount = 0;
-    context->lastProgress = HttpClockMs();
+    context->lastProgress = Platform::TimeMs();
     return context;
 }
 
@@ -425,7 +425,7 @@ int HttpRequestPoll(HttpContext *context)
     case HttpStateResolve:
         return PollResolve(context);
     case HttpStateConnectStart:
-        context->lastProgress = HttpClockMs();
+        context->lastProgress = Platform::TimeMs();
         context->state = HttpStateConnecting;
         return 0;
     case HttpStateConnecting:
@@ -445,7 +445,7 @@ char *HttpRequestFinish(HttpContext *context, int *status, int *length)
 {
     if (context->state != HttpStateDone)
         while (!HttpRequestPoll(context))
-            HttpSleepMs(1);
+            Platform::SleepMs(1);
 
     Release(context->host);
     Release(context->path);
