@@ -546,16 +546,19 @@ void Simulation::UpdateParticleVelocity(int i, int t, int x, int y, float &gxOut
     if (gravity != 0.0f || !(properties & TYPE_SOLID))
     {
         ModeGravity(gravityMode, gravity, x, y, gx, gy);
+        // While Newtonian gravity is off its grids hold zeros: adding a literal zero
+        // gives the same bits (-0 + 0 is +0) without reading them.
+        const bool field = newtonianGravity->enabled;
         if (t == PT_ANAR)
         {
             // Anti-air is pushed away from masses.
-            gx -= gravityX[cell];
-            gy -= gravityY[cell];
+            gx -= field ? gravityX[cell] : 0.0f;
+            gy -= field ? gravityY[cell] : 0.0f;
         }
         else if (t != PT_STKM && t != PT_STKM2 && t != PT_FIGH && !(properties & TYPE_SOLID))
         {
-            gx += gravityX[cell];
-            gy += gravityY[cell];
+            gx += field ? gravityX[cell] : 0.0f;
+            gy += field ? gravityY[cell] : 0.0f;
         }
     }
 
