@@ -9,6 +9,7 @@
 // The order of the rules and of their random draws is behaviour: saves and scripts
 // depend on it, and the determinism test pins it.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #if defined(__SSE2__)
@@ -145,6 +146,19 @@ struct Census
     int unlike;
 };
 
+#if defined(__SSE2__)
+// Bits set in each byte value: the build targets processors without a population
+// count instruction, where the builtin becomes a library call.
+constexpr auto BitCount8 = []()
+{
+    std::array<unsigned char, 256> counts{};
+    for (int v = 0; v < 256; v++)
+        counts[v] = (unsigned char)((v & 1) + ((v >> 1) & 1) + ((v >> 2) & 1) + ((v >> 3) & 1) + ((v >> 4) & 1) +
+                                    ((v >> 5) & 1) + ((v >> 6) & 1) + ((v >> 7) & 1));
+    return counts;
+}();
+#endif
+
 inline void TakeCensus(const Simulation &sim, int t, int x, int y, Census &census)
 {
     const int *above = sim.pmap[y - 1];
@@ -171,8 +185,8 @@ inline void TakeCensus(const Simulation &sim, int t, int x, int y, Census &censu
                           _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(high, zero))) << 4;
     const int ownBits = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(low, own))) |
                         _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(high, own))) << 4;
-    census.empty = __builtin_popcount(unsigned(emptyBits));
-    census.unlike = 8 - __builtin_popcount(unsigned(ownBits));
+    census.empty = BitCount8[emptyBits];
+    census.unlike = 8 - BitCount8[ownBits];
 #else
     int empty = 0, unlike = 0;
     for (int entry : census.entries)
