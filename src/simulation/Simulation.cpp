@@ -1,6 +1,8 @@
 #include "simulation/Simulation.h"
 
 #include <cstring>
+#include <new>
+#include <sys/mman.h>
 
 #include "simulation/Air.h"
 #include "simulation/NewtonianGravity.h"
@@ -16,7 +18,31 @@ template <typename T, std::size_t N> void TakeTable(T (&target)[N], T *table, in
         target[i] = table[i];
     delete[] table;
 }
+
+constexpr std::size_t HUGE_PAGE = std::size_t(2) << 20;
+
+std::size_t RoundToHugePages(std::size_t size)
+{
+    return (size + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+}
 } // namespace
+
+void *Simulation::operator new(std::size_t size)
+{
+    const std::size_t rounded = RoundToHugePages(size);
+    void *pointer = std::aligned_alloc(HUGE_PAGE, rounded);
+    if (!pointer)
+        throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    madvise(pointer, rounded, MADV_HUGEPAGE); // only advice: failure leaves 4 KB pages
+#endif
+    return pointer;
+}
+
+void Simulation::operator delete(void *pointer, std::size_t) noexcept
+{
+    std::free(pointer);
+}
 
 Simulation::Simulation()
     : newtonianGravity(nullptr), air(nullptr), currentTick(0), replaceModeSelected(0), replaceModeFlags(0),
@@ -24,7 +50,7 @@ Simulation::Simulation()
       elementRecountRequested(true), wirelessActive(0), stackingCheckRequested(false), empFlash(0), empTrigger(0),
       etrdCountValid(false), etrdLife0Count(0), lightningRecreate(0), fighterCount(0), gravityWallChanged(false),
       portalDirectionX{-1, 0, 1, 1, 1, 0, -1, -1}, portalDirectionY{-1, -1, -1, 0, 1, 1, 1, 0}, golCounter(0),
-      golSpeed(1), velocityX(nullptr), velocityY(nullptr), pressure(nullptr), ambientHeat(nullptr),
+      golSpeed(1), golNeighbours(nullptr), velocityX(nullptr), velocityY(nullptr), pressure(nullptr), ambientHeat(nullptr),
       gravityX(nullptr), gravityY(nullptr), gravityMagnitude(nullptr), massMap(nullptr), edgeMode(0),
       gravityMode(0), legacyEnable(0), aheatEnable(0), waterEEnabled(0), paused(0), framerender(0),
       prettyPowder(0), sandColourShift(0), sandColourFrame(0)
@@ -37,7 +63,6 @@ Simulation::Simulation()
     std::memset(portalParts, 0, sizeof(portalParts));
     std::memset(wireless, 0, sizeof(wireless));
     std::memset(golMap, 0, sizeof(golMap));
-    std::memset(golNeighbours, 0, sizeof(golNeighbours));
     std::memset(golLegacyIds, 0, sizeof(golLegacyIds));
     std::memset(golRules, 0, sizeof(golRules));
     std::memset(wallMap, 0, sizeof(wallMap));
@@ -100,6 +125,7 @@ Simulation::~Simulation()
 {
     delete newtonianGravity;
     delete air;
+    delete[] golNeighbours;
     for (SimTool *tool : tools)
         delete tool;
 }
@@ -126,7 +152,8 @@ void Simulation::Clear()
     std::memset(photons, 0, sizeof(photons));
 
     std::memset(wireless, 0, sizeof(wireless));
-    std::memset(golNeighbours, 0, sizeof(golNeighbours));
+    if (golNeighbours)
+        std::memset(golNeighbours, 0, sizeof(unsigned short) * YRES * XRES * 9);
     std::memset(portalParts, 0, sizeof(portalParts));
     std::memset(fighters, 0, sizeof(fighters));
     std::memset(elementCount, 0, sizeof(elementCount));

@@ -73,7 +73,9 @@ public:
     int golCounter;
     int golSpeed;
     unsigned char golMap[YRES][XRES];
-    unsigned short golNeighbours[YRES][XRES][9];
+    // The life step's neighbour tallies, [row][column][9]: 25.9 MB made on the first
+    // life step (null until then) and kept zero between steps.
+    unsigned short (*golNeighbours)[XRES][9];
 
     // The air grids of the owned Air object, [row][column].
     float (*velocityX)[XCELLS];
@@ -112,6 +114,11 @@ public:
     ~Simulation();
     Simulation(const Simulation &) = delete;
     Simulation &operator=(const Simulation &) = delete;
+
+    // The object is about 130 MB of arrays that the frame reads at random: it lives
+    // in 2 MB pages where the system offers them, which spares most TLB misses.
+    static void *operator new(std::size_t size);
+    static void operator delete(void *pointer, std::size_t size) noexcept;
 
     void Clear();
 
@@ -310,4 +317,6 @@ public:
 
 private:
     void InitTables();
+    // RebuildParticleMaps; stackCountMap is left alone unless countStacks.
+    void RebuildMaps(bool lifeUpdate, bool countStacks);
 };

@@ -3,14 +3,18 @@
 // Index: the shared per-particle rules in their fixed order (border and walls, air,
 // census, heat, transitions by temperature, electricity, explosives, transitions by
 // pressure, element update and script hooks); the LOVE and LOLZ shapes; the cell
-// pass; the loop's cache hints; UpdateParticleRange; BeginFrame and EndFrame;
+// pass; UpdateParticleRange; BeginFrame and EndFrame;
 // RebuildParticleMaps; ResolveStacking; StoreOptions.
 //
 // The order of the rules and of their random draws is behaviour: saves and scripts
 // depend on it, and the determinism test pins it.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "client/GameSave.h"
 #include "scripting/ElementUpdateHooks.h"
@@ -142,6 +146,19 @@ struct Census
     int unlike;
 };
 
+#if defined(__SSE2__)
+// Bits set in each byte value: the build targets processors without a population
+// count instruction, where the builtin becomes a library call.
+constexpr auto BitCount8 = []()
+{
+    std::array<unsigned char, 256> counts{};
+    for (int v = 0; v < 256; v++)
+        counts[v] = (unsigned char)((v & 1) + ((v >> 1) & 1) + ((v >> 2) & 1) + ((v >> 3) & 1) + ((v >> 4) & 1) +
+                                    ((v >> 5) & 1) + ((v >> 6) & 1) + ((v >> 7) & 1));
+    return counts;
+}();
+#endif
+
 inline void TakeCensus(const Simulation &sim, int t, int x, int y, Census &census)
 {
     const int *above = sim.pmap[y - 1];
@@ -155,6 +172,22 @@ inline void TakeCensus(const Simulation &sim, int t, int x, int y, Census &censu
     census.entries[5] = above[x + 1];
     census.entries[6] = row[x + 1];
     census.entries[7] = below[x + 1];
+    // An empty pixel counts as unlike too (t is never 0 here).
+#if defined(__SSE2__)
+    // Both counts are order-free: compare the eight low bytes four at a time.
+    const __m128i typeMask = _mm_set1_epi32(PMAPMASK);
+    const __m128i own = _mm_set1_epi32(t);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(census.entries)), typeMask);
+    const __m128i high =
+        _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(census.entries + 4)), typeMask);
+    const int emptyBits = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(low, zero))) |
+                          _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(high, zero))) << 4;
+    const int ownBits = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(low, own))) |
+                        _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(high, own))) << 4;
+    census.empty = BitCount8[emptyBits];
+    census.unlike = 8 - BitCount8[ownBits];
+#else
     int empty = 0, unlike = 0;
     for (int entry : census.entries)
     {
@@ -162,9 +195,9 @@ inline void TakeCensus(const Simulation &sim, int t, int x, int y, Census &censu
         empty += type == 0;
         unlike += type != t;
     }
-    // An empty pixel counts as unlike too (t is never 0 here).
     census.empty = empty;
     census.unlike = unlike;
+#endif
 }
 
 // --- Heat ---
@@ -865,121 +898,6 @@ void UpdateCells(Simulation &sim)
         }
 }
 
-// --- Prefetching ---
-
-// Slot order is pixel order when a scene is drawn, but moving particles shuffle it,
-// and then the map rows and the neighbours of each particle lie anywhere in memory.
-// The loop hints them into the cache a few particles ahead, for particles that do
-// not simply follow the one before them in the store (whose rows and neighbours
-// are being fetched already). Hints only: nothing the rules see changes.
-constexpr int PREFETCH_MAP_DISTANCE = 24;
-constexpr int PREFETCH_NEIGHBOUR_DISTANCE = 12;
-
-// A cache hint for the line holding p. GCC drops a plain __builtin_prefetch that
-// sits under a condition inside a loop, so x86 gets the instruction itself.
-inline void PrefetchLine(const void *p)
-{
-#if defined(__x86_64__) || defined(__i386__)
-    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char *>(p)));
-#else
-    __builtin_prefetch(p);
-#endif
-}
-
-// The pixel of a live particle well inside the area; false for anything else (free
-// slots, the border, non-finite positions).
-inline bool PrefetchPixel(const Particle &p, int &x, int &y)
-{
-    if (!p.type || !(p.x > 4.0f && p.x < float(XRES - 6) && p.y > 4.0f && p.y < float(YRES - 6)))
-        return false;
-    x = int(p.x + 0.5f);
-    y = int(p.y + 0.5f);
-    return true;
-}
-
-// The hints of the loop: the map rows of the particle PREFETCH_MAP_DISTANCE slots
-// ahead, then, once those rows have arrived, the neighbours of the particle
-// PREFETCH_NEIGHBOUR_DISTANCE ahead. A particle lying just right of the one in the
-// slot before it needs none. The pixels found by the first stage wait in a ring for
-// the second.
-class LoopPrefetcher
-{
-public:
-    LoopPrefetcher(const Simulation &sim, int start) : sim(sim)
-    {
-        for (int j = start + PREFETCH_NEIGHBOUR_DISTANCE; j < start + PREFETCH_MAP_DISTANCE; j++)
-            Look(j);
-    }
-
-    void Ahead(int i)
-    {
-        const int j = i + PREFETCH_MAP_DISTANCE;
-        if (j < NPART && Look(j))
-        {
-            const Slot &slot = ring[j % RING];
-            for (int row = slot.y - 2; row <= slot.y + 2; row++)
-                PrefetchLine(&sim.pmap[row][slot.x]);
-        }
-        const int k = i + PREFETCH_NEIGHBOUR_DISTANCE;
-        if (k < NPART && ring[k % RING].need)
-            Neighbours(ring[k % RING]);
-    }
-
-private:
-    static constexpr int RING = 32;
-    static_assert(PREFETCH_MAP_DISTANCE - PREFETCH_NEIGHBOUR_DISTANCE < RING);
-
-    struct Slot
-    {
-        int x = 0, y = 0;
-        bool need = false;
-    };
-
-    const Simulation &sim;
-    Slot ring[RING];
-    int lastX = -100, lastY = -100; // pixel of the slot looked at last, if live
-
-    // Records whether slot j needs hints; true when it does.
-    bool Look(int j)
-    {
-        Slot &slot = ring[j % RING];
-        int x, y;
-        if (!PrefetchPixel(sim.parts[j], x, y))
-        {
-            slot.need = false;
-            lastX = lastY = -100;
-            return false;
-        }
-        slot.x = x;
-        slot.y = y;
-        slot.need = !(y == lastY && x - lastX >= 0 && x - lastX <= 8);
-        lastX = x;
-        lastY = y;
-        return slot.need;
-    }
-
-    void Hint(int entry)
-    {
-        if (entry)
-            PrefetchLine(&sim.parts[ID(entry)].temp);
-    }
-
-    // The particles of the census, of the convection pixel and of the row below,
-    // where falling matter goes, as the heat rules and the moves read them.
-    void Neighbours(const Slot &slot)
-    {
-        const int x = slot.x;
-        Hint(sim.pmap[slot.y - 2][x]);
-        for (int row = slot.y - 1; row <= slot.y + 2; row++)
-        {
-            const int *line = sim.pmap[row];
-            Hint(line[x - 1]);
-            Hint(line[x]);
-            Hint(line[x + 1]);
-        }
-    }
-};
-
 void RespawnFigures(Simulation &sim)
 {
     const auto respawn = [&](StickmanState &figure, int type)
@@ -997,14 +915,9 @@ void RespawnFigures(Simulation &sim)
 
 void Simulation::UpdateParticleRange(int start, int end)
 {
-    const int first = std::max(start, 0);
-    LoopPrefetcher prefetcher(*this, first);
-    for (int i = first; i <= end && i <= highestLiveIndex && i < NPART; i++)
-    {
-        prefetcher.Ahead(i);
+    for (int i = std::max(start, 0); i <= end && i <= highestLiveIndex && i < NPART; i++)
         if (parts[i].type)
             UpdateParticle(*this, i);
-    }
     if (framerender)
         framerender--;
 }
@@ -1044,12 +957,15 @@ void Simulation::BeginFrame()
     sandColourShift = int(std::sin(sandColourFrame * 0.017453292519943295) * 20);
     sandColourFrame = (sandColourFrame + 1) % 360;
 
-    RebuildParticleMaps(true);
+    // Whether this frame resolves stacking is drawn before the rebuild (nothing in
+    // between draws), so that the rebuild counts stacks only when they are needed.
+    const bool resolveStacking = running && (stackingCheckRequested || RandomInt() % 10 == 0);
+    RebuildMaps(true, resolveStacking);
     if (!running)
         return;
 
     UpdateCells(*this);
-    if (stackingCheckRequested || RandomInt() % 10 == 0)
+    if (resolveStacking)
         ResolveStacking();
     if (elementCount[PT_LOVE] > 0 || elementCount[PT_LOLZ] > 0)
         ShapeLoveAndLolz(*this);
@@ -1104,8 +1020,14 @@ void Simulation::EndFrame()
 
 void Simulation::RebuildParticleMaps(bool lifeUpdate)
 {
+    RebuildMaps(lifeUpdate, true);
+}
+
+void Simulation::RebuildMaps(bool lifeUpdate, bool countStacks)
+{
     std::memset(pmap, 0, sizeof(pmap));
-    std::memset(stackCountMap, 0, sizeof(stackCountMap));
+    if (countStacks)
+        std::memset(stackCountMap, 0, sizeof(stackCountMap));
     std::memset(photons, 0, sizeof(photons));
     liveParticleCount = 0;
 
@@ -1137,7 +1059,7 @@ void Simulation::RebuildParticleMaps(bool lifeUpdate)
                 // FILT and INVIS never hide another particle.
                 if (!pmap[py][px] || (t != PT_FILT && t != PT_INVIS))
                     pmap[py][px] = PMAP(i, t);
-                if (t != PT_EMBR && t != PT_THDR && t != PT_PLSM && t != PT_FIGH)
+                if (countStacks && t != PT_EMBR && t != PT_THDR && t != PT_PLSM && t != PT_FIGH)
                     stackCountMap[py][px]++;
             }
         }
@@ -1214,10 +1136,14 @@ void Simulation::ResolveStacking()
         const int count = stackCountMap[py][px];
         if (count == NPART)
             RemoveAtPixel(*this, i, px, py);
-        else if (CreatePart(i, px, py, PT_NBHL, -1) == i)
+        else
         {
-            parts[i].temp = MAX_TEMP;
-            parts[i].tmp = std::min(count - NPART, 51200);
+            if (CreatePart(i, px, py, PT_NBHL, -1) == i)
+            {
+                parts[i].temp = MAX_TEMP;
+                parts[i].tmp = std::min(count - NPART, 51200);
+            }
+            // The rest of the stack goes even when the hole could not be made.
             stackCountMap[py][px] = NPART;
         }
     }

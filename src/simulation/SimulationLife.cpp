@@ -142,6 +142,8 @@ void DecideCell(Simulation &sim, int x, int y)
 void Simulation::StepLife()
 {
     golCounter = 0;
+    if (!golNeighbours)
+        golNeighbours = new unsigned short[YRES][XRES][9]();
     for (int y = LIFE_TOP; y <= LIFE_BOTTOM; y++)
         for (int x = LIFE_LEFT; x <= LIFE_RIGHT; x++)
             CountCell(*this, x, y);

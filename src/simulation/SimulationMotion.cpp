@@ -151,16 +151,40 @@ Destination StepAlongVelocity(Simulation &sim, Particle &p, int t, float m)
 
 // DoMove for a destination whose pixel is known, answering the commonest moves of
 // falling matter itself (see DoMoveQuick).
-inline int QuickMove(Simulation &sim, int i, int x, int y, float nxf, float nyf, int nx, int ny)
+// What the quick move needs to know of the mover's type and source pixel, worked
+// out once for all the attempts a movement makes from that pixel. Nothing a move
+// does changes these facts: walls, the move table and the source cell's charge stay
+// as they are during a particle's movement.
+struct QuickSource
 {
-    Particle &p = sim.parts[i];
-    const int t = p.type;
+    int t, x, y;
+    bool eligible;  // a valid type without a move rule of its own, inside the inner area
+    bool emptyFast; // enters an empty pixel by the plain rule
+};
+
+inline QuickSource MakeQuickSource(const Simulation &sim, int t, int x, int y)
+{
+    QuickSource source{t, x, y, false, false};
+    source.eligible = t > 0 && t < PT_NUM && InInnerArea(x, y) && !(sim.elements[t].Properties & TYPE_ENERGY);
+    if (source.eligible)
+    {
+        // Concrete, gravity bombs and the E-hole trap have their own conditions.
+        const int cx = x / CELL, cy = y / CELL;
+        source.emptyFast = sim.can_move[t][0] == 1 && t != PT_CNCT && t != PT_GBMB &&
+                           !(sim.wallMap[cy][cx] == WL_EHOLE && !sim.electricityMap[cy][cx]);
+    }
+    return source;
+}
+
+inline int QuickMoveFrom(Simulation &sim, const QuickSource &source, int i, float nxf, float nyf, int nx, int ny)
+{
+    const int x = source.x, y = source.y;
     // Only moves inside the inner area by matter without a rule of its own for the
     // move; everything else, and every occupied target the mover could enter, is
     // the full move's.
-    if (t <= 0 || t >= PT_NUM || !InInnerArea(nx, ny) || !InInnerArea(x, y) ||
-        sim.wallMap[ny / CELL][nx / CELL] || (sim.elements[t].Properties & TYPE_ENERGY))
+    if (!source.eligible || !InInnerArea(nx, ny) || sim.wallMap[ny / CELL][nx / CELL])
         return sim.DoMove(i, x, y, nxf, nyf);
+    Particle &p = sim.parts[i];
     if (nx == x && ny == y)
     {
         p.x = nxf;
@@ -172,14 +196,11 @@ inline int QuickMove(Simulation &sim, int i, int x, int y, float nxf, float nyf,
     {
         // Blocked by what it can neither displace nor pass: no effect on either.
         const int occupant = sim.parts[ID(entry)].type & PMAPMASK;
-        if (occupant != PT_WOOD && sim.can_move[t][occupant] == 0)
+        if (occupant != PT_WOOD && sim.can_move[source.t][occupant] == 0)
             return 0;
         return sim.DoMove(i, x, y, nxf, nyf);
     }
-    // Into an empty pixel: concrete, gravity bombs and the E-hole trap have their
-    // own conditions.
-    if (sim.can_move[t][0] != 1 || t == PT_CNCT || t == PT_GBMB ||
-        (sim.wallMap[y / CELL][x / CELL] == WL_EHOLE && !sim.electricityMap[y / CELL][x / CELL]))
+    if (!source.emptyFast)
         return sim.DoMove(i, x, y, nxf, nyf);
     p.x = nxf;
     p.y = nyf;
@@ -187,8 +208,13 @@ inline int QuickMove(Simulation &sim, int i, int x, int y, float nxf, float nyf,
         sim.pmap[y][x] = 0;
     else if (sim.photons[y][x] && ID(sim.photons[y][x]) == i)
         sim.photons[y][x] = 0;
-    sim.pmap[ny][nx] = PMAP(i, t);
+    sim.pmap[ny][nx] = PMAP(i, source.t);
     return 1;
+}
+
+inline int QuickMove(Simulation &sim, int i, int x, int y, float nxf, float nyf, int nx, int ny)
+{
+    return QuickMoveFrom(sim, MakeQuickSource(sim, sim.parts[i].type, x, y), i, nxf, nyf, nx, ny);
 }
 
 // --- Stick figures ---
@@ -317,6 +343,7 @@ struct Mover
     bool wasStagnant;
     bool bounded; // BoundedMovement held at the start
     int side;     // +1 or -1, the side of the diagonal slide and of the spreading
+    QuickSource source; // of the latest quick move, kept while type and pixel stay
 
     int Pixel(float v) const { return PixelOfBounded(v, bounded); }
 
@@ -326,7 +353,9 @@ struct Mover
 
     int MoveFrom(int x0, int y0, float nx, float ny, int px, int py)
     {
-        return QuickMove(sim, i, x0, y0, nx, ny, px, py);
+        if (p.type != source.t || x0 != source.x || y0 != source.y)
+            source = MakeQuickSource(sim, p.type, x0, y0);
+        return QuickMoveFrom(sim, source, i, nx, ny, px, py);
     }
 
     void Settle()
@@ -546,16 +575,19 @@ void Simulation::UpdateParticleVelocity(int i, int t, int x, int y, float &gxOut
     if (gravity != 0.0f || !(properties & TYPE_SOLID))
     {
         ModeGravity(gravityMode, gravity, x, y, gx, gy);
+        // While Newtonian gravity is off its grids hold zeros: adding a literal zero
+        // gives the same bits (-0 + 0 is +0) without reading them.
+        const bool field = newtonianGravity->enabled;
         if (t == PT_ANAR)
         {
             // Anti-air is pushed away from masses.
-            gx -= gravityX[cell];
-            gy -= gravityY[cell];
+            gx -= field ? gravityX[cell] : 0.0f;
+            gy -= field ? gravityY[cell] : 0.0f;
         }
         else if (t != PT_STKM && t != PT_STKM2 && t != PT_FIGH && !(properties & TYPE_SOLID))
         {
-            gx += gravityX[cell];
-            gy += gravityY[cell];
+            gx += field ? gravityX[cell] : 0.0f;
+            gy += field ? gravityY[cell] : 0.0f;
         }
     }
 
@@ -632,7 +664,7 @@ void Simulation::MoveParticle(int i, int x, int y, float gx, float gy, int empty
     const int cx = PixelOfBounded(d.clearX, bounded), cy = PixelOfBounded(d.clearY, bounded);
     Mover mover{
         *this,   p, i, t, x, y, el, d, fx, fy, cx, cy, cx != x || cy != y, (flagsBefore & FLAG_STAGNANT) != 0,
-        bounded, 1};
+        bounded, 1,     MakeQuickSource(*this, t, x, y)};
     if (el.Falldown == 0)
         mover.Bounce();
     else

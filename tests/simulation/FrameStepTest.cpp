@@ -235,6 +235,22 @@ TEST_F(FrameStepTest, MoreThan1500ParticlesOnOnePixelBecomeOneBlackHole)
     EXPECT_EQ(P(other).type, PT_DMND);
 }
 
+TEST_F(FrameStepTest, AStackWhoseHoleIsRefusedIsStillCleared)
+{
+    sim->gravityMode = 1;
+    sim->elements[PT_NBHL].Enabled = false; // as a script may turn it off
+    for (int k = 0; k < 1501; k++)
+        Place(PT_DMND, 300, 300);
+    sim->RebuildParticleMaps(false);
+    sim->ResolveStacking();
+    sim->elements[PT_NBHL].Enabled = true;
+    int left = 0;
+    for (int i = 0; i <= sim->highestLiveIndex; i++)
+        left += sim->parts[i].type != 0;
+    EXPECT_EQ(left, 1); // the particle whose conversion was refused
+    EXPECT_EQ(P(0).type, PT_DMND);
+}
+
 TEST_F(FrameStepTest, AnUnpoweredEholeHoldsStacksUpTo1500)
 {
     SetWall(75, 75, WL_EHOLE);

@@ -4,6 +4,7 @@
 
 #include "FrameFixture.h"
 #include "simulation/FloatConversion.h"
+#include "simulation/NewtonianGravity.h"
 
 namespace
 {
@@ -19,6 +20,9 @@ void Block(int x1, int y1, int x2, int y2)
 
 TEST_F(ParticleMotionTest, GravityDependsOnTheModeAndTheNewtonianField)
 {
+    // The field's grids count only while Newtonian gravity is on; the test fills
+    // them itself instead of running the worker.
+    sim->newtonianGravity->enabled = 1;
     const int cell = (400 / CELL) * XCELLS + 400 / CELL;
     sim->gravityX[cell] = 1.0f;
     sim->gravityY[cell] = 0.5f;
@@ -45,6 +49,8 @@ TEST_F(ParticleMotionTest, GravityDependsOnTheModeAndTheNewtonianField)
         EXPECT_FLOAT_EQ(gx, c.gx) << "type " << c.type;
         EXPECT_FLOAT_EQ(gy, c.gy) << "type " << c.type;
     }
+    sim->newtonianGravity->enabled = 0;
+    sim->Clear();
 }
 
 TEST_F(ParticleMotionTest, RadialGravityIsZeroAtItsCentreAndAboutGAway)
