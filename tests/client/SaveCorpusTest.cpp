@@ -28,6 +28,9 @@ const fs::path CorpusDir = DataDir / "save-corpus";
 const fs::path BadSaveDir = DataDir / "bad-saves";
 // The seeds as the document fuzz target takes them: header bytes 4 to 7, then the document.
 const fs::path DocumentCorpusDir = DataDir / "save-document-corpus";
+// The legacy seeds as the legacy payload fuzz target takes them: a magic selector (1 for "fuC"), the
+// flags, version, width and height bytes, then the payload.
+const fs::path LegacyPayloadCorpusDir = DataDir / "legacy-payload-corpus";
 
 using Fixtures = std::vector<std::pair<std::string, Bytes>>;
 
@@ -413,6 +416,20 @@ TEST(SaveCorpusTest, LegacySeedsAreWhatTheLegacyWriterWrites)
         if (WritingFixtures())
             WriteFile(CorpusDir / name, bytes);
         EXPECT_EQ(ReadFile(CorpusDir / name), bytes) << name << " differs from the legacy writer's output";
+    }
+}
+
+TEST(SaveCorpusTest, LegacyPayloadCorpusHoldsTheLegacySeedPayloads)
+{
+    for (const auto &[name, file] : LegacySeedSaves())
+    {
+        Bytes seed = {static_cast<unsigned char>(file[0] == 'f' ? 1 : 0), file[3], file[4], file[6], file[7]};
+        const Bytes payload = Decompress(file);
+        seed.insert(seed.end(), payload.begin(), payload.end());
+        const fs::path path = LegacyPayloadCorpusDir / fs::path(name).replace_extension(".payload");
+        if (WritingFixtures())
+            WriteFile(path, seed);
+        EXPECT_EQ(ReadFile(path), seed) << name;
     }
 }
 
