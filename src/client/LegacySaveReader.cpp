@@ -383,9 +383,9 @@ private:
                                                       {Plane::DecorationRed, 16},
                                                       {Plane::DecorationGreen, 8},
                                                       {Plane::DecorationBlue, 0}};
-            for (const auto &[plane, shift] : channels)
+            for (const auto &channel : channels)
                 EachParticle([&](Particle &part, int)
-                             { part.dcolour |= static_cast<unsigned>(in.Byte(plane)) << shift; });
+                             { part.dcolour |= static_cast<unsigned>(in.Byte(channel.first)) << channel.second; });
         }
         EachParticle([&](Particle &part, int type) { part.temp = ReadTemperature(type); });
     }
