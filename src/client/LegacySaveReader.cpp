@@ -516,6 +516,9 @@ private:
 
 void GameSave::ReadLegacy(const char *data, int length)
 {
+    // Read passes at least 16 bytes; a direct call with fewer has no header to read.
+    if (!data || length < 16)
+        throw ParseException(ParseException::Corrupt, "No data");
     const auto *header = reinterpret_cast<const unsigned char *>(data);
     const bool twoByteTemperatures = header[0] == 'K'; // "KVv"; "fuC" keeps one byte
     const int flags = header[3];
