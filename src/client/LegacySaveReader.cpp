@@ -278,8 +278,8 @@ public:
                  bool temperaturePlane)
         : save(save), in(payload, size_t(save.blockWidth) * save.blockHeight),
           storedWalls(payload.begin(), payload.begin() + size_t(save.blockWidth) * save.blockHeight),
-          version(version), twoByteTemperatures(twoByteTemperatures),
-          temperaturePlane(temperaturePlane), lifeTypes(LegacyLifeTypes::Get())
+          version(version), twoByteTemperatures(twoByteTemperatures), temperaturePlane(temperaturePlane),
+          lifeTypes(LegacyLifeTypes::Get())
     {
     }
 
@@ -384,8 +384,9 @@ private:
                                                       {Plane::DecorationGreen, 8},
                                                       {Plane::DecorationBlue, 0}};
             for (const auto &channel : channels)
-                EachParticle([&](Particle &part, int)
-                             { part.dcolour |= static_cast<unsigned>(in.Byte(channel.first)) << channel.second; });
+                EachParticle(
+                    [&](Particle &part, int)
+                    { part.dcolour |= static_cast<unsigned>(in.Byte(channel.first)) << channel.second; });
         }
         EachParticle([&](Particle &part, int type) { part.temp = ReadTemperature(type); });
     }

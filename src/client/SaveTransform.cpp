@@ -52,7 +52,8 @@ struct TransformedCells
 
     TransformedCells(int width, int height)
         : blockMap(AllocateCellMap<unsigned char>(width, height)),
-          fanVelocityX(AllocateCellMap<float>(width, height)), fanVelocityY(AllocateCellMap<float>(width, height)),
+          fanVelocityX(AllocateCellMap<float>(width, height)),
+          fanVelocityY(AllocateCellMap<float>(width, height)),
           pressure(AllocateCellMap<float>(width, height)), velocityX(AllocateCellMap<float>(width, height)),
           velocityY(AllocateCellMap<float>(width, height)), ambientHeat(AllocateCellMap<float>(width, height))
     {
@@ -67,10 +68,9 @@ void GameSave::Transform(Matrix2 m, Vector2 translate)
 
     const float right = float(blockWidth * CELL - 1);
     const float bottom = float(blockHeight * CELL - 1);
-    const Vector2 corners[4] = {MultiplyMatrixVector(m, MakeVector(0, 0)),
-                                MultiplyMatrixVector(m, MakeVector(right, 0)),
-                                MultiplyMatrixVector(m, MakeVector(0, bottom)),
-                                MultiplyMatrixVector(m, MakeVector(right, bottom))};
+    const Vector2 corners[4] = {
+        MultiplyMatrixVector(m, MakeVector(0, 0)), MultiplyMatrixVector(m, MakeVector(right, 0)),
+        MultiplyMatrixVector(m, MakeVector(0, bottom)), MultiplyMatrixVector(m, MakeVector(right, bottom))};
     Vector2 low = corners[0], high = corners[0];
     for (const Vector2 &corner : corners)
     {
@@ -124,14 +124,16 @@ void GameSave::Transform(Matrix2 m, Vector2 translate)
         {
             const Vector2 p = Transformed(m, translate, float(x * CELL) + 1.6f, float(y * CELL) + 1.6f);
             int nx, ny;
-            if (!TruncatedInside(p.x * 0.25f, newBlockWidth, nx) || !TruncatedInside(p.y * 0.25f, newBlockHeight, ny))
+            if (!TruncatedInside(p.x * 0.25f, newBlockWidth, nx) ||
+                !TruncatedInside(p.y * 0.25f, newBlockHeight, ny))
                 continue;
             if (blockMap[y][x])
             {
                 cells.blockMap[ny][nx] = blockMap[y][x];
                 if (blockMap[y][x] == WL_FAN)
                 {
-                    const Vector2 fan = MultiplyMatrixVector(m, MakeVector(fanVelocityX[y][x], fanVelocityY[y][x]));
+                    const Vector2 fan =
+                        MultiplyMatrixVector(m, MakeVector(fanVelocityX[y][x], fanVelocityY[y][x]));
                     cells.fanVelocityX[ny][nx] = fan.x;
                     cells.fanVelocityY[ny][nx] = fan.y;
                 }

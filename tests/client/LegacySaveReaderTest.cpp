@@ -115,12 +115,32 @@ TEST(LegacySaveReaderTest, DecompressionFailuresGiveBzip2sCode)
         Bytes file;
         const char *message;
     } cases[] = {
-        {"longer than declared", [&] { LegacySave s = legacy; s.declared = 5; return s.File(); }(),
+        {"longer than declared",
+         [&]
+         {
+             LegacySave s = legacy;
+             s.declared = 5;
+             return s.File();
+         }(),
          "Cannot decompress: -8"},
         {"truncated stream", Bytes(file.begin(), file.end() - 8), "Cannot decompress: -7"},
-        {"damaged stream", [&] { Bytes f = file; f[20] ^= 0x55; f[30] ^= 0x55; return f; }(),
+        {"damaged stream",
+         [&]
+         {
+             Bytes f = file;
+             f[20] ^= 0x55;
+             f[30] ^= 0x55;
+             return f;
+         }(),
          "Cannot decompress: -4"},
-        {"no bzip2 magic", [&] { Bytes f = file; f[12] = 'X'; return f; }(), "Cannot decompress: -5"},
+        {"no bzip2 magic",
+         [&]
+         {
+             Bytes f = file;
+             f[12] = 'X';
+             return f;
+         }(),
+         "Cannot decompress: -5"},
     };
     for (const Case &c : cases)
     {
@@ -146,27 +166,30 @@ TEST(LegacySaveReaderTest, EveryShortPlaneNamesItsLine)
     legacy.walls = {4, 0, 0, 0};
     legacy.signs = {LegacySign{1, 2, 0, Text("sign")}};
     const std::pair<const char *, int> planes[] = {
-        {"fanX", 1358},  {"fanY", 1366},   {"types", 1378}, {"velocities", 1413}, {"life", 1430},
-        {"tmp", 1456},   {"tmp2", 1486},   {"alpha", 1502}, {"red", 1520},        {"green", 1538},
-        {"blue", 1556},  {"temperature", 1576}, {"ctype", 1618},
+        {"fanX", 1358}, {"fanY", 1366},        {"types", 1378}, {"velocities", 1413}, {"life", 1430},
+        {"tmp", 1456},  {"tmp2", 1486},        {"alpha", 1502}, {"red", 1520},        {"green", 1538},
+        {"blue", 1556}, {"temperature", 1576}, {"ctype", 1618},
     };
     for (const auto &[plane, line] : planes)
     {
         // The payload ends where the plane begins.
         const ParseException e = Failure(legacy.FileCutAt(plane));
         EXPECT_EQ(e.result, 1) << plane;
-        EXPECT_EQ(e.message, "Not enough data at line " + std::to_string(line) + " in \"src/client/GameSave\"")
+        EXPECT_EQ(e.message,
+                  "Not enough data at line " + std::to_string(line) + " in \"src/client/GameSave\"")
             << plane;
     }
     // Ending inside a value is as short as ending before it.
-    EXPECT_EQ(Failure(legacy.FileCutAt("tmp", 1)).message, "Not enough data at line 1456 in \"src/client/GameSave\"");
+    EXPECT_EQ(Failure(legacy.FileCutAt("tmp", 1)).message,
+              "Not enough data at line 1456 in \"src/client/GameSave\"");
     EXPECT_EQ(Failure(legacy.FileCutAt("signs", 1)).message,
               "Not enough data at line 1755 in \"src/client/GameSave\"");
     EXPECT_EQ(Failure(legacy.FileCutAt("signs", 8)).message,
               "Not enough data at line 1766 in \"src/client/GameSave\"");
 
     LegacySave narrow = WithParticles(43, {Part(PT_DUST, 0, 0)});
-    EXPECT_EQ(Failure(narrow.FileCutAt("life")).message, "Not enough data at line 1441 in \"src/client/GameSave\"");
+    EXPECT_EQ(Failure(narrow.FileCutAt("life")).message,
+              "Not enough data at line 1441 in \"src/client/GameSave\"");
 }
 
 TEST(LegacySaveReaderTest, WallNumbersByVersion)
@@ -175,10 +198,10 @@ TEST(LegacySaveReaderTest, WallNumbersByVersion)
     {
         int version, stored, wall;
     } cases[] = {
-        {0, 1, WL_WALL},   {43, 1, WL_WALL},        {44, 1, WL_WALL},      {92, 1, WL_WALL},
-        {43, 8, WL_WALLELEC}, {43, 4, WL_FAN},      {43, 122, WL_ERASE},   {44, 122, WL_WALLELEC},
-        {44, 130, WL_ERASE}, {44, 131, WL_WALL},    {44, 145, WL_ALLOWENERGY}, {44, 126, WL_ERASE},
-        {43, 17, WL_ERASEALL}, {43, 18, WL_ERASE},  {92, 255, WL_FAN},     {43, 255, WL_ERASE},
+        {0, 1, WL_WALL},       {43, 1, WL_WALL},   {44, 1, WL_WALL},          {92, 1, WL_WALL},
+        {43, 8, WL_WALLELEC},  {43, 4, WL_FAN},    {43, 122, WL_ERASE},       {44, 122, WL_WALLELEC},
+        {44, 130, WL_ERASE},   {44, 131, WL_WALL}, {44, 145, WL_ALLOWENERGY}, {44, 126, WL_ERASE},
+        {43, 17, WL_ERASEALL}, {43, 18, WL_ERASE}, {92, 255, WL_FAN},         {43, 255, WL_ERASE},
     };
     for (const Case &c : cases)
     {
@@ -314,7 +337,8 @@ TEST(LegacySaveReaderTest, WithoutATemperaturePlaneTypesTakeTheirDefault)
     const std::vector<Element> elements = BuildElementList();
     for (auto [version, flags] : {std::pair{40, 2}, std::pair{33, 0}})
     {
-        LegacySave legacy = WithParticles(version, {Part(PT_DUST, 0, 0), Part(PT_LAVA, 1, 0), Part(200, 2, 0)});
+        LegacySave legacy =
+            WithParticles(version, {Part(PT_DUST, 0, 0), Part(PT_LAVA, 1, 0), Part(200, 2, 0)});
         legacy.flags = flags;
         const auto save = Read(legacy);
         ASSERT_EQ(save->particlesCount, 3);
@@ -460,7 +484,8 @@ TEST(LegacySaveReaderTest, SignsAreCappedAndCleaned)
     for (int n = 0; n < 20; n++)
         legacy.signs.push_back(LegacySign{n, 300 + n, n % 4, Text("sign " + std::to_string(n))});
     legacy.signs[0].text = Text(std::string(60, 'a'));
-    legacy.signs[1].text = Text("col\x0F\x10\x20\x30our\nline\x7F" "end\xC3\xA9");
+    legacy.signs[1].text = Text("col\x0F\x10\x20\x30our\nline\x7F"
+                                "end\xC3\xA9");
     legacy.signs[2].text = Text(std::string("cut") + '\0' + "hidden");
     auto save = Read(legacy);
     ASSERT_EQ(save->signs.size(), 16u);
@@ -473,7 +498,8 @@ TEST(LegacySaveReaderTest, SignsAreCappedAndCleaned)
     EXPECT_EQ(save->signs[15].justification, 3);
 
     // A length byte of 255 takes 254 bytes of text; the next sign starts after all 255.
-    legacy.signs = {LegacySign{1, 2, 0, Text(std::string(254, 'b') + "c")}, LegacySign{3, 4, 1, Text("next")}};
+    legacy.signs = {LegacySign{1, 2, 0, Text(std::string(254, 'b') + "c")},
+                    LegacySign{3, 4, 1, Text("next")}};
     save = Read(legacy);
     ASSERT_EQ(save->signs.size(), 2u);
     EXPECT_EQ(save->signs[0].text, std::string(45, 'b'));
@@ -511,8 +537,9 @@ TEST(LegacySaveReaderTest, SmallFileDeclaringTheLargestPayloadAllocatesOnlyItsOu
 
     // The decompression buffer grows with the output only.
     std::vector<char> out;
-    ASSERT_EQ(DecompressBounded(reinterpret_cast<const char *>(file.data() + 12), file.size() - 12, 209715200, out),
-              DecompressResult::Ok);
+    ASSERT_EQ(
+        DecompressBounded(reinterpret_cast<const char *>(file.data() + 12), file.size() - 12, 209715200, out),
+        DecompressResult::Ok);
     EXPECT_EQ(out.size(), legacy.Payload().bytes.size());
     EXPECT_LT(out.capacity(), size_t(1) << 20);
 }

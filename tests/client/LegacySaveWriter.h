@@ -17,14 +17,14 @@ using savetest::Bytes;
 struct LegacyParticle
 {
     int type = 0;
-    int x = 0, y = 0;        // pixel
-    int vx = 127, vy = 127;  // stored bytes: velocity (v - 127) / 16
-    int life = 0;            // one byte below version 44 (read as byte × 4), else 16 bits
-    int tmp = 0;             // 16 bits, version 44 on
-    int tmp2 = 0;            // one byte, version 53 on, PBCN (and TRON from 77)
-    unsigned dcolour = 0;    // version 49 on
-    int temperature = 0;     // stored byte, or 16 bits in "KVv" from version 42
-    int ctype = 0;           // stored byte, for the types that carry one
+    int x = 0, y = 0;       // pixel
+    int vx = 127, vy = 127; // stored bytes: velocity (v - 127) / 16
+    int life = 0;           // one byte below version 44 (read as byte × 4), else 16 bits
+    int tmp = 0;            // 16 bits, version 44 on
+    int tmp2 = 0;           // one byte, version 53 on, PBCN (and TRON from 77)
+    unsigned dcolour = 0;   // version 49 on
+    int temperature = 0;    // stored byte, or 16 bits in "KVv" from version 42
+    int ctype = 0;          // stored byte, for the types that carry one
 };
 
 struct LegacySign
@@ -76,14 +76,14 @@ struct LegacySave
     int flags = 0;
     int version = 92;
     int cellSize = 4;
-    int width = 1, height = 1; // cells
-    long long declared = -1;   // -1: the payload's length
-    std::vector<int> walls;    // stored wall bytes, width × height in row order; empty: none
+    int width = 1, height = 1;               // cells
+    long long declared = -1;                 // -1: the payload's length
+    std::vector<int> walls;                  // stored wall bytes, width × height in row order; empty: none
     std::map<int, std::pair<int, int>> fans; // cell index -> stored X and Y bytes (default 127, 127)
     std::vector<LegacyParticle> particles;
     std::vector<LegacySign> signs;
-    int signCount = -1;  // the count byte; -1: the number of signs, and none at all without signs
-    Bytes extra;         // bytes appended to the payload
+    int signCount = -1; // the count byte; -1: the number of signs, and none at all without signs
+    Bytes extra;        // bytes appended to the payload
 
     bool FanCell(int stored) const { return stored == 4 || (version >= 44 && stored == 127); }
     bool HasTemperaturePlane() const { return version >= 34 && !(version <= 43 && flags >= 2); }
@@ -114,7 +114,8 @@ struct LegacySave
                 b.push_back(fans.count(n) ? fans.at(n).second : 127);
 
         std::vector<LegacyParticle> parts = particles;
-        std::stable_sort(parts.begin(), parts.end(), [](const LegacyParticle &p, const LegacyParticle &q)
+        std::stable_sort(parts.begin(), parts.end(),
+                         [](const LegacyParticle &p, const LegacyParticle &q)
                          { return p.y != q.y ? p.y < q.y : p.x < q.x; });
         plane("types");
         Bytes types(size_t(width) * 4 * height * 4, 0);
@@ -167,10 +168,11 @@ struct LegacySave
             b.push_back(static_cast<unsigned char>(signCount >= 0 ? signCount : int(signs.size())));
             for (const LegacySign &s : signs)
             {
-                b.insert(b.end(), {static_cast<unsigned char>(s.x & 0xFF), static_cast<unsigned char>(s.x >> 8),
-                                   static_cast<unsigned char>(s.y & 0xFF), static_cast<unsigned char>(s.y >> 8),
-                                   static_cast<unsigned char>(s.justification),
-                                   static_cast<unsigned char>(s.length >= 0 ? s.length : int(s.text.size()))});
+                b.insert(b.end(),
+                         {static_cast<unsigned char>(s.x & 0xFF), static_cast<unsigned char>(s.x >> 8),
+                          static_cast<unsigned char>(s.y & 0xFF), static_cast<unsigned char>(s.y >> 8),
+                          static_cast<unsigned char>(s.justification),
+                          static_cast<unsigned char>(s.length >= 0 ? s.length : int(s.text.size()))});
                 b.insert(b.end(), s.text.begin(), s.text.end());
             }
         }

@@ -1,6 +1,6 @@
 // The save fixtures in tests/data: a seed corpus written by this program's own writer and by the
-// tests' writer of the legacy layouts (also the fuzz target's seeds), and hand-made bad saves. Every corpus save must read and write back; every bad save
-// must fail with a ParseException and nothing else.
+// tests' writer of the legacy layouts (also the fuzz target's seeds), and hand-made bad saves. Every corpus
+// save must read and write back; every bad save must fail with a ParseException and nothing else.
 //
 // Run with SILTBOX_WRITE_SAVE_FIXTURES=1 to write the generated fixtures into tests/data again.
 #include <gtest/gtest.h>
@@ -347,7 +347,8 @@ Fixtures LegacySeedSaves()
         conveyor.tmp = 2, conveyor.ctype = PT_DUST;
         s.particles = {firework, bomb, glow, filter, conveyor, Part(PT_QRTZ, 5, 0), Part(PT_VINE, 6, 0)};
         for (int n = 0; n < 18; n++)
-            s.signs.push_back(LegacySign{n, n, n % 4, Text("sign " + std::to_string(n) + "\x0F\x01\x02\x03!")});
+            s.signs.push_back(
+                LegacySign{n, n, n % 4, Text("sign " + std::to_string(n) + "\x0F\x01\x02\x03!")});
         s.signs[3].text = Bytes(255, 'w');
         seeds.emplace_back("legacy-fuc-v80-signs.kvs", s.File());
     }
@@ -385,8 +386,8 @@ Fixtures LegacyBadSaves()
     for (size_t at = 24; at < damaged.size() - 12; at += 7)
         damaged[at] ^= 0x5A;
     bad.emplace_back("legacy-damaged-stream.kvs", damaged);
-    for (const char *plane : {"fanX", "fanY", "types", "velocities", "life", "tmp", "tmp2", "alpha", "red", "green",
-                              "blue", "temperature", "ctype"})
+    for (const char *plane : {"fanX", "fanY", "types", "velocities", "life", "tmp", "tmp2", "alpha", "red",
+                              "green", "blue", "temperature", "ctype"})
         bad.emplace_back(std::string("legacy-short-") + plane + ".kvs", s.FileCutAt(plane));
     bad.emplace_back("legacy-short-tmp-value.kvs", s.FileCutAt("tmp", 1));
     bad.emplace_back("legacy-short-sign-header.kvs", s.FileCutAt("signs", 3));

@@ -26,8 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int i = 0; i < 4; i++)
         file[8 + i] = static_cast<char>((payloadSize >> (8 * i)) & 0xFF);
     unsigned room = static_cast<unsigned>(file.size() - 12);
-    if (BZ2_bzBuffToBuffCompress(file.data() + 12, &room, reinterpret_cast<char *>(const_cast<uint8_t *>(data + 5)),
-                                 payloadSize, 1, 0, 0) != BZ_OK)
+    if (BZ2_bzBuffToBuffCompress(file.data() + 12, &room,
+                                 reinterpret_cast<char *>(const_cast<uint8_t *>(data + 5)), payloadSize, 1, 0,
+                                 0) != BZ_OK)
         return 0;
     file.resize(12 + room);
     CheckSaveBytes(file.data(), static_cast<int>(file.size()));

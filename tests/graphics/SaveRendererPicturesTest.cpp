@@ -48,7 +48,8 @@ void BuildScene(Simulation &sim)
     for (int y = 330; y < 400; y++)
         for (int x = 500; x < 700; x++)
             if (Particle *dust = place(PT_DUST, x, y))
-                dust->dcolour = 0xFF000000u | (unsigned(x - 500) * 255 / 200 << 16) | (unsigned(y - 330) * 3 << 8);
+                dust->dcolour =
+                    0xFF000000u | (unsigned(x - 500) * 255 / 200 << 16) | (unsigned(y - 330) * 3 << 8);
     sim.signs.emplace_back("thumbnail", 120, 100, 0);
 }
 

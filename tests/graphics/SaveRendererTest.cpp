@@ -50,7 +50,8 @@ std::unique_ptr<GameSave> SmallScene(int w, int h)
     AddParticle(*save, MakeParticle(PT_STNE, float(w * 4 - 1), float(h * 4 - 1)));
     AddParticle(*save, MakeParticle(PT_WATR, 9, 6));
     save->blockMap[h - 1][0] = WL_WALL;
-    save->palette = {{"DEFAULT_PT_DUST", PT_DUST}, {"DEFAULT_PT_STNE", PT_STNE}, {"DEFAULT_PT_WATR", PT_WATR}};
+    save->palette = {
+        {"DEFAULT_PT_DUST", PT_DUST}, {"DEFAULT_PT_STNE", PT_STNE}, {"DEFAULT_PT_WATR", PT_WATR}};
     return save;
 }
 
@@ -88,7 +89,8 @@ TEST(SaveRendererTest, BytesThatDoNotParseGiveThePlaceholder)
     ImageBuffer expected(64, 64);
     expected.BlendCharacter(32, 32, 'x', 255, 255, 255, 255);
     EXPECT_TRUE(SamePicture(*picture, expected));
-    const int lit = int(std::count_if(picture->Buffer, picture->Buffer + 64 * 64, [](Pixel p) { return p != 0; }));
+    const int lit =
+        int(std::count_if(picture->Buffer, picture->Buffer + 64 * 64, [](Pixel p) { return p != 0; }));
     EXPECT_GT(lit, 3);
     for (int y = 0; y < 64; y++)
         for (int x = 0; x < 64; x++)
