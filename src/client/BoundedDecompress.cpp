@@ -20,13 +20,20 @@ struct StreamGuard
 } // namespace
 
 DecompressResult DecompressBounded(const char *data, std::size_t length, std::size_t limit,
-                                   std::vector<char> &out)
+                                   std::vector<char> &out, int *bzipStatus)
 {
+    int ignored;
+    int &code = bzipStatus ? *bzipStatus : ignored;
+    code = BZ_OK;
     out.clear();
     if (length > UINT_MAX)
+    {
+        code = BZ_PARAM_ERROR;
         return DecompressResult::Failed;
+    }
     bz_stream stream{};
-    if (BZ2_bzDecompressInit(&stream, 0, 0) != BZ_OK)
+    code = BZ2_bzDecompressInit(&stream, 0, 0);
+    if (code != BZ_OK)
         return DecompressResult::OutOfMemory;
     StreamGuard guard{stream};
     stream.next_in = const_cast<char *>(data);
@@ -47,15 +54,23 @@ DecompressResult DecompressBounded(const char *data, std::size_t length, std::si
             const int status = BZ2_bzDecompress(&stream);
             produced = stream.next_out - out.data();
             if (produced > limit)
+            {
+                code = BZ_OUTBUFF_FULL;
                 return DecompressResult::Failed;
+            }
             if (status == BZ_STREAM_END)
                 break;
             if (status != BZ_OK)
+            {
+                code = status;
                 return status == BZ_MEM_ERROR ? DecompressResult::OutOfMemory : DecompressResult::Failed;
-            if (stream.avail_out > 0 && stream.avail_in == 0)
-                return DecompressResult::Failed; // the stream ends early
-            if (produced == producedBefore && stream.avail_in == inputBefore)
-                return DecompressResult::Failed; // no progress
+            }
+            if ((stream.avail_out > 0 && stream.avail_in == 0) ||
+                (produced == producedBefore && stream.avail_in == inputBefore))
+            {
+                code = BZ_UNEXPECTED_EOF; // the stream ends early, or makes no progress
+                return DecompressResult::Failed;
+            }
             if (produced == out.size())
                 out.resize(std::min(capacity, out.size() * 2));
         }
@@ -64,6 +79,7 @@ DecompressResult DecompressBounded(const char *data, std::size_t length, std::si
     catch (const std::bad_alloc &)
     {
         out.clear();
+        code = BZ_MEM_ERROR;
         return DecompressResult::OutOfMemory;
     }
     return DecompressResult::Ok;

@@ -13,5 +13,8 @@ enum class DecompressResult
 };
 
 // Decompresses one bzip2 stream (small mode off); bytes after the end of the stream are ignored.
+// bzipStatus, when given, receives the code bzip2's buffer-to-buffer call gives for the same stream
+// and an output buffer of the limit: BZ_OK, BZ_OUTBUFF_FULL (-8) for more output than the limit,
+// BZ_UNEXPECTED_EOF (-7) for a stream that ends early, or the library's own error.
 DecompressResult DecompressBounded(const char *data, std::size_t length, std::size_t limit,
-                                   std::vector<char> &out);
+                                   std::vector<char> &out, int *bzipStatus = nullptr);

@@ -9,14 +9,6 @@
 
 namespace
 {
-template <typename T> CellMap<T> AllocateMap(int width, int height)
-{
-    CellMap<T> map(new std::unique_ptr<T[]>[height]);
-    for (int y = 0; y < height; y++)
-        map[y] = std::make_unique<T[]>(width); // zero-filled
-    return map;
-}
-
 template <typename T> void CopyMap(CellMap<T> &to, const CellMap<T> &from, int width, int height)
 {
     if (!from)
@@ -219,13 +211,13 @@ void GameSave::AllocateData(int newBlockWidth, int newBlockHeight)
     particlesCount = 0;
     // Not cleared: readers and writers touch only the first particlesCount records.
     particles.reset(new Particle[NPART]);
-    blockMap = AllocateMap<unsigned char>(blockWidth, blockHeight);
-    fanVelocityX = AllocateMap<float>(blockWidth, blockHeight);
-    fanVelocityY = AllocateMap<float>(blockWidth, blockHeight);
-    pressure = AllocateMap<float>(blockWidth, blockHeight);
-    velocityX = AllocateMap<float>(blockWidth, blockHeight);
-    velocityY = AllocateMap<float>(blockWidth, blockHeight);
-    ambientHeat = AllocateMap<float>(blockWidth, blockHeight);
+    blockMap = AllocateCellMap<unsigned char>(blockWidth, blockHeight);
+    fanVelocityX = AllocateCellMap<float>(blockWidth, blockHeight);
+    fanVelocityY = AllocateCellMap<float>(blockWidth, blockHeight);
+    pressure = AllocateCellMap<float>(blockWidth, blockHeight);
+    velocityX = AllocateCellMap<float>(blockWidth, blockHeight);
+    velocityY = AllocateCellMap<float>(blockWidth, blockHeight);
+    ambientHeat = AllocateCellMap<float>(blockWidth, blockHeight);
 }
 
 void GameSave::FreeData()

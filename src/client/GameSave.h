@@ -13,11 +13,21 @@
 #include <vector>
 
 #include "client/ParseException.h"
+#include "simulation/Matrix2.h"
 #include "simulation/Particle.h"
 #include "simulation/Sign.h"
 
 // A map of blockHeight rows of blockWidth cells, indexed [y][x]; each row is its own array.
 template <typename T> using CellMap = std::unique_ptr<std::unique_ptr<T[]>[]>;
+
+// A zero-filled map of that many rows of width cells.
+template <typename T> CellMap<T> AllocateCellMap(int width, int height)
+{
+    CellMap<T> map(new std::unique_ptr<T[]>[height]);
+    for (int y = 0; y < height; y++)
+        map[y] = std::make_unique<T[]>(width);
+    return map;
+}
 
 class GameSave
 {
@@ -68,6 +78,10 @@ public:
     // A new[] buffer holding the save in the current format, its size stored in length; null on failure.
     char *SerialiseCurrent(int &length);
     char *Serialise(int &length) { return SerialiseCurrent(length); }
+    // Turns, flips and moves the content by m and translate (pixels) and fits the area to the
+    // result, at most the whole simulation area; what falls outside is dropped. Expands the save
+    // first (which may throw ParseException) and leaves it expanded.
+    void Transform(Matrix2 m, Vector2 translate);
 
     bool Collapsed() const { return !expanded; }
     void Collapse();

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "Singleton.h"
+#include "graphics/Singleton.h"
 
 class ImageBuffer;
 class RequestListener;

@@ -290,8 +290,9 @@ void LoadCells(Simulation &sim, const GameSave &save, long long bx, long long by
         }
 }
 
-// Appends the saved signs moved by (dx, dy) while there is room; empty ones and
-// those that land outside the area are dropped.
+// Appends the saved signs moved by (dx, dy) while there is room; empty ones, those
+// removed by a transform (text beginning with NUL) and those that land outside the
+// area are dropped.
 void LoadSigns(Simulation &sim, const GameSave &save, long long dx, long long dy)
 {
     for (const Sign &saved : save.signs)
@@ -300,7 +301,7 @@ void LoadSigns(Simulation &sim, const GameSave &save, long long dx, long long dy
             break;
         const long long x = saved.x + dx;
         const long long y = saved.y + dy;
-        if (saved.text.empty() || x < 0 || x >= XRES || y < 0 || y >= YRES)
+        if (saved.text.empty() || saved.text[0] == '\0' || x < 0 || x >= XRES || y < 0 || y >= YRES)
             continue;
         Sign sign = saved;
         sign.x = int(x);

@@ -1,6 +1,6 @@
-// The save fixtures in tests/data: a seed corpus written by this program's own writer (also the fuzz
-// target's seeds), and hand-made bad saves. Every corpus save must read and write back; every bad save
-// must fail with a ParseException and nothing else.
+// The save fixtures in tests/data: a seed corpus written by this program's own writer and by the
+// tests' writer of the legacy layouts (also the fuzz target's seeds), and hand-made bad saves. Every corpus
+// save must read and write back; every bad save must fail with a ParseException and nothing else.
 //
 // Run with SILTBOX_WRITE_SAVE_FIXTURES=1 to write the generated fixtures into tests/data again.
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "LegacySaveWriter.h"
 #include "SaveTestSupport.h"
 #include "client/GameSave.h"
 #include "fuzz/SaveRoundTrip.h"
@@ -27,6 +28,9 @@ const fs::path CorpusDir = DataDir / "save-corpus";
 const fs::path BadSaveDir = DataDir / "bad-saves";
 // The seeds as the document fuzz target takes them: header bytes 4 to 7, then the document.
 const fs::path DocumentCorpusDir = DataDir / "save-document-corpus";
+// The legacy seeds as the legacy payload fuzz target takes them: a magic selector (1 for "fuC"), the
+// flags, version, width and height bytes, then the payload.
+const fs::path LegacyPayloadCorpusDir = DataDir / "legacy-payload-corpus";
 
 using Fixtures = std::vector<std::pair<std::string, Bytes>>;
 
@@ -258,6 +262,144 @@ Fixtures BadSaves()
     return bad;
 }
 
+// Legacy saves of several versions and both magics, from the tests' writer of the legacy layout.
+Fixtures LegacySeedSaves()
+{
+    using namespace legacytest;
+    Fixtures seeds;
+    {
+        LegacySave s;
+        s.version = 92;
+        s.flags = 0xD7;
+        s.width = 4;
+        s.height = 3;
+        s.walls = {1, 4, 127, 255, 122, 0, 8, 131, 145, 200, 0, 3};
+        s.fans = {{1, {191, 63}}, {2, {100, 150}}};
+        LegacyParticle dust = Part(PT_DUST, 1, 1);
+        dust.vx = 150, dust.vy = 100, dust.life = 300, dust.tmp = 7, dust.dcolour = 0xFF804020;
+        dust.temperature = 400;
+        LegacyParticle pbcn = Part(PT_PBCN, 5, 2);
+        pbcn.tmp2 = 3, pbcn.ctype = PT_WATR;
+        LegacyParticle tron = Part(PT_TRON, 6, 2);
+        tron.tmp2 = 9;
+        LegacyParticle pump = Part(PT_PUMP, 7, 7);
+        pump.temperature = 300;
+        LegacyParticle clne = Part(PT_CLNE, 2, 9);
+        clne.ctype = PT_SAND;
+        s.particles = {dust, pbcn, tron, pump, clne, Part(PT_PHOT, 0, 11), Part(PT_LCRY, 15, 11)};
+        s.signs = {LegacySign{2, 3, 1, Text("{t:12|thread}")}, LegacySign{10, 0, 2, Text("plain")}};
+        seeds.emplace_back("legacy-kvv-v92.kvs", s.File());
+    }
+    {
+        LegacySave s;
+        s.magic = "fuC";
+        s.version = 45;
+        s.flags = 0x03;
+        s.width = 3;
+        s.height = 2;
+        s.walls = {4, 0, 127, 1, 2, 0};
+        LegacyParticle clne = Part(PT_CLNE, 0, 0);
+        clne.ctype = 135;
+        LegacyParticle gol = Part(78, 3, 3);
+        LegacyParticle diamond = Part(147, 4, 3);
+        LegacyParticle hot = Part(PT_METL, 11, 7);
+        hot.temperature = 200;
+        s.particles = {clne, gol, Part(142, 5, 3), diamond, Part(127, 6, 3), hot};
+        seeds.emplace_back("legacy-fuc-v45.kvs", s.File());
+    }
+    {
+        LegacySave s;
+        s.version = 40;
+        s.flags = 2;
+        s.width = 2;
+        s.height = 2;
+        s.particles = {Part(PT_LAVA, 1, 1), Part(PT_WATR, 2, 1), Part(200, 3, 1), Part(PT_SPRK, 4, 4)};
+        seeds.emplace_back("legacy-kvv-v40-no-temperature.kvs", s.File());
+    }
+    {
+        LegacySave s;
+        s.magic = "fuC";
+        s.version = 30;
+        s.width = 2;
+        s.height = 1;
+        s.walls = {5, 4};
+        LegacyParticle sprk = Part(PT_SPRK, 0, 0);
+        sprk.ctype = PT_METL, sprk.life = 2;
+        s.particles = {sprk, Part(PT_METL, 1, 0), Part(PT_SPNG, 7, 3)};
+        seeds.emplace_back("legacy-fuc-v30.kvs", s.File());
+    }
+    {
+        LegacySave s;
+        s.magic = "fuC";
+        s.version = 80;
+        s.flags = 0x41;
+        s.width = 2;
+        s.height = 2;
+        LegacyParticle firework = Part(PT_FIRW, 0, 0);
+        firework.tmp = 50;
+        LegacyParticle bomb = Part(PT_BOMB, 1, 0);
+        bomb.tmp = 1;
+        LegacyParticle glow = Part(PT_DUST, 2, 0);
+        glow.life = 20, glow.tmp = 3, glow.dcolour = 0x40FFFFFF;
+        LegacyParticle filter = Part(PT_FILT, 3, 0);
+        filter.tmp = 9, filter.temperature = 10;
+        LegacyParticle conveyor = Part(PT_CONV, 4, 0);
+        conveyor.tmp = 2, conveyor.ctype = PT_DUST;
+        s.particles = {firework, bomb, glow, filter, conveyor, Part(PT_QRTZ, 5, 0), Part(PT_VINE, 6, 0)};
+        for (int n = 0; n < 18; n++)
+            s.signs.push_back(
+                LegacySign{n, n, n % 4, Text("sign " + std::to_string(n) + "\x0F\x01\x02\x03!")});
+        s.signs[3].text = Bytes(255, 'w');
+        seeds.emplace_back("legacy-fuc-v80-signs.kvs", s.File());
+    }
+    return seeds;
+}
+
+// Legacy saves that fail: bad headers, damaged streams and a save cut inside each plane.
+Fixtures LegacyBadSaves()
+{
+    using namespace legacytest;
+    Fixtures bad;
+    LegacySave s;
+    s.width = 2;
+    s.height = 2;
+    s.walls = {4, 0, 0, 1};
+    s.particles = {Part(PT_PBCN, 1, 1), Part(PT_CLNE, 2, 2)};
+    s.signs = {LegacySign{1, 2, 0, Text("sign")}};
+    auto changed = [&](void (*change)(LegacySave &))
+    {
+        LegacySave copy = s;
+        change(copy);
+        return copy.File();
+    };
+    bad.emplace_back("legacy-newer-version.kvs", changed([](LegacySave &c) { c.version = 93; }));
+    bad.emplace_back("legacy-cell-size.kvs", changed([](LegacySave &c) { c.cellSize = 8; }));
+    bad.emplace_back("legacy-oversize-height.kvs", changed([](LegacySave &c) { c.height = 226; }));
+    bad.emplace_back("legacy-declared-zero.kvs", changed([](LegacySave &c) { c.declared = 0; }));
+    bad.emplace_back("legacy-declared-too-large.kvs", changed([](LegacySave &c) { c.declared = 209715201; }));
+    bad.emplace_back("legacy-longer-than-declared.kvs", changed([](LegacySave &c) { c.declared = 10; }));
+    bad.emplace_back("legacy-missing-walls.kvs", s.File(Bytes(3, 1)));
+    const Bytes file = s.File();
+    bad.emplace_back("legacy-truncated-stream.kvs", Truncated(file, file.size() - 6));
+    bad.emplace_back("legacy-bad-bzip2-magic.kvs", Modified(file, 12, 'Z'));
+    Bytes damaged = file;
+    for (size_t at = 24; at < damaged.size() - 12; at += 7)
+        damaged[at] ^= 0x5A;
+    bad.emplace_back("legacy-damaged-stream.kvs", damaged);
+    for (const char *plane : {"fanX", "fanY", "types", "velocities", "life", "tmp", "tmp2", "alpha", "red",
+                              "green", "blue", "temperature", "ctype"})
+        bad.emplace_back(std::string("legacy-short-") + plane + ".kvs", s.FileCutAt(plane));
+    bad.emplace_back("legacy-short-tmp-value.kvs", s.FileCutAt("tmp", 1));
+    bad.emplace_back("legacy-short-sign-header.kvs", s.FileCutAt("signs", 3));
+    bad.emplace_back("legacy-short-sign-text.kvs", s.FileCutAt("signs", 9));
+    LegacySave narrow = s;
+    narrow.version = 43;
+    bad.emplace_back("legacy-short-narrow-life.kvs", narrow.FileCutAt("life"));
+    narrow.magic = "fuC";
+    bad.emplace_back("legacy-fuc-short-temperature.kvs", narrow.FileCutAt("temperature"));
+    return bad;
+}
+
 TEST(SaveCorpusTest, SeedCorpusIsWhatTheWriterWrites)
 {
     for (const auto &[name, bytes] : SeedSaves())
@@ -265,6 +407,30 @@ TEST(SaveCorpusTest, SeedCorpusIsWhatTheWriterWrites)
         if (WritingFixtures())
             WriteFile(CorpusDir / name, bytes);
         EXPECT_EQ(ReadFile(CorpusDir / name), bytes) << name << " differs from the writer's output";
+    }
+}
+
+TEST(SaveCorpusTest, LegacySeedsAreWhatTheLegacyWriterWrites)
+{
+    for (const auto &[name, bytes] : LegacySeedSaves())
+    {
+        if (WritingFixtures())
+            WriteFile(CorpusDir / name, bytes);
+        EXPECT_EQ(ReadFile(CorpusDir / name), bytes) << name << " differs from the legacy writer's output";
+    }
+}
+
+TEST(SaveCorpusTest, LegacyPayloadCorpusHoldsTheLegacySeedPayloads)
+{
+    for (const auto &[name, file] : LegacySeedSaves())
+    {
+        Bytes seed = {static_cast<unsigned char>(file[0] == 'f' ? 1 : 0), file[3], file[4], file[6], file[7]};
+        const Bytes payload = Decompress(file);
+        seed.insert(seed.end(), payload.begin(), payload.end());
+        const fs::path path = LegacyPayloadCorpusDir / fs::path(name).replace_extension(".payload");
+        if (WritingFixtures())
+            WriteFile(path, seed);
+        EXPECT_EQ(ReadFile(path), seed) << name;
     }
 }
 
@@ -284,7 +450,10 @@ TEST(SaveCorpusTest, DocumentCorpusHoldsTheSeedDocuments)
 
 TEST(SaveCorpusTest, BadSaveFolderHoldsTheHandMadeBadSaves)
 {
-    for (const auto &[name, bytes] : BadSaves())
+    Fixtures bad = BadSaves();
+    const Fixtures legacy = LegacyBadSaves();
+    bad.insert(bad.end(), legacy.begin(), legacy.end());
+    for (const auto &[name, bytes] : bad)
     {
         if (WritingFixtures())
             WriteFile(BadSaveDir / name, bytes);
@@ -295,7 +464,7 @@ TEST(SaveCorpusTest, BadSaveFolderHoldsTheHandMadeBadSaves)
 TEST(SaveCorpusTest, EveryCorpusSaveReadsAndWritesBack)
 {
     const std::vector<fs::path> files = FilesIn(CorpusDir);
-    EXPECT_GE(files.size(), SeedSaves().size());
+    EXPECT_GE(files.size(), SeedSaves().size() + LegacySeedSaves().size());
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
     for (const fs::path &file : files)
@@ -326,7 +495,7 @@ TEST(SaveCorpusTest, EveryCorpusSaveReadsAndWritesBack)
 TEST(SaveCorpusTest, EveryBadSaveFailsWithAParseException)
 {
     const std::vector<fs::path> files = FilesIn(BadSaveDir);
-    EXPECT_GE(files.size(), BadSaves().size());
+    EXPECT_GE(files.size(), BadSaves().size() + LegacyBadSaves().size());
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
     for (const fs::path &file : files)

@@ -1,0 +1,51 @@
+// The process-wide instance base: one instance, even when several threads ask for it first at once.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "graphics/Singleton.h"
+
+namespace
+{
+std::atomic<int> constructions{0};
+
+class SlowService : public Singleton<SlowService>
+{
+    friend class Singleton<SlowService>;
+    SlowService()
+    {
+        constructions++;
+        // Long enough for the other first callers to arrive while it is being made.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ready = true;
+    }
+
+public:
+    bool ready = false;
+};
+
+TEST(SingletonTest, ConcurrentFirstCallersShareOneFinishedInstance)
+{
+    std::vector<SlowService *> seen(6, nullptr);
+    std::vector<int> readyWhenSeen(seen.size(), 0); // not vector<bool>: each thread writes its own element
+    std::vector<std::thread> threads;
+    for (size_t n = 0; n < seen.size(); n++)
+        threads.emplace_back(
+            [&, n]
+            {
+                seen[n] = &SlowService::Instance();
+                readyWhenSeen[n] = seen[n]->ready;
+            });
+    for (auto &thread : threads)
+        thread.join();
+    EXPECT_EQ(constructions.load(), 1);
+    for (size_t n = 0; n < seen.size(); n++)
+    {
+        EXPECT_EQ(seen[n], &SlowService::Instance()) << n;
+        EXPECT_TRUE(readyWhenSeen[n]) << n;
+    }
+}
+} // namespace
