@@ -1,6 +1,7 @@
 // The passes of a frame that are not particles, walls or signs: air, gravity field,
 // fire, the pulse flash, gravity zones and gravity lensing; and the fire kernel.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +16,11 @@
 
 namespace
 {
+// Four lanes of ints, pixels and floats: four cells or pixels at a time.
+typedef int Ints __attribute__((vector_size(16)));
+typedef Pixel Pixels __attribute__((vector_size(16)));
+typedef float Floats __attribute__((vector_size(16)));
+
 // The fire kernel's peak at intensity 1 is 193; a script may ask for any intensity, and
 // add saturates for every alpha from 65536 on, so larger alphas are held there (and
 // negative ones at 0) to keep the channel arithmetic in range.
@@ -59,12 +65,38 @@ void FadePlane(unsigned char (&plane)[YCELLS][XCELLS], int cy)
     }
 }
 
-// A sample coordinate of the lensing, truncated toward zero; −1 (outside) for one at
-// or below −1, far off or not a number.
-inline int LensPosition(double v)
+// The displacement of one lensing sample within a cell: d = 0.5 − m·g split into its
+// floor and whether a fraction remains.
+struct LensShift
 {
-    return v > -1.0 && v < 1e7 ? int(v) : -1;
-}
+    int whole = 0;
+    bool fraction = false;
+
+    // False for a displacement too large (or not a number) for any sample to land inside.
+    bool Set(double d)
+    {
+        if (!(d > -1e7 && d < 1e7))
+            return false;
+        // The floor without a library call: truncation, one less for a negative fraction.
+        whole = int(d);
+        if (double(whole) > d)
+            whole--;
+        fraction = d > double(whole);
+        return true;
+    }
+
+    // Whether the samples of the four pixels from p on all lie in 0..limit − 1.
+    bool Inside(int p, int limit) const { return p + whole >= 0 && p + whole + CELL <= limit; }
+
+    // The sample coordinate of pixel p, trunc(p + d), when it lies in 0..limit − 1.
+    bool Sample(int p, int limit, int &at) const
+    {
+        at = p + whole;
+        if (at == -1 && fraction)
+            at = 0; // p + d in (−1, 0) truncates toward zero
+        return at >= 0 && at < limit;
+    }
+};
 
 // Saturating per-byte sum of two pixels (the top bytes are 0 in both).
 inline Pixel AddSaturated(Pixel a, Pixel b)
@@ -75,6 +107,122 @@ inline Pixel AddSaturated(Pixel a, Pixel b)
     const Pixel carry = (sum & highs) | both;          // the bytes that overflow
     const Pixel result = (sum ^ highs) | carry;        // high bit set where it overflowed
     return result | ((carry >> 7) * 0xFF);             // those bytes saturate at 255
+}
+// One row of air colours: the look gives each cell's channels, dimmed to a tenth while
+// an element is highlighted.
+template <class Look> void AirColours(Pixel (&colours)[XCELLS], bool dim, Look &&look)
+{
+    for (int cx = 0; cx < XCELLS; cx++)
+    {
+        int r, g, b;
+        look(cx, r, g, b);
+        if (dim)
+            r /= 10, g /= 10, b /= 10;
+        colours[cx] = PixRGB(r, g, b);
+    }
+}
+
+// The heat colours at seven tenths, as the air-heat display shows them.
+const std::array<HeatColour, 1024> &AirHeatColours()
+{
+    static const std::array<HeatColour, 1024> colours = []
+    {
+        std::array<HeatColour, 1024> table;
+        for (size_t e = 0; e < table.size(); e++)
+            for (int c = 0; c < 3; c++)
+                table[e][c] = (unsigned char)(0.7 * HeatColourTable[e][c]);
+        return table;
+    }();
+    return colours;
+}
+
+// a where the mask is set, else b.
+inline Ints Select(Ints mask, Ints a, Ints b)
+{
+    return (a & mask) | (b & ~mask);
+}
+
+// ScaleToByte of four values, lane for lane the same results.
+inline Ints ScaleToByte4(Floats v, float low, float high)
+{
+    const Floats scaled = (v - low) * 255.0f / (high - low);
+    const Ints inRange = (scaled >= 0.0f) & (scaled < 255.0f); // false for NaN
+    const Floats safe = Floats(Ints(scaled) & inRange);        // converted only in range
+    Ints byte = Select(scaled >= 255.0f, Ints{255, 255, 255, 255}, __builtin_convertvector(safe, Ints));
+    byte = Select(v > high, Ints{255, 255, 255, 255}, byte);
+    return Select(low > v, Ints{}, byte);
+}
+
+inline Floats Load4(const float *values)
+{
+    Floats v;
+    std::memcpy(&v, values, sizeof(v));
+    return v;
+}
+
+inline Floats Abs4(Floats v)
+{
+    return Floats(Ints(v) & 0x7FFFFFFF);
+}
+
+inline Ints Min255(Ints v)
+{
+    return Select(v > 255, Ints{255, 255, 255, 255}, v);
+}
+
+// The same four cells at a time: the look gives the channels of cells cx .. cx + 3.
+template <class Look> void AirColours4(Pixel (&colours)[XCELLS], bool dim, Look &&look)
+{
+    for (int cx = 0; cx < XCELLS; cx += 4)
+    {
+        Ints r, g, b;
+        look(cx, r, g, b);
+        if (dim)
+            r /= 10, g /= 10, b /= 10;
+        const Ints packed = (r << 16) | (g << 8) | b;
+        std::memcpy(colours + cx, &packed, sizeof(packed));
+    }
+}
+
+typedef Ints KernelRow[3]; // the alphas of one kernel row, four at a time
+
+// The add rule of four pixels at alphas a: per channel (d·255 + v·a) >> 8, 255 from a
+// sum above 65535 on.
+inline Ints AddChannels(Ints d, int v, Ints a)
+{
+    const Ints sum = d * 255 + v * a;
+    const Ints saturated = sum > 65535;
+    return ((sum >> 8) & ~saturated) | (saturated & 255);
+}
+
+// One row of the fire kernel: the colour added onto 12 pixels at the row's alphas.
+void AddKernelRow(Pixel *pixels, const KernelRow &alphas, int r, int g, int b)
+{
+    for (int k = 0; k < 3; k++)
+    {
+        Ints p;
+        std::memcpy(&p, pixels + 4 * k, sizeof(p));
+        const Ints out = (AddChannels((p >> 16) & 0xFF, r, alphas[k]) << 16) |
+                         (AddChannels((p >> 8) & 0xFF, g, alphas[k]) << 8) |
+                         AddChannels(p & 0xFF, b, alphas[k]);
+        std::memcpy(pixels + 4 * k, &out, sizeof(out));
+    }
+}
+
+// Four pixels at once: the red, green and blue channels of four source pixels each,
+// added with saturation onto four target pixels.
+void AddSamples4(Pixel *target, const Pixel *red, const Pixel *green, const Pixel *blue)
+{
+    typedef unsigned char Bytes __attribute__((vector_size(16)));
+    Pixels r, g, b, t;
+    std::memcpy(&r, red, sizeof(r));
+    std::memcpy(&g, green, sizeof(g));
+    std::memcpy(&b, blue, sizeof(b));
+    std::memcpy(&t, target, sizeof(t));
+    const Bytes sample = Bytes((r & 0xFF0000) | (g & 0x00FF00) | (b & 0x0000FF));
+    Bytes sum = Bytes(t) + sample;
+    sum |= Bytes(sum < sample); // a byte that wrapped around is below either addend
+    std::memcpy(target, &sum, sizeof(sum));
 }
 } // namespace
 
@@ -90,46 +238,59 @@ void Renderer::DrawAir()
                           : (displayMode & DISPLAY_AIRH) ? DISPLAY_AIRH
                                                          : DISPLAY_AIRC;
     const bool dim = highlightElement != 0;
+    Pixel colours[XCELLS];
     for (int cy = 0; cy < YCELLS; cy++)
-        for (int cx = 0; cx < XCELLS; cx++)
+    {
+        const float *pressure = sim.pressure[cy], *velocityX = sim.velocityX[cy];
+        const float *velocityY = sim.velocityY[cy];
+        auto pressureLook = [&](int cx, Ints &r, Ints &g, Ints &b)
         {
-            const float p = sim.pressure[cy][cx];
-            const float vx = std::fabs(sim.velocityX[cy][cx]), vy = std::fabs(sim.velocityY[cy][cx]);
-            int r, g, b;
-            if (look == DISPLAY_AIRP)
+            const Floats p = Load4(pressure + cx);
+            const Ints positive = p > 0.0f;
+            r = ScaleToByte4(p, 0.0f, 8.0f) & positive;
+            g = Ints{};
+            b = ScaleToByte4(-p, 0.0f, 8.0f) & ~positive;
+        };
+        auto velocityLook = [&](int cx, Ints &r, Ints &g, Ints &b)
+        {
+            r = ScaleToByte4(Abs4(Load4(velocityX + cx)), 0.0f, 8.0f);
+            g = ScaleToByte4(Load4(pressure + cx), 0.0f, 8.0f);
+            b = ScaleToByte4(Abs4(Load4(velocityY + cx)), 0.0f, 8.0f);
+        };
+        auto heatLook = [&](int cx, int &r, int &g, int &b)
+        {
+            const HeatColour &colour = AirHeatColours()[HeatColourIndex(sim.ambientHeat[cy][cx])];
+            r = colour[0], g = colour[1], b = colour[2];
+        };
+        auto alternativeLook = [&](int cx, Ints &r, Ints &g, Ints &b)
+        {
+            const Floats p = Load4(pressure + cx);
+            const Floats vx = Abs4(Load4(velocityX + cx)), vy = Abs4(Load4(velocityY + cx));
+            const Ints positive = p > 0.0f;
+            const Ints both = ScaleToByte4(vx, 0.0f, 24.0f) + ScaleToByte4(vy, 0.0f, 20.0f);
+            r = Min255(both + (ScaleToByte4(p, 0.0f, 16.0f) & positive));
+            g = Min255(ScaleToByte4(vx, 0.0f, 20.0f) + ScaleToByte4(vy, 0.0f, 24.0f));
+            b = Min255(both + (ScaleToByte4(-p, 0.0f, 16.0f) & ~positive));
+        };
+        if (look == DISPLAY_AIRP)
+            AirColours4(colours, dim, pressureLook);
+        else if (look == DISPLAY_AIRV)
+            AirColours4(colours, dim, velocityLook);
+        else if (look == DISPLAY_AIRH)
+            AirColours(colours, dim, heatLook);
+        else
+            AirColours4(colours, dim, alternativeLook);
+        // Each cell's colour fills its 4 × 4 pixels, a row of four in one store.
+        for (int j = 0; j < CELL; j++)
+        {
+            Pixel *row = frame + (cy * CELL + j) * WINDOWW;
+            for (int cx = 0; cx < XCELLS; cx++)
             {
-                r = p > 0.0f ? ScaleToByte(p, 0.0f, 8.0f) : 0;
-                g = 0;
-                b = p > 0.0f ? 0 : ScaleToByte(-p, 0.0f, 8.0f);
+                const Pixels four = {colours[cx], colours[cx], colours[cx], colours[cx]};
+                std::memcpy(row + cx * CELL, &four, sizeof(four));
             }
-            else if (look == DISPLAY_AIRV)
-            {
-                r = ScaleToByte(vx, 0.0f, 8.0f);
-                g = ScaleToByte(p, 0.0f, 8.0f);
-                b = ScaleToByte(vy, 0.0f, 8.0f);
-            }
-            else if (look == DISPLAY_AIRH)
-            {
-                const HeatColour &heat = HeatColourTable[HeatColourIndex(sim.ambientHeat[cy][cx])];
-                r = int(0.7 * heat[0]);
-                g = int(0.7 * heat[1]);
-                b = int(0.7 * heat[2]);
-            }
-            else
-            {
-                r = std::min(255, ScaleToByte(vx, 0.0f, 24.0f) + ScaleToByte(vy, 0.0f, 20.0f) +
-                                      (p > 0.0f ? ScaleToByte(p, 0.0f, 16.0f) : 0));
-                g = std::min(255, ScaleToByte(vx, 0.0f, 20.0f) + ScaleToByte(vy, 0.0f, 24.0f));
-                b = std::min(255, ScaleToByte(vx, 0.0f, 24.0f) + ScaleToByte(vy, 0.0f, 20.0f) +
-                                      (p > 0.0f ? 0 : ScaleToByte(-p, 0.0f, 16.0f)));
-            }
-            if (dim)
-                r /= 10, g /= 10, b /= 10;
-            const Pixel colour = PixRGB(r, g, b);
-            Pixel *cell = frame + cy * CELL * WINDOWW + cx * CELL;
-            for (int j = 0; j < CELL; j++)
-                std::fill_n(cell + j * WINDOWW, CELL, colour);
         }
+    }
 }
 
 // Four dots trailing from each cell's corner against the field, brighter where it is
@@ -157,10 +318,11 @@ void Renderer::RenderFire()
 {
     if (!(renderMode & FIREMODE))
         return;
-    int kernel[12][12];
+    KernelRow kernel[12];
     for (int ky = 0; ky < 12; ky++)
         for (int kx = 0; kx < 12; kx++)
-            kernel[ky][kx] = KernelAlpha(highlightElement ? fireAlpha[ky][kx] / 2 : fireAlpha[ky][kx]);
+            kernel[ky][kx / 4][kx % 4] =
+                KernelAlpha(highlightElement ? fireAlpha[ky][kx] / 2 : fireAlpha[ky][kx]);
     // Only burning cells are drawn: each spreads over 12 × 12 pixels around its own.
     for (int cy = 0; cy < YCELLS; cy++)
     {
@@ -172,17 +334,20 @@ void Renderer::RenderFire()
             const int r = fireRed[cy][cx], g = fireGreen[cy][cx], b = fireBlue[cy][cx];
             if (!(r | g | b))
                 continue;
+            const int left = cx * CELL - 4;
             for (int ky = 0; ky < 12; ky++)
             {
                 const int y = cy * CELL - 4 + ky;
                 if (y < 0)
                     continue;
-                for (int kx = 0; kx < 12; kx++)
+                Pixel *row = frame + y * WINDOWW;
+                if (left >= 0)
                 {
-                    const int x = cx * CELL - 4 + kx;
-                    if (x >= 0)
-                        AddPixelUnchecked(x, y, r, g, b, kernel[ky][kx]);
+                    AddKernelRow(row + left, kernel[ky], r, g, b);
+                    continue;
                 }
+                for (int kx = -left; kx < 12; kx++)
+                    row[left + kx] = PixelAdd(row[left + kx], r, g, b, kernel[ky][kx / 4][kx % 4]);
             }
         }
     }
@@ -253,42 +418,58 @@ void Renderer::DrawGravityZones()
 // Each channel of a pixel is taken from the source displaced against the field, red
 // least and blue most, and added onto the target; a pixel any of whose three samples
 // falls outside the area keeps its target value.
+//
+// A sample coordinate is trunc(p + 0.5 − m·g) for a pixel p, a factor m of 0.75, 0.875
+// or 1 and a float g; that sum is exact in double, so it equals p + floor(0.5 − m·g)
+// wherever it is not negative, and a sum in (−1, 0) truncates to 0. The floors are
+// taken once a cell; the pixels only add integers.
 void Renderer::RenderGravityLensing(const Pixel *source)
 {
     if (!simulation || !source)
         return;
     const float *fieldX = simulation->gravityX, *fieldY = simulation->gravityY;
-    for (int y = 0; y < YRES; y++)
-    {
-        Pixel *row = frame + y * WINDOWW;
-        const double py = y + 0.5;
-        const int cy = y / CELL;
+    constexpr double FACTORS[3] = {0.75, 0.875, 1.0};
+    for (int cy = 0; cy < YCELLS; cy++)
         for (int cx = 0; cx < XCELLS; cx++)
         {
-            const double gx = fieldX[cy * XCELLS + cx], gy = fieldY[cy * XCELLS + cx];
-            // 0.75, 0.875 and 1 times a float are exact in double, as the spec'd sums need.
-            const double rdx = 0.75 * gx, gdx = 0.875 * gx, bdx = gx;
-            const int ry = LensPosition(py - 0.75 * gy), gyPos = LensPosition(py - 0.875 * gy);
-            const int by = LensPosition(py - gy);
-            const bool rowsInside =
-                ry >= 0 && ry < YRES && gyPos >= 0 && gyPos < YRES && by >= 0 && by < YRES;
-            if (!rowsInside)
+            const float gx = fieldX[cy * XCELLS + cx], gy = fieldY[cy * XCELLS + cx];
+            LensShift shiftX[3], shiftY[3];
+            bool usable = true;
+            for (int k = 0; k < 3; k++)
+                usable =
+                    usable && shiftX[k].Set(0.5 - FACTORS[k] * gx) && shiftY[k].Set(0.5 - FACTORS[k] * gy);
+            if (!usable)
                 continue;
-            const Pixel *redRow = source + ry * WINDOWW, *greenRow = source + gyPos * WINDOWW;
-            const Pixel *blueRow = source + by * WINDOWW;
-            for (int x = cx * CELL; x < cx * CELL + CELL; x++)
+            for (int j = 0; j < CELL; j++)
             {
-                const double px = x + 0.5;
-                const int rx = LensPosition(px - rdx), gxPos = LensPosition(px - gdx);
-                const int bx = LensPosition(px - bdx);
-                if (rx < 0 || rx >= XRES || gxPos < 0 || gxPos >= XRES || bx < 0 || bx >= XRES)
+                const int y = cy * CELL + j;
+                int rows[3];
+                if (!shiftY[0].Sample(y, YRES, rows[0]) || !shiftY[1].Sample(y, YRES, rows[1]) ||
+                    !shiftY[2].Sample(y, YRES, rows[2]))
                     continue;
-                const Pixel sample =
-                    (redRow[rx] & 0xFF0000) | (greenRow[gxPos] & 0x00FF00) | (blueRow[bx] & 0xFF);
-                row[x] = AddSaturated(row[x], sample);
+                const Pixel *redRow = source + rows[0] * WINDOWW, *greenRow = source + rows[1] * WINDOWW;
+                const Pixel *blueRow = source + rows[2] * WINDOWW;
+                Pixel *target = frame + y * WINDOWW;
+                const int left = cx * CELL;
+                if (shiftX[0].Inside(left, XRES) && shiftX[1].Inside(left, XRES) &&
+                    shiftX[2].Inside(left, XRES))
+                {
+                    AddSamples4(target + left, redRow + left + shiftX[0].whole,
+                                greenRow + left + shiftX[1].whole, blueRow + left + shiftX[2].whole);
+                    continue;
+                }
+                for (int x = left; x < left + CELL; x++)
+                {
+                    int columns[3];
+                    if (!shiftX[0].Sample(x, XRES, columns[0]) || !shiftX[1].Sample(x, XRES, columns[1]) ||
+                        !shiftX[2].Sample(x, XRES, columns[2]))
+                        continue;
+                    const Pixel sample = (redRow[columns[0]] & 0xFF0000) | (greenRow[columns[1]] & 0x00FF00) |
+                                         (blueRow[columns[2]] & 0x0000FF);
+                    target[x] = AddSaturated(target[x], sample);
+                }
             }
         }
-    }
 }
 
 void Renderer::ApplyGravityLensing()

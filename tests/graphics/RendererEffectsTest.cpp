@@ -2,9 +2,12 @@
 // zones and lensing at exact pixels of a cleared frame.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "RendererFieldsScene.h"
+#include "simulation/Numeric.h"
 #include "simulation/elements/ElementTypes.h"
 
 namespace
@@ -102,6 +105,47 @@ TEST_F(RendererEffectsTest, FirstAirBitPresentChoosesTheLook)
     FillFrame(0x123456);
     ren->DrawAir();
     EXPECT_EQ(At(X0, Y0), 0x123456u) << "no air bit, no air";
+}
+
+// Every cell of a field of awkward values (range ends, signed zeros, infinities, NaN,
+// values just beside the ends) against the displays' table, worked out cell by cell.
+TEST_F(RendererEffectsTest, AirDisplaysMatchTheirTableOnEveryCell)
+{
+    const float values[] = {0.0f,   -0.0f,   4.0f,     -4.0f,     8.0f,   -8.0f, 7.99f,  8.01f,
+                            16.0f,  -16.0f,  20.0f,    24.0f,     -24.0f, 23.9f, 1e-30f, -1e-30f,
+                            300.0f, -300.0f, INFINITY, -INFINITY, NAN,    0.031f};
+    const int n = int(std::size(values));
+    for (int cy = 0; cy < YCELLS; cy++)
+        for (int cx = 0; cx < XCELLS; cx++)
+        {
+            sim->pressure[cy][cx] = values[(cx + cy) % n];
+            sim->velocityX[cy][cx] = values[(cx * 7 + cy) % n];
+            sim->velocityY[cy][cx] = values[(cx + cy * 5) % n];
+        }
+    auto S = [](float v, float high) { return ScaleToByte(v, 0.0f, high); };
+    for (const unsigned display : {DISPLAY_AIRP, DISPLAY_AIRV, DISPLAY_AIRC})
+    {
+        ren->SetDisplayModes({display});
+        ren->DrawAir();
+        for (int cy = 0; cy < YCELLS; cy++)
+            for (int cx = 0; cx < XCELLS; cx++)
+            {
+                const float p = sim->pressure[cy][cx];
+                const float vx = std::fabs(sim->velocityX[cy][cx]), vy = std::fabs(sim->velocityY[cy][cx]);
+                Pixel expected;
+                if (display == DISPLAY_AIRP)
+                    expected = PixRGB(p > 0 ? S(p, 8) : 0, 0, p > 0 ? 0 : S(-p, 8));
+                else if (display == DISPLAY_AIRV)
+                    expected = PixRGB(S(vx, 8), S(p, 8), S(vy, 8));
+                else
+                    expected = PixRGB(std::min(255, S(vx, 24) + S(vy, 20) + (p > 0 ? S(p, 16) : 0)),
+                                      std::min(255, S(vx, 20) + S(vy, 24)),
+                                      std::min(255, S(vx, 24) + S(vy, 20) + (p > 0 ? 0 : S(-p, 16))));
+                ASSERT_EQ(At(cx * CELL + 3, cy * CELL + 2), expected)
+                    << "display " << display << " cell " << cx << ", " << cy << ": p " << p << " vx " << vx
+                    << " vy " << vy;
+            }
+    }
 }
 
 TEST_F(RendererEffectsTest, GravityFieldDotsTrailAgainstTheField)
