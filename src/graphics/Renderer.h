@@ -6,7 +6,7 @@
 //   Renderer.cpp           construction, mode lists and words, one frame, frame services
 //   RendererPrimitives.cpp the drawing primitives over the current target
 //   RendererParticles.cpp  particles, their graphics cache, the grid and stick figures
-//   RendererWalls.cpp      walls
+//   RendererWalls.cpp      walls and the wall icons
 //   RendererEffects.cpp    air, gravity field, fire, flash, gravity zones, lensing
 //   RendererSigns.cpp      signs and the zoom window
 //

@@ -108,6 +108,7 @@ inline Pixel AddSaturated(Pixel a, Pixel b)
     const Pixel result = (sum ^ highs) | carry;        // high bit set where it overflowed
     return result | ((carry >> 7) * 0xFF);             // those bytes saturate at 255
 }
+
 // One row of air colours: the look gives each cell's channels, dimmed to a tenth while
 // an element is highlighted.
 template <class Look> void AirColours(Pixel (&colours)[XCELLS], bool dim, Look &&look)

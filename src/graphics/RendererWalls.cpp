@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "graphics/ImageBuffer.h"
 #include "graphics/Renderer.h"
@@ -132,7 +134,7 @@ WallLook LookOf(const WallType &wall, int type, bool charged, bool highlight)
     return look;
 }
 
-// A pixel in the cell grid's image: the fire planes take v·255 >> 8 per channel.
+// One channel of a glow colour as the fire planes take it: v·255 >> 8.
 unsigned char GlowChannel(int colour, int shift)
 {
     return (unsigned char)((((colour >> shift) & 0xFF) * 255) >> 8);
