@@ -1,12 +1,17 @@
-// Drawing whole frames of fixed scenes: the game view's ClearScreen and
-// RenderSimulation, in the default modes and with persistent trails.
+// Drawing whole frames of fixed scenes (the game view's ClearScreen and RenderSimulation,
+// in the default modes and with persistent trails), and the walls, air, fire and lensing
+// passes one at a time.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "BenchScenes.h"
 #include "graphics/Canvas.h"
 #include "graphics/Renderer.h"
+#include "simulation/Random.h"
 
 namespace
 {
@@ -50,4 +55,131 @@ void BM_RenderFullField(benchmark::State &state)
     RenderFrames(state, *sim, state.range(0) != 0);
 }
 BENCHMARK(BM_RenderFullField)->Arg(0)->Arg(1)->ArgName("persistent")->Unit(benchmark::kMillisecond);
+} // namespace
+
+// The passes one at a time over fields written straight into the grids.
+namespace
+{
+struct PassScene
+{
+    std::unique_ptr<Simulation> sim = std::make_unique<Simulation>();
+    Canvas canvas;
+    std::unique_ptr<Renderer> ren = std::make_unique<Renderer>(&canvas, sim.get());
+};
+
+PassScene &SharedPassScene()
+{
+    static PassScene scene;
+    return scene;
+}
+
+// Arguments: 0 an empty wall map, 1 every cell a WALL (draw style 3).
+void BM_DrawWalls(benchmark::State &state)
+{
+    PassScene &scene = SharedPassScene();
+    std::memset(scene.sim->wallMap, state.range(0) ? WL_WALL : 0, sizeof(scene.sim->wallMap));
+    for (auto _ : state)
+    {
+        scene.ren->DrawWalls();
+        benchmark::DoNotOptimize(scene.ren->frame[100 * WINDOWW + 100]);
+        benchmark::ClobberMemory();
+    }
+    std::memset(scene.sim->wallMap, 0, sizeof(scene.sim->wallMap));
+}
+BENCHMARK(BM_DrawWalls)->Arg(0)->Arg(1)->ArgName("full")->Unit(benchmark::kMillisecond);
+
+// Smooth swirls of pressure, wind and ambient heat over the whole grid.
+void Stir(Simulation &sim)
+{
+    for (int y = 0; y < YCELLS; y++)
+        for (int x = 0; x < XCELLS; x++)
+        {
+            const float u = float(x) * 0.05f, v = float(y) * 0.07f;
+            sim.pressure[y][x] = 20.0f * std::sin(u) * std::cos(v);
+            sim.velocityX[y][x] = 6.0f * std::cos(u + v);
+            sim.velocityY[y][x] = 6.0f * std::sin(u - 2.0f * v);
+            sim.ambientHeat[y][x] = 295.15f + 2000.0f * std::sin(0.5f * u) * std::sin(v);
+        }
+}
+
+// Arguments: the display bit (2 pressure, 4 velocity, 8 heat, 1 alternative velocity).
+void BM_DrawAir(benchmark::State &state)
+{
+    PassScene &scene = SharedPassScene();
+    Stir(*scene.sim);
+    scene.sim->aheatEnable = 1;
+    scene.ren->SetDisplayModes({unsigned(state.range(0))});
+    for (auto _ : state)
+    {
+        scene.ren->DrawAir();
+        benchmark::DoNotOptimize(scene.ren->frame[100 * WINDOWW + 100]);
+        benchmark::ClobberMemory();
+    }
+    scene.ren->SetDisplayModes({});
+}
+BENCHMARK(BM_DrawAir)
+    ->Arg(DISPLAY_AIRP)
+    ->Arg(DISPLAY_AIRV)
+    ->Arg(DISPLAY_AIRH)
+    ->Arg(DISPLAY_AIRC)
+    ->ArgName("display")
+    ->Unit(benchmark::kMillisecond);
+
+// Arguments: the percentage of cells burning at the start of every pass (the planes
+// are put back each time, which costs about as much as a copy of 270 kB).
+void BM_RenderFire(benchmark::State &state)
+{
+    PassScene &scene = SharedPassScene();
+    Renderer &ren = *scene.ren;
+    unsigned char red[YCELLS][XCELLS], green[YCELLS][XCELLS], blue[YCELLS][XCELLS];
+    RandomGenerator random(5);
+    for (int y = 0; y < YCELLS; y++)
+        for (int x = 0; x < XCELLS; x++)
+        {
+            const bool burning = int(random.Next() % 100) < state.range(0);
+            red[y][x] = burning ? (unsigned char)(100 + random.Next() % 150) : 0;
+            green[y][x] = burning ? (unsigned char)(random.Next() % 120) : 0;
+            blue[y][x] = burning ? (unsigned char)(random.Next() % 40) : 0;
+        }
+    for (auto _ : state)
+    {
+        std::memcpy(ren.fireRed, red, sizeof(red));
+        std::memcpy(ren.fireGreen, green, sizeof(green));
+        std::memcpy(ren.fireBlue, blue, sizeof(blue));
+        ren.RenderFire();
+        benchmark::DoNotOptimize(ren.frame[100 * WINDOWW + 100]);
+        benchmark::ClobberMemory();
+    }
+    ren.ClearAccumulation();
+}
+BENCHMARK(BM_RenderFire)->Arg(0)->Arg(10)->ArgName("percent")->Unit(benchmark::kMillisecond);
+
+// The field of a point mass at the centre of the area, softened near it, strong enough
+// to displace samples by up to a few dozen pixels.
+void BM_RenderGravityLensing(benchmark::State &state)
+{
+    PassScene &scene = SharedPassScene();
+    Simulation &sim = *scene.sim;
+    for (int y = 0; y < YCELLS; y++)
+        for (int x = 0; x < XCELLS; x++)
+        {
+            const float dx = float(x - XCELLS / 2), dy = float(y - YCELLS / 2);
+            const float r2 = dx * dx + dy * dy + 25.0f;
+            const float g = 2000.0f / (r2 * std::sqrt(r2));
+            sim.gravityX[y * XCELLS + x] = -g * dx;
+            sim.gravityY[y * XCELLS + x] = -g * dy;
+        }
+    RandomGenerator random(9);
+    for (int k = 0; k < WINDOWW * WINDOWH; k++)
+        scene.ren->warpFrame[k] = Pixel(random.Next()) & 0xFFFFFF;
+    for (auto _ : state)
+    {
+        scene.ren->RenderGravityLensing(scene.ren->warpFrame);
+        benchmark::DoNotOptimize(scene.ren->frame[100 * WINDOWW + 100]);
+        benchmark::ClobberMemory();
+    }
+    std::fill(sim.gravityX, sim.gravityX + XCELLS * YCELLS, 0.0f);
+    std::fill(sim.gravityY, sim.gravityY + XCELLS * YCELLS, 0.0f);
+}
+BENCHMARK(BM_RenderGravityLensing)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -6,7 +6,7 @@
 //   Renderer.cpp           construction, mode lists and words, one frame, frame services
 //   RendererPrimitives.cpp the drawing primitives over the current target
 //   RendererParticles.cpp  particles, their graphics cache, the grid and stick figures
-//   RendererWalls.cpp      walls
+//   RendererWalls.cpp      walls and the wall icons
 //   RendererEffects.cpp    air, gravity field, fire, flash, gravity zones, lensing
 //   RendererSigns.cpp      signs and the zoom window
 //
@@ -24,18 +24,12 @@
 #include "graphics/RenderPreset.h"
 #include "simulation/Random.h"
 #include "simulation/SimulationConfig.h"
+#include "ui/Point.h"
 
 class Canvas;
 class ImageBuffer;
 class Simulation;
 struct Particle;
-
-// A position in pixels of the frame or the simulation area.
-struct RendererPoint
-{
-    int X = 0;
-    int Y = 0;
-};
 
 class Renderer
 {
@@ -64,10 +58,10 @@ public:
     bool blackDecorations;
     bool debugLines; // allows the portal and wireless lines of EFFECT_DBGLINES
     Pixel sampledColour;
-    int highlightElement;        // type shown highlighted while all else is dimmed; 0 off
-    RendererPoint mousePosition; // simulation coordinates, set every frame
-    RendererPoint zoomWindowPosition;
-    RendererPoint zoomScopePosition;
+    int highlightElement;         // type shown highlighted while all else is dimmed; 0 off
+    ui::Point mousePosition;      // simulation coordinates, set every frame
+    ui::Point zoomWindowPosition; // top-left of the magnified window
+    ui::Point zoomScopePosition;  // top-left of the magnified area
     int zoomScopeSize;
     bool zoomEnabled;
     int zoomFactor;
@@ -127,6 +121,15 @@ public:
 
     void PrepareFireKernel(float intensity);
     void ApplyGravityLensing();
+
+    // Blends the colour onto the four side neighbours of (x, y) at alpha 112 and the
+    // four diagonal ones at 64, clipped to the frame; (x, y) itself is not touched.
+    void DrawGlowCross(int x, int y, int r, int g, int b);
+
+    // The tool-button picture of a wall type as a new width × height image (the caller
+    // deletes it); null for a type outside the wall table. Reads only a copy of the
+    // static wall table, made once on first use, so any thread may call it.
+    static ImageBuffer *WallIcon(int wallType, int width, int height);
 
     // The canvas primitives, drawing into the current target.
     void BlendPixel(int x, int y, int r, int g, int b, int a);
@@ -196,4 +199,7 @@ private:
     void DrawOrbit(const Particle &part, int nx, int ny, const ParticleLook &look, int portalType);
     void DrawChannelLines(int i, int nx, int ny);
     void AccumulateFire(int nx, int ny, const ParticleLook &look);
+
+    void DrawStreamline(int cx, int cy);
+    void FadeFire();
 };

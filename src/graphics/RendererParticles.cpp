@@ -472,7 +472,9 @@ void Renderer::DrawOrbit(const Particle &part, int nx, int ny, const ParticleLoo
 void Renderer::DrawChannelLines(int i, int nx, int ny)
 {
     const Simulation &sim = *simulation;
-    if (nx != mousePosition.X || ny != mousePosition.Y || ID(sim.pmap[ny][nx]) != i)
+    // An empty entry names no particle, not particle 0.
+    const int entry = sim.pmap[ny][nx];
+    if (nx != mousePosition.X || ny != mousePosition.Y || !entry || ID(entry) != i)
         return;
     const Particle &part = sim.parts[i];
     const int channel = TruncateToInt((part.temp - 73.15f) * 0.01f + 1);

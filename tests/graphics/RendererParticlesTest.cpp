@@ -582,6 +582,26 @@ TEST_F(RendererParticlesTest, ChannelLinesLinkThePortalUnderTheCursor)
     EXPECT_EQ(At(110, 100), 0u) << "only the particle exactly under the cursor";
 }
 
+// An empty map entry names no particle: particle 0 under the cursor but missing from
+// the map draws no lines.
+TEST_F(RendererParticlesTest, ChannelLinesNeedTheMapEntryOfTheParticle)
+{
+    Override(PT_PRTI).Graphics = &TestGraphics;
+    Override(PT_PRTO).Graphics = nullptr;
+    testLook.pixelMode = PMODE_FLAT | EFFECT_DBGLINES;
+    Particle &portal = Place(PT_PRTI, 100, 100);
+    ASSERT_EQ(IndexOf(portal), 0);
+    portal.temp = 273.15f;
+    Place(PT_PRTO, 120, 100).temp = 280.0f;
+    sim->pmap[100][100] = 0;
+    ren->SetRenderModes({RENDER_BASC | EFFECT_DBGLINES});
+    ren->debugLines = true;
+    ren->mousePosition = {100, 100};
+    ren->RenderParticles();
+    EXPECT_EQ(At(110, 100), 0u);
+    EXPECT_EQ(LitPixels(), 2);
+}
+
 TEST_F(RendererParticlesTest, StickFiguresHaveHeadLegsAndJets)
 {
     Override(PT_STKM).Graphics = &TestGraphics;

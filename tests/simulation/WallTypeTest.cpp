@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "graphics/ImageBuffer.h"
+#include "graphics/Renderer.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Simulation.h"
 #include "simulation/WallType.h"
@@ -121,5 +124,22 @@ TEST(WallTypeTest, SimulationKeepsCopiesOfBothTables)
     for (const WallType &wall : sim->wallTypes)
         identifiers.insert(wall.Identifier);
     EXPECT_EQ(identifiers.size(), 18u);
+}
+// The game screen makes every tool button's picture through the row's generator.
+TEST(WallTypeTest, EveryRowMakesTheRenderersIconOfItsType)
+{
+    int count = 0;
+    std::unique_ptr<WallType[]> table(BuildWallTable(&count));
+    for (int type = 0; type < count; type++)
+    {
+        SCOPED_TRACE(table[type].Identifier);
+        ASSERT_NE(table[type].IconGenerator, nullptr);
+        std::unique_ptr<ImageBuffer> made(table[type].IconGenerator(26, 14));
+        std::unique_ptr<ImageBuffer> expected(Renderer::WallIcon(type, 26, 14));
+        ASSERT_TRUE(made && expected);
+        ASSERT_EQ(made->Width, 26);
+        ASSERT_EQ(made->Height, 14);
+        EXPECT_TRUE(std::equal(made->Buffer, made->Buffer + 26 * 14, expected->Buffer));
+    }
 }
 } // namespace
