@@ -1,0 +1,296 @@
+// The preferences store of Client: dotted-key lookup and update, the typed getters,
+// and reading and writing the preferences file with the "User" block.
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "client/Client.h"
+
+namespace
+{
+const char *ElevationText(int elevation)
+{
+    switch (elevation)
+    {
+    case User::ElevationAdmin:
+        return "Admin";
+    case User::ElevationModerator:
+        return "Mod";
+    default:
+        return "None";
+    }
+}
+
+int ElevationFromText(const std::string &text)
+{
+    if (text == "Admin")
+        return User::ElevationAdmin;
+    if (text == "Mod")
+        return User::ElevationModerator;
+    return User::ElevationNone;
+}
+
+// Writes the bytes to a new file of a unique name beside path (owner read and write
+// only, created exclusively so no link is followed), flushes it and renames it over
+// path. Nothing is left behind on failure.
+bool ReplaceFile(const std::string &path, const std::string &bytes)
+{
+    std::string temporary = path + ".XXXXXX";
+    const int file = mkstemp(temporary.data());
+    if (file < 0)
+        return false;
+    bool good = fchmod(file, S_IRUSR | S_IWUSR) == 0;
+    size_t written = 0;
+    while (good && written < bytes.size())
+    {
+        const ssize_t step = write(file, bytes.data() + written, bytes.size() - written);
+        if (step < 0 && errno == EINTR)
+            continue;
+        if (step <= 0)
+            good = false;
+        else
+            written += size_t(step);
+    }
+    good = good && fsync(file) == 0;
+    good = close(file) == 0 && good;
+    good = good && rename(temporary.c_str(), path.c_str()) == 0;
+    if (!good)
+        unlink(temporary.c_str());
+    return good;
+}
+} // namespace
+
+Json::Value Client::LookupPref(const Json::Value &document, std::string key, Json::Value defaultValue)
+{
+    try
+    {
+        const size_t dot = key.find('.');
+        if (dot == std::string::npos)
+            return document.get(key, defaultValue);
+        // A missing member reads as null, and a null level like a missing one.
+        const Json::Value child = document.get(key.substr(0, dot), Json::Value());
+        return LookupPref(child, key.substr(dot + 1), defaultValue);
+    }
+    catch (const std::exception &)
+    {
+        return defaultValue;
+    }
+}
+
+Json::Value Client::SetPrefInTree(Json::Value document, std::string key, Json::Value value)
+{
+    const size_t dot = key.find('.');
+    if (dot == std::string::npos)
+    {
+        document[key] = value;
+        return document;
+    }
+    const std::string head = key.substr(0, dot);
+    const Json::Value child = LookupPref(document, head, Json::Value());
+    document[head] = SetPrefInTree(child, key.substr(dot + 1), value);
+    return document;
+}
+
+template <typename T, typename Convert>
+T Client::GetPrefScalar(const std::string &key, T defaultValue, Convert convert)
+{
+    Json::Value found;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        found = LookupPref(preferences, key, Json::Value(defaultValue));
+    }
+    try
+    {
+        return convert(found);
+    }
+    catch (const std::exception &)
+    {
+        return defaultValue;
+    }
+}
+
+template <typename T, typename Convert>
+std::vector<T> Client::GetPrefArray(const std::string &key, Convert convert)
+{
+    Json::Value found;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        found = LookupPref(preferences, key, Json::Value());
+    }
+    std::vector<T> values;
+    try
+    {
+        for (Json::ArrayIndex i = 0; i < found.size(); i++)
+            values.push_back(convert(found[i]));
+    }
+    catch (const std::exception &)
+    {
+        return {}; // never a partial array
+    }
+    return values;
+}
+
+std::string Client::GetPrefString(std::string key, std::string defaultValue)
+{
+    return GetPrefScalar<std::string>(key, defaultValue, [](const Json::Value &v) { return v.asString(); });
+}
+
+double Client::GetPrefNumber(std::string key, double defaultValue)
+{
+    return GetPrefScalar<double>(key, defaultValue, [](const Json::Value &v) { return v.asDouble(); });
+}
+
+int Client::GetPrefInteger(std::string key, int defaultValue)
+{
+    return GetPrefScalar<int>(key, defaultValue, [](const Json::Value &v) { return v.asInt(); });
+}
+
+unsigned int Client::GetPrefUInteger(std::string key, unsigned int defaultValue)
+{
+    return GetPrefScalar<unsigned int>(key, defaultValue, [](const Json::Value &v) { return v.asUInt(); });
+}
+
+bool Client::GetPrefBool(std::string key, bool defaultValue)
+{
+    return GetPrefScalar<bool>(key, defaultValue, [](const Json::Value &v) { return v.asBool(); });
+}
+
+std::vector<double> Client::GetPrefNumberArray(std::string key)
+{
+    return GetPrefArray<double>(key, [](const Json::Value &v) { return v.asDouble(); });
+}
+
+std::vector<int> Client::GetPrefIntegerArray(std::string key)
+{
+    return GetPrefArray<int>(key, [](const Json::Value &v) { return v.asInt(); });
+}
+
+std::vector<unsigned int> Client::GetPrefUIntegerArray(std::string key)
+{
+    return GetPrefArray<unsigned int>(key, [](const Json::Value &v) { return v.asUInt(); });
+}
+
+std::vector<std::string> Client::GetPrefStringArray(std::string key)
+{
+    return GetPrefArray<std::string>(key, [](const Json::Value &v) { return v.asString(); });
+}
+
+std::vector<bool> Client::GetPrefBoolArray(std::string key)
+{
+    return GetPrefArray<bool>(key, [](const Json::Value &v) { return v.asBool(); });
+}
+
+void Client::SetPrefUnlocked(const std::string &key, const Json::Value &value)
+{
+    // Every change is made on copies and assigned at the end, so a failing set leaves
+    // the document as it was.
+    try
+    {
+        const size_t dot = key.find('.');
+        if (dot == std::string::npos)
+        {
+            preferences[key] = value;
+            return;
+        }
+        const std::string head = key.substr(0, dot);
+        const Json::Value child = preferences[head];
+        preferences[head] = SetPrefInTree(child, key.substr(dot + 1), value);
+    }
+    catch (const std::exception &)
+    {
+    }
+}
+
+void Client::SetPref(std::string key, Json::Value value)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    SetPrefUnlocked(key, value);
+}
+
+void Client::SetPrefArray(std::string key, std::vector<Json::Value> values)
+{
+    Json::Value array;
+    for (Json::Value &value : values)
+        array.append(std::move(value));
+    std::lock_guard<std::mutex> lock(mutex);
+    SetPrefUnlocked(key, array);
+}
+
+void Client::ReadPreferences()
+{
+    std::ifstream file(preferencesPath, std::ios::binary);
+    if (!file.is_open())
+    {
+        firstRun = true;
+        return;
+    }
+    bool parsed = false;
+    try
+    {
+        preferences.clear();
+        file >> preferences;
+        parsed = true;
+    }
+    catch (const std::exception &error)
+    {
+        // No user then; the document keeps what the parser left in it.
+        std::cerr << error.what() << std::endl;
+    }
+    try
+    {
+        if (parsed)
+            ReadUserBlock();
+    }
+    catch (const std::exception &)
+    {
+    }
+    firstRun = false;
+}
+
+void Client::ReadUserBlock()
+{
+    // The accesses add missing members as null; the block is written back anyway.
+    Json::Value &block = preferences["User"];
+    const int id = block["ID"].asInt();
+    const std::string username = block["Username"].asString();
+    const std::string sessionID = block["SessionID"].asString();
+    const std::string sessionKey = block["SessionKey"].asString();
+    const std::string elevation = block["Elevation"].asString();
+    authUser = User(id, username, sessionID, sessionKey, ElevationFromText(elevation));
+}
+
+void Client::WritePreferences()
+{
+    std::string text;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        // A document that is neither an object nor null cannot hold the block; it is
+        // written as it stands. A "User" member that is no object is replaced.
+        if (preferences.isObject() || preferences.isNull())
+        {
+            Json::Value &block = preferences["User"];
+            if (authUser.UserID)
+            {
+                if (!block.isObject())
+                    block = Json::Value(Json::objectValue);
+                block["ID"] = authUser.UserID;
+                block["SessionID"] = authUser.SessionID;
+                block["SessionKey"] = authUser.SessionKey;
+                block["Username"] = authUser.Username;
+                block["Elevation"] = ElevationText(authUser.UserElevation);
+            }
+            else
+                block = Json::Value();
+        }
+        std::ostringstream out;
+        out << preferences;
+        text = out.str();
+    }
+    ReplaceFile(preferencesPath, text);
+}
