@@ -2,6 +2,8 @@
 // own pixel layout, else each channel moved into the surface's format; optionally
 // doubled, optionally composed as a red-cyan anaglyph.
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "SdlFrontEnd.h"
@@ -12,9 +14,33 @@ namespace
 // One composed row, reused from frame to frame (main thread only).
 Pixel composedRow[WINDOWW];
 
+// ⌊0.69·a + 0.3·m⌋ as single precision gives it equals (69·a + 30·m) / 100 in integers
+// for every pair of bytes (checked over all of them), which the compiler can vectorise.
+inline int Mixed(int a, int m)
+{
+    return (69 * a + 30 * std::min(m, 255)) / 100;
+}
+
+inline Pixel ComposeAnaglyph(Pixel left, Pixel right)
+{
+    return PixRGB(Mixed(PixR(left), PixG(left) + PixB(left)), 30 * PixG(right) / 100,
+                  Mixed(PixB(right), PixR(right) + PixG(right)));
+}
+
 void ComposeAnaglyphRow(const Pixel *frame, int y, int depth)
 {
-    for (int x = 0; x < WINDOWW; x++)
+    const Pixel *row = frame + y * WINDOWW;
+    // Columns whose two samples both lie inside the frame need no tests.
+    const int first = std::min(WINDOWW, std::abs(depth));
+    const int last = std::max(first, WINDOWW - std::abs(depth));
+    for (int x = 0; x < first; x++)
+        composedRow[x] = AnaglyphPixel(frame, x, y, depth);
+    const Pixel *__restrict left = row - depth;
+    const Pixel *__restrict right = row + depth;
+    Pixel *__restrict out = composedRow;
+    for (int x = first; x < last; x++)
+        out[x] = ComposeAnaglyph(left[x], right[x]);
+    for (int x = last; x < WINDOWW; x++)
         composedRow[x] = AnaglyphPixel(frame, x, y, depth);
 }
 
@@ -57,9 +83,19 @@ void WriteNativeRow(Uint8 *destination, int pitch, const Pixel *source, int colu
         std::memcpy(row, source, std::size_t(columns) * sizeof(Pixel));
         return;
     }
-    for (int x = 0; x < columns; x++)
-        for (int k = 0; k < scale; k++)
-            row[x * scale + k] = source[x];
+    if (scale == 2)
+    {
+        // Each frame pixel as one 8-byte store of the pixel twice.
+        for (int x = 0; x < columns; x++)
+        {
+            const std::uint64_t pair = std::uint64_t(source[x]) * 0x100000001ull;
+            std::memcpy(row + 2 * x, &pair, sizeof pair);
+        }
+    }
+    else
+        for (int x = 0; x < columns; x++)
+            for (int k = 0; k < scale; k++)
+                row[x * scale + k] = source[x];
     for (int k = 1; k < scale; k++)
         std::memcpy(destination + k * pitch, row, std::size_t(columns) * scale * sizeof(Uint32));
 }
@@ -81,6 +117,7 @@ void WriteConvertedRow(Uint8 *destination, int pitch, const Pixel *source, int c
 
 Pixel AnaglyphPixel(const Pixel *frame, int x, int y, int depth)
 {
+    // The table holds exactly these single-precision results; this form is the rule.
     const int leftX = x - depth;
     const int rightX = x + depth;
     const Pixel left = leftX >= 0 && leftX < WINDOWW ? frame[y * WINDOWW + leftX] : 0;

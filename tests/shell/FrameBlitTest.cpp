@@ -168,3 +168,35 @@ TEST(WindowIcon, MaskFollowsThePicture)
     EXPECT_TRUE(shown(0, 24));
     ASSERT_NE(WindowIconPixels(), nullptr);
 }
+
+TEST(FrameBlit, AnaglyphRowsFollowThePixelRule)
+{
+    const std::vector<Pixel> frame = PatternFrame();
+    SurfacePtr surface = Native(1);
+    ASSERT_TRUE(surface);
+    for (int depth : {3, -7})
+    {
+        BlitFrame(surface.get(), frame.data(), 1, depth);
+        for (int y : {0, 255, 939})
+            for (int x = 0; x < WINDOWW; x++)
+                ASSERT_EQ(At32(surface.get(), x, y), AnaglyphPixel(frame.data(), x, y, depth)) << x << "," << y;
+    }
+}
+
+TEST(FrameBlit, AnaglyphCoversEveryChannelPair)
+{
+    // Row y, column x: the mixed channel's own value y against every other value x & 0xFF.
+    for (int which = 0; which < 2; which++)
+    {
+        std::vector<Pixel> frame(WINDOWW * WINDOWH, 0);
+        for (int y = 0; y < 256; y++)
+            for (int x = 0; x < WINDOWW; x++)
+                frame[y * WINDOWW + x] = which == 0 ? PixRGB(y, x & 0xFF, 0) : PixRGB(x & 0xFF, 0, y);
+        SurfacePtr surface = Native(1);
+        ASSERT_TRUE(surface);
+        BlitFrame(surface.get(), frame.data(), 1, 2);
+        for (int y = 0; y < 256; y++)
+            for (int x = 0; x < WINDOWW; x++)
+                ASSERT_EQ(At32(surface.get(), x, y), AnaglyphPixel(frame.data(), x, y, 2)) << x << "," << y;
+    }
+}
