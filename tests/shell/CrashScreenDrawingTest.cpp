@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <string>
+#include <thread>
 
 #include "CrashScreen.h"
 #include "client/OnlineAddresses.h"
@@ -58,4 +62,53 @@ TEST_F(CrashScreenDrawing, PlacesDoNotDependOnTheMessage)
     const int x = FirstTextColumn(398);
     EXPECT_EQ(FirstTextColumn(370), x);
     EXPECT_EQ(FirstTextColumn(384), x);
+}
+
+// The signal roads, in child processes: no window exists, so the screen's loop only waits.
+TEST(FatalSignals, OtherSignalsReturnAtOnce)
+{
+    HandleFatalSignal(SIGUSR1);
+    HandleFatalSignal(SIGTERM);
+    SUCCEED();
+}
+
+TEST(FatalSignalsDeathTest, ASecondFatalSignalEndsTheProcessWithStatus255)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            InstallFatalSignalHandlers();
+            // The second fault comes while the screen for the first is up.
+            std::thread([] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                raise(SIGABRT);
+            }).detach();
+            raise(SIGSEGV);
+        },
+        testing::ExitedWithCode(255), "");
+}
+
+TEST(FatalSignalsDeathTest, AFaultOnAWorkerParksItAndTheMainThreadShowsTheScreen)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            InstallFatalSignalHandlers();
+            static std::atomic<int> mainThreadPasses{0};
+            std::thread([] { raise(SIGFPE); }).detach();
+            // A watcher: the main thread's count stands still once the crash screen's
+            // loop has taken it over.
+            std::thread([] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                const int seen = mainThreadPasses.load();
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                _exit(mainThreadPasses.load() == seen ? 42 : 3);
+            }).detach();
+            for (;;)
+            {
+                mainThreadPasses++;
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        },
+        testing::ExitedWithCode(42), "");
 }
