@@ -233,8 +233,11 @@ TEST_F(UpdateTest, AFailedRenameLeavesTheTargetAndNoTemporaryFile)
     EXPECT_TRUE(std::filesystem::is_directory(directory + "/inside"));
     EXPECT_FALSE(std::filesystem::exists(directory + "-update"));
 
-    // A target in a missing folder cannot be written at all.
+    // A target in a missing folder, or in one where no file can be made even by root,
+    // cannot be written at all.
     EXPECT_EQ(ApplyUpdateTo((folder / "missing/silt").c_str(), "x", 1), 1);
+    EXPECT_EQ(ApplyUpdateTo("/proc/self/silt", "x", 1), 1);
+    EXPECT_FALSE(std::filesystem::exists("/proc/self/silt-update"));
     EXPECT_EQ(ApplyUpdateTo(target.c_str(), nullptr, 4), 1);
     EXPECT_EQ(TempFolder::Read(target), "the old executable");
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -332,6 +333,31 @@ TEST_F(ClientPreferencesTest, ShutdownWritesThePreferences)
     client->SetPref("FastQuit", false);
     client->Shutdown();
     EXPECT_EQ(Parse(TempFolder::Read(file)), Parse(R"({"FastQuit": false, "User": null})"));
+}
+
+TEST_F(ClientPreferencesTest, AWorkerThreadMaySetAndWriteWhileTheMainThreadReads)
+{
+    auto client = OpenMissing();
+    std::thread worker([&] {
+        for (int i = 0; i < 200; i++)
+        {
+            client->SetPref("version.update", i % 2 == 0);
+            client->SetPref("Worker.Count", i);
+            if (i % 50 == 0)
+                client->WritePreferences();
+        }
+    });
+    for (int i = 0; i < 200; i++)
+    {
+        client->SetPref("Main.Count", i);
+        client->GetPrefBool("version.update", false);
+        client->GetPrefIntegerArray("Worker");
+    }
+    worker.join();
+    EXPECT_EQ(client->GetPrefInteger("Worker.Count", 0), 199);
+    EXPECT_EQ(client->GetPrefInteger("Main.Count", 0), 199);
+    client->WritePreferences();
+    EXPECT_EQ(Client(file).GetPrefInteger("Worker.Count", 0), 199);
 }
 
 class ClientFilesTest : public ::testing::Test

@@ -126,6 +126,13 @@ TEST_F(WindowTest, APressOutsideAsksToExitAndTheFarEdgesCountAsInside)
         else
             EXPECT_THAT(events, Not(Contains("window.TryExit(ClickOutside)"))) << c.x << "," << c.y;
     }
+
+    // A component reaching past the window takes the press, and no exit is asked for.
+    Add("overhang", {290, 190}, {50, 50});
+    engine.ForwardMouseDown(100 + 320, 50 + 220, 1);
+    const EventLog events = Take();
+    EXPECT_THAT(events, Contains("overhang.Click(30,30,1)"));
+    EXPECT_THAT(events, Not(Contains("window.TryExit(ClickOutside)")));
 }
 
 TEST_F(WindowTest, ClickOutsideNeverPressesCancelButEscapeDoes)
