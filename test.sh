@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/deps.sh
-jobs="$(nproc)"
+jobs="${JOBS:-$(nproc)}" # JOBS=n limits the parallel build and test jobs
 
 # Xvfb picks a free display number itself and writes it to the pipe.
 display_file="$(mktemp)"

@@ -2,10 +2,12 @@
 
 #include <json/json.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "StartUpChoices.h"
+#include "client/Client.h"
 
 namespace
 {
@@ -94,4 +96,20 @@ TEST(StartUpChoices, LargeDesktopIsStrictlyAboveTheDoubledWindowAndMargin)
     };
     for (const auto &[width, height, large] : desktops)
         EXPECT_EQ(IsLargeDesktop(width, height), large) << width << "x" << height;
+}
+
+TEST(StartUpChoices, WithTheClientsPreferences)
+{
+    const std::string path = testing::TempDir() + "start-up-choices.pref";
+    std::remove(path.c_str());
+    Client client(path);
+    EXPECT_TRUE(client.IsFirstRun());
+    const StartUpChoices choices = ChooseStartUp(ArgumentsOf({"scale:2", "kiosk", "proxy:false"}), client);
+    EXPECT_EQ(choices.scale, 2);
+    EXPECT_TRUE(choices.fullscreen);
+    EXPECT_EQ(choices.proxy, "");
+    EXPECT_EQ(client.GetPrefInteger("Scale", 1), 2);
+    EXPECT_TRUE(client.GetPrefBool("Fullscreen", false));
+    EXPECT_EQ(client.GetPrefString("Proxy", "unset"), "");
+    std::remove(path.c_str());
 }
