@@ -14,16 +14,16 @@ namespace
 // One composed row, reused from frame to frame (main thread only).
 Pixel composedRow[WINDOWW];
 
-// ⌊0.69·a + 0.3·m⌋ as single precision gives it equals (69·a + 30·m) / 100 in integers
-// for every pair of bytes (checked over all of them), which the compiler can vectorise.
+// The anaglyph rule on one pair of samples, in single precision as the rule has it; the
+// row loop below runs it four or more pixels at a time.
 inline int Mixed(int a, int m)
 {
-    return (69 * a + 30 * std::min(m, 255)) / 100;
+    return int(0.69f * float(a) + 0.3f * float(std::min(m, 255)));
 }
 
 inline Pixel ComposeAnaglyph(Pixel left, Pixel right)
 {
-    return PixRGB(Mixed(PixR(left), PixG(left) + PixB(left)), 30 * PixG(right) / 100,
+    return PixRGB(Mixed(PixR(left), PixG(left) + PixB(left)), int(0.3f * float(PixG(right))),
                   Mixed(PixB(right), PixR(right) + PixG(right)));
 }
 
@@ -117,15 +117,12 @@ void WriteConvertedRow(Uint8 *destination, int pitch, const Pixel *source, int c
 
 Pixel AnaglyphPixel(const Pixel *frame, int x, int y, int depth)
 {
-    // The table holds exactly these single-precision results; this form is the rule.
+    // A sample outside the frame contributes nothing.
     const int leftX = x - depth;
     const int rightX = x + depth;
     const Pixel left = leftX >= 0 && leftX < WINDOWW ? frame[y * WINDOWW + leftX] : 0;
     const Pixel right = rightX >= 0 && rightX < WINDOWW ? frame[y * WINDOWW + rightX] : 0;
-    const float red = 0.69f * float(PixR(left)) + 0.3f * float(std::min(PixG(left) + PixB(left), 255));
-    const float green = 0.3f * float(PixG(right));
-    const float blue = 0.69f * float(PixB(right)) + 0.3f * float(std::min(PixR(right) + PixG(right), 255));
-    return PixRGB(int(red), int(green), int(blue));
+    return ComposeAnaglyph(left, right);
 }
 
 void BlitFrame(SDL_Surface *surface, const Pixel *frame, int scale, int depth)

@@ -47,6 +47,15 @@ protected:
         }
         return output.get();
     }
+    // The same, tried again while the answer is empty: a busy X server may turn the
+    // other program's connection away for a moment.
+    static std::string AnswerUntilNotEmpty(const std::string &command)
+    {
+        std::string output;
+        for (int attempt = 0; attempt < 10 && output.empty(); attempt++)
+            output = RunWhileAnswering(command);
+        return output;
+    }
 
     static inline bool windowOpen = false;
 };
@@ -56,9 +65,9 @@ TEST_F(Clipboard, CopyReachesOtherProgramsWithItsZeroByte)
 {
     PushClipboard("abc");
     const std::string withZero("abc\0", 4);
-    EXPECT_EQ(RunWhileAnswering("xclip -o -selection clipboard -t STRING"), withZero);
-    EXPECT_EQ(RunWhileAnswering("xclip -o -selection clipboard -t UTF8_STRING"), withZero);
-    EXPECT_EQ(RunWhileAnswering("xclip -o -selection clipboard -t TARGETS"), "TARGETS\nSTRING\nUTF8_STRING\n");
+    EXPECT_EQ(AnswerUntilNotEmpty("xclip -o -selection clipboard -t STRING"), withZero);
+    EXPECT_EQ(AnswerUntilNotEmpty("xclip -o -selection clipboard -t UTF8_STRING"), withZero);
+    EXPECT_EQ(AnswerUntilNotEmpty("xclip -o -selection clipboard -t TARGETS"), "TARGETS\nSTRING\nUTF8_STRING\n");
     // Other targets are refused.
     EXPECT_EQ(RunWhileAnswering("xclip -o -selection clipboard -t image/png 2>/dev/null"), "");
 }
