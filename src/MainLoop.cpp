@@ -31,6 +31,8 @@ void ApplyVideoModeChange(ui::Engine &engine)
 
 void BlitEngineFrame(ui::Engine &engine)
 {
+    if (!engine.Canvas)
+        return;
     Pixel *frame = engine.Canvas->GetFrame();
     if (engine.Scale == 2)
         BlitScreenDouble(frame, 2);
