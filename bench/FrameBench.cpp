@@ -43,6 +43,25 @@ void BM_FrameHotMetal(benchmark::State &state)
 {
     RunScene(state, BuildHotMetal, 0);
 }
+
+void BM_FrameGelAndSoap(benchmark::State &state)
+{
+    RunScene(state, BuildGelAndSoap, 0);
+}
+
+// The same scene with the GEL and SOAP updates taken out of their records: the share of
+// the frame that the two updates cost.
+void BuildGelAndSoapWithoutUpdates(Simulation &sim)
+{
+    BuildGelAndSoap(sim);
+    sim.elements[PT_GEL].Update = nullptr;
+    sim.elements[PT_SOAP].Update = nullptr;
+}
+
+void BM_FrameGelAndSoapWithoutUpdates(benchmark::State &state)
+{
+    RunScene(state, BuildGelAndSoapWithoutUpdates, 0);
+}
 } // namespace
 
 BENCHMARK(BM_FramePowderAndLiquid)
@@ -51,3 +70,8 @@ BENCHMARK(BM_FramePowderAndLiquid)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameFullField)->Name("Frame/full field")->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameHotMetal)->Name("Frame/hot metal")->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameGelAndSoap)->Name("Frame/gel and soap")->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameGelAndSoapWithoutUpdates)
+    ->Name("Frame/gel and soap without their updates")
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);

@@ -39,7 +39,7 @@ Element_GEL::Element_GEL()
 namespace
 {
 // Step 2.1: one chance in q-weighted draws to take water from a wet neighbour.
-void Absorb(Simulation *sim, Particle &self, int q, int t, int n, int nx, int ny)
+void Absorb(Simulation *sim, int &water, int q, int t, int n, int nx, int ny)
 {
     switch (t)
     {
@@ -48,14 +48,14 @@ void Absorb(Simulation *sim, Particle &self, int q, int t, int n, int nx, int ny
     case PT_FRZW:
         if (RandomInt() % q < 500)
         {
-            self.tmp++;
+            water++;
             sim->KillPart(n);
         }
         break;
     case PT_SLTW:
         if (RandomInt() % q < 50)
         {
-            self.tmp++;
+            water++;
             if (RandomInt() & 3)
                 sim->KillPart(n);
             else
@@ -65,14 +65,14 @@ void Absorb(Simulation *sim, Particle &self, int q, int t, int n, int nx, int ny
     case PT_CBNW:
         if (RandomInt() % q < 100)
         {
-            self.tmp++;
+            water++;
             sim->ChangePartType(n, nx, ny, PT_CO2);
         }
         break;
     case PT_PSTE:
         if (RandomInt() % q < 20)
         {
-            self.tmp++;
+            water++;
             sim->CreatePart(n, nx, ny, PT_CLST);
         }
         break;
@@ -82,35 +82,53 @@ void Absorb(Simulation *sim, Particle &self, int q, int t, int n, int nx, int ny
 }
 
 // Steps 2.2 and 2.3: water moves between gel and sponge, and evens out between gels.
-void Trade(Particle &self, int t, Particle &other)
+void Trade(int &water, int t, Particle &other)
 {
     if (t == PT_SPNG)
     {
-        if (other.life >= 1 && self.tmp <= 99 && other.life >= self.tmp)
+        if (other.life >= 1 && water <= 99 && other.life >= water)
         {
             other.life--;
-            self.tmp++;
+            water++;
         }
-        else if (self.tmp >= 1 && other.life < self.tmp - 1)
+        else if (water >= 1 && other.life < water - 1)
         {
             other.life++;
-            self.tmp--;
+            water--;
         }
     }
-    else if (t == PT_GEL && other.tmp < self.tmp - 1)
+    else if (t == PT_GEL && other.tmp < water - 1)
     {
         other.tmp++;
-        self.tmp--;
+        water--;
     }
 }
+
+// One neighbour's pull, noted during the exchange pass and applied after it.
+struct Pull
+{
+    int index;
+    float strength;  // 5 until the gel is full, then 0
+    bool liquid;     // pulls at a tenth of the strength
+    bool pulledBack; // powders and GOO move towards the gel
+};
 } // namespace
 
+// The scan runs in two passes with the result of one: first the water exchanges in scan
+// order, noting each neighbour's pull with the strength of that moment; then the pulls in
+// the same order. The exchanges touch only tmp, life and the neighbours' types, the pulls
+// only velocities, and a neighbour's position changes only by its own conversion, which
+// comes before its pull either way. The second pass has no branches on the map, and the
+// velocity is summed in locals and stored once.
 int Element_GEL::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
                         Particle *parts, int pmap[YRES][XRES])
 {
     Particle &self = parts[i];
     self.tmp = std::clamp(self.tmp, 0, 100);
     const int q = 500 + 10 * self.tmp;
+
+    Pull pulls[24];
+    int count = 0;
     for (int rx = -2; rx <= 2; rx++)
         for (int ry = -2; ry <= 2; ry++)
         {
@@ -119,32 +137,50 @@ int Element_GEL::Update(Simulation *sim, int i, int x, int y, int emptyNeighbour
                 continue;
             const int t = TYP(r);
             const int n = ID(r);
-            Particle &other = parts[n];
             if (self.tmp <= 99)
-                Absorb(sim, self, q, t, n, x + rx, y + ry);
-            Trade(self, t, other);
+                Absorb(sim, self.tmp, q, t, n, x + rx, y + ry);
+            Trade(self.tmp, t, parts[n]);
 
-            // The pull towards the neighbour: full strength until the gel is full, a tenth
-            // towards liquids; powders and GOO are pulled back. A neighbour removed above
-            // still pulls, by its type in the map.
-            const float dx = self.x - other.x;
-            const float dy = self.y - other.y;
-            const float d = dx * dx + dy * dy;
+            // GEL, and anything that does not fall, pulls from two pixels away; the rest
+            // only from one. A neighbour removed above still pulls, by its type in the map.
             const Element &element = sim->elements[t];
-            if (d > 1.5f && (t == PT_GEL || !element.Falldown || (std::abs(rx) < 2 && std::abs(ry) < 2)))
-            {
-                float h = float(5 - 5 * (self.tmp / 100)) * ((d - 0.5f) / (2.0f * d - 0.5f) - 0.5f);
-                if (element.Properties & TYPE_LIQUID)
-                    h *= 0.1f;
-                self.vx += dx * h;
-                self.vy += dy * h;
-                if ((element.Properties & TYPE_PART) || t == PT_GOO)
-                {
-                    other.vx -= dx * h;
-                    other.vy -= dy * h;
-                }
-            }
+            if (t == PT_GEL || !element.Falldown || (std::abs(rx) < 2 && std::abs(ry) < 2))
+                // tmp stays within -24..100 here, so 5 - 5 * (tmp / 100) is 0 only when full.
+                pulls[count++] = {n, self.tmp == 100 ? 0.0f : 5.0f, bool(element.Properties & TYPE_LIQUID),
+                                  (element.Properties & TYPE_PART) || t == PT_GOO};
         }
+
+    float vx = self.vx, vy = self.vy;
+    for (int k = 0; k < count; k++)
+    {
+        const Pull &pull = pulls[k];
+        Particle &other = parts[pull.index];
+        const float dx = self.x - other.x;
+        const float dy = self.y - other.y;
+        const float d = dx * dx + dy * dy;
+        if (!(d > 1.5f))
+            continue;
+        // (d - 0.5) / (2d - 0.5) - 0.5: from -0.5 (far) towards 0 (near).
+        float h = pull.strength * ((d - 0.5f) / (2.0f * d - 0.5f) - 0.5f);
+        if (pull.liquid)
+            h *= 0.1f;
+        vx += dx * h;
+        vy += dy * h;
+        if (!pull.pulledBack)
+            continue;
+        if (pull.index == i) // a stale map may name this particle itself
+        {
+            vx -= dx * h;
+            vy -= dy * h;
+        }
+        else
+        {
+            other.vx -= dx * h;
+            other.vy -= dy * h;
+        }
+    }
+    self.vx = vx;
+    self.vy = vy;
     return 0;
 }
 

@@ -175,40 +175,51 @@ void Springs(int i, int x, int y, Particle *parts)
     third.vy += 0.5f * ey * k;
 }
 
-// Step 11: free SOAP and the OIL beside it move together.
-void DragOil(int i, int x, int y, Particle *parts, int pmap[YRES][XRES])
+// Step 12 for one neighbour: every byte of its decoration fades by 0.85.
+void Wash(Particle &neighbour)
 {
-    Particle &self = parts[i];
-    for (int rx = -2; rx <= 2; rx++)
-        for (int ry = -2; ry <= 2; ry++)
-        {
-            const int r = pmap[y + ry][x + rx];
-            if (TYP(r) != PT_OIL || (!rx && !ry))
-                continue;
-            Particle &oil = parts[ID(r)];
-            const float vx = (self.vx * 0.5f + oil.vx) * 0.5f;
-            const float vy = ((self.vy - 0.1f) * 0.5f + oil.vy) * 0.5f;
-            oil.vx = self.vx = vx;
-            oil.vy = self.vy = vy;
-        }
+    unsigned &dcolour = neighbour.dcolour;
+    if (!dcolour)
+        return;
+    unsigned washed = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        washed |= unsigned(float((dcolour >> shift) & 0xFF) * 0.85f) << shift;
+    dcolour = washed;
 }
 
-// Step 12: every byte of the decoration of non-SOAP neighbours fades by 0.85.
+// Step 12: the decoration of every non-SOAP neighbour fades.
 void WashDecoration(int x, int y, Particle *parts, int pmap[YRES][XRES])
 {
     for (int rx = -2; rx <= 2; rx++)
         for (int ry = -2; ry <= 2; ry++)
         {
             const int r = pmap[y + ry][x + rx];
+            if (r && TYP(r) != PT_SOAP && (rx || ry))
+                Wash(parts[ID(r)]);
+        }
+}
+
+// Steps 11 and 12 of free SOAP in one scan (the drag writes only velocities, the wash only
+// decorations, so the result is that of two): the OIL beside it moves with it, and the
+// decoration of every non-SOAP neighbour fades.
+void DragOilAndWash(int i, int x, int y, Particle *parts, int pmap[YRES][XRES])
+{
+    Particle &self = parts[i];
+    for (int rx = -2; rx <= 2; rx++)
+        for (int ry = -2; ry <= 2; ry++)
+        {
+            const int r = pmap[y + ry][x + rx];
             if (!r || TYP(r) == PT_SOAP || (!rx && !ry))
                 continue;
-            unsigned &dcolour = parts[ID(r)].dcolour;
-            if (!dcolour)
-                continue;
-            unsigned washed = 0;
-            for (int shift = 0; shift < 32; shift += 8)
-                washed |= unsigned(float((dcolour >> shift) & 0xFF) * 0.85f) << shift;
-            dcolour = washed;
+            Particle &neighbour = parts[ID(r)];
+            if (TYP(r) == PT_OIL)
+            {
+                const float vx = (self.vx * 0.5f + neighbour.vx) * 0.5f;
+                const float vy = ((self.vy - 0.1f) * 0.5f + neighbour.vy) * 0.5f;
+                neighbour.vx = self.vx = vx;
+                neighbour.vy = self.vy = vy;
+            }
+            Wash(neighbour);
         }
 }
 } // namespace
@@ -217,40 +228,40 @@ int Element_SOAP::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
                          Particle *parts, int pmap[YRES][XRES])
 {
     Particle &self = parts[i];
-    if (self.ctype & BUBBLE)
+    if (!(self.ctype & BUBBLE))
     {
-        if (!InStore(self.tmp) || !InStore(self.tmp2))
-        {
-            self.ctype = 0;
-            self.tmp = 0;
-            self.tmp2 = 0;
-            return 0;
-        }
-        const bool warm = self.temp > FROZEN_TEMPERATURE;
-        if (warm && self.life <= 0)
-            Pop(sim, i, parts);
-        if (warm)
-        {
-            self.vy = (self.vy - 0.1f) * 0.5f;
-            self.vx *= 0.5f;
-        }
-        if (!(self.ctype & FORWARD))
-            BondScan(i, x, y, parts, pmap);
-        else if (self.life <= 0)
-            ContactScan(sim, i, x, y, warm, parts, pmap);
-        if (self.ctype & FORWARD)
-            Springs(i, x, y, parts);
-    }
-    else
-    {
+        // Free soap: stirred air starts a bubble; OIL is dragged along and decoration washed.
         const float pressure = sim->pressure[y / CELL][x / CELL];
         if (pressure > 0.5f || pressure < -0.5f)
         {
             self.ctype = BUBBLE;
             self.life = 10;
         }
-        DragOil(i, x, y, parts, pmap);
+        DragOilAndWash(i, x, y, parts, pmap);
+        return 0;
     }
+
+    if (!InStore(self.tmp) || !InStore(self.tmp2))
+    {
+        self.ctype = 0;
+        self.tmp = 0;
+        self.tmp2 = 0;
+        return 0;
+    }
+    const bool warm = self.temp > FROZEN_TEMPERATURE;
+    if (warm && self.life <= 0)
+        Pop(sim, i, parts);
+    if (warm)
+    {
+        self.vy = (self.vy - 0.1f) * 0.5f;
+        self.vx *= 0.5f;
+    }
+    if (!(self.ctype & FORWARD))
+        BondScan(i, x, y, parts, pmap);
+    else if (self.life <= 0)
+        ContactScan(sim, i, x, y, warm, parts, pmap);
+    if (self.ctype & FORWARD)
+        Springs(i, x, y, parts);
     WashDecoration(x, y, parts, pmap);
     return 0;
 }
