@@ -75,6 +75,19 @@ inline void BuildLavaPool(Simulation &sim)
         }
 }
 
+// A walled 1000 by 300 box: GEL filling its lower half, SOAP its upper half, both at rest.
+inline void BuildGelAndSoap(Simulation &sim)
+{
+    constexpr int left = 300, top = 500, width = 1000, height = 300;
+    for (int cy = top / CELL - 1; cy <= (top + height) / CELL; cy++)
+        sim.wallMap[cy][left / CELL - 1] = sim.wallMap[cy][(left + width) / CELL] = WL_WALL;
+    for (int cx = left / CELL - 1; cx <= (left + width) / CELL; cx++)
+        sim.wallMap[(top + height) / CELL][cx] = WL_WALL;
+    for (int y = top; y < top + height; y++)
+        for (int x = left; x < left + width; x++)
+            sim.CreatePart(-1, x, y, y < top + height / 2 ? PT_SOAP : PT_GEL, -1);
+}
+
 inline void StepFrame(Simulation &sim)
 {
     sim.BeginFrame();

@@ -57,6 +57,23 @@ void BM_FrameLavaPoolWithoutItsUpdate(benchmark::State &state)
 {
     RunScene(state, BuildLavaPool, 5, [](Simulation &sim) { sim.elements[PT_LAVA].Update = nullptr; });
 }
+
+void BM_FrameGelAndSoap(benchmark::State &state)
+{
+    RunScene(state, BuildGelAndSoap, 0);
+}
+
+// The same scene with the GEL and SOAP updates taken out of their records: the share of
+// the frame that the two updates cost.
+void BM_FrameGelAndSoapWithoutUpdates(benchmark::State &state)
+{
+    RunScene(state, BuildGelAndSoap, 0,
+             [](Simulation &sim)
+             {
+                 sim.elements[PT_GEL].Update = nullptr;
+                 sim.elements[PT_SOAP].Update = nullptr;
+             });
+}
 } // namespace
 
 BENCHMARK(BM_FramePowderAndLiquid)
@@ -68,5 +85,10 @@ BENCHMARK(BM_FrameHotMetal)->Name("Frame/hot metal")->Iterations(100)->Unit(benc
 BENCHMARK(BM_FrameLavaPool)->Name("Frame/lava pool")->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameLavaPoolWithoutItsUpdate)
     ->Name("Frame/lava pool without its update")
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameGelAndSoap)->Name("Frame/gel and soap")->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameGelAndSoapWithoutUpdates)
+    ->Name("Frame/gel and soap without their updates")
     ->Iterations(100)
     ->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include "simulation/MenuSection.h"
 #include "simulation/elements/ElementTypes.h"
+#include "simulation/elements/Element_BIZR.h"
 
 Element_BIZRG::Element_BIZRG()
 {
@@ -29,4 +30,7 @@ Element_BIZRG::Element_BIZRG()
 
     HighTemperature = 100.0f;
     HighTemperatureTransition = PT_BIZR;
+
+    Element::Update = &Element_BIZR::Update;
+    Element::Graphics = &Element_BIZR::Graphics;
 }

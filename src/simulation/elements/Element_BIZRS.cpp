@@ -2,6 +2,7 @@
 
 #include "simulation/MenuSection.h"
 #include "simulation/elements/ElementTypes.h"
+#include "simulation/elements/Element_BIZR.h"
 
 Element_BIZRS::Element_BIZRS()
 {
@@ -25,4 +26,7 @@ Element_BIZRS::Element_BIZRS()
 
     LowTemperature = 400.0f;
     LowTemperatureTransition = PT_BIZR;
+
+    Element::Update = &Element_BIZR::Update;
+    Element::Graphics = &Element_BIZR::Graphics;
 }

@@ -1,6 +1,8 @@
 #include "simulation/elements/Element_BREC.h"
 
 #include "simulation/MenuSection.h"
+#include "simulation/Random.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_BREC::Element_BREC()
@@ -29,4 +31,25 @@ Element_BREC::Element_BREC()
     Description = "Broken electronics. Formed from EMP blasts, and when constantly sparked while under "
                   "pressure, turns to EXOT.";
     Properties = TYPE_PART | PROP_CONDUCTS | PROP_HOT_GLOW | PROP_LIFE_DEC;
+
+    Element::Update = &Element_BREC::Update;
+}
+
+int Element_BREC::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                         Particle *parts, int pmap[YRES][XRES])
+{
+    Particle &self = parts[i];
+    if (!self.life)
+        return 0;
+    const float pressure = sim->pressure[y / CELL][x / CELL];
+    if (!(pressure > 10.0f))
+        return 0;
+    if (self.temp > 9000.0f && pressure > 30.0f && RandomInt() % 200 == 0)
+    {
+        sim->ChangePartType(i, x, y, PT_EXOT);
+        self.life = 1000;
+    }
+    // Unclamped: sparked electronics under pressure keep heating.
+    self.temp += pressure * 0.125f;
+    return 0;
 }

@@ -1,6 +1,8 @@
 #include "simulation/elements/Element_DSTW.h"
 
 #include "simulation/MenuSection.h"
+#include "simulation/Random.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_DSTW::Element_DSTW()
@@ -31,4 +33,61 @@ Element_DSTW::Element_DSTW()
     LowTemperatureTransition = PT_ICEI;
     HighTemperature = 373.0f;
     HighTemperatureTransition = PT_WTRV;
+
+    Element::Update = &Element_DSTW::Update;
+}
+
+int Element_DSTW::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                         Particle *parts, int pmap[YRES][XRES])
+{
+    Particle &self = parts[i];
+    for (int rx = -1; rx <= 1; rx++)
+        for (int ry = -1; ry <= 1; ry++)
+        {
+            const int r = pmap[y + ry][x + rx];
+            if (!r || (!rx && !ry))
+                continue;
+            const int n = ID(r);
+            switch (TYP(r))
+            {
+            case PT_FIRE:
+                sim->KillPart(n);
+                if (RandomInt() % 30 == 0)
+                {
+                    sim->KillPart(i);
+                    return 1;
+                }
+                break;
+            case PT_SALT:
+                if (RandomInt() % 50 == 0)
+                {
+                    sim->ChangePartType(i, x, y, PT_SLTW);
+                    if (RandomInt() % 3 == 0)
+                        sim->ChangePartType(n, x + rx, y + ry, PT_SLTW);
+                }
+                break;
+            case PT_SLTW:
+                if (RandomInt() % 2000 == 0)
+                    sim->ChangePartType(i, x, y, PT_SLTW);
+                else if (RandomInt() % 100 == 0)
+                    sim->ChangePartType(i, x, y, PT_WATR);
+                break;
+            case PT_WATR:
+                if (RandomInt() % 100 == 0)
+                    sim->ChangePartType(i, x, y, PT_WATR);
+                break;
+            case PT_RBDM:
+            case PT_LRBD:
+                // Distilled water reacts down to 12 K, far colder than the other waters.
+                if ((sim->legacyEnable || self.temp > 12.0f) && RandomInt() % 100 == 0)
+                {
+                    sim->ChangePartType(i, x, y, PT_FIRE);
+                    self.life = 4;
+                }
+                break;
+            default:
+                break;
+            }
+        }
+    return 0;
 }

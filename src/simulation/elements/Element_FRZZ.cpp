@@ -1,6 +1,8 @@
 #include "simulation/elements/Element_FRZZ.h"
 
 #include "simulation/MenuSection.h"
+#include "simulation/Random.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_FRZZ::Element_FRZZ()
@@ -35,4 +37,23 @@ Element_FRZZ::Element_FRZZ()
     LowTemperatureTransition = PT_ICEI;
     HighTemperature = 273.15f;
     HighTemperatureTransition = PT_FRZW;
+
+    Element::Update = &Element_FRZZ::Update;
+}
+
+int Element_FRZZ::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                         Particle *parts, int pmap[YRES][XRES])
+{
+    for (int rx = -1; rx <= 1; rx++)
+        for (int ry = -1; ry <= 1; ry++)
+        {
+            const int r = pmap[y + ry][x + rx];
+            if (TYP(r) != PT_WATR || (!rx && !ry) || RandomInt() % 20)
+                continue;
+            sim->ChangePartType(ID(r), x + rx, y + ry, PT_FRZW);
+            parts[ID(r)].life = 100;
+            sim->KillPart(i);
+            return 1;
+        }
+    return 0;
 }

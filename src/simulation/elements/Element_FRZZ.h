@@ -6,4 +6,8 @@ class Element_FRZZ : public Element
 {
 public:
     Element_FRZZ();
+
+    // Turns one water neighbour into FRZW and removes itself (then 1).
+    static int Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                      Particle *parts, int pmap[YRES][XRES]);
 };

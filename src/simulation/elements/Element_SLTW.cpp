@@ -1,6 +1,8 @@
 #include "simulation/elements/Element_SLTW.h"
 
 #include "simulation/MenuSection.h"
+#include "simulation/Random.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_SLTW::Element_SLTW()
@@ -31,4 +33,55 @@ Element_SLTW::Element_SLTW()
     LowTemperatureTransition = PT_ICEI;
     HighTemperature = 383.0f;
     HighTemperatureTransition = ST;
+
+    Element::Update = &Element_SLTW::Update;
+}
+
+int Element_SLTW::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                         Particle *parts, int pmap[YRES][XRES])
+{
+    Particle &self = parts[i];
+    for (int rx = -1; rx <= 1; rx++)
+        for (int ry = -1; ry <= 1; ry++)
+        {
+            const int r = pmap[y + ry][x + rx];
+            if (!r || (!rx && !ry))
+                continue;
+            const int n = ID(r);
+            switch (TYP(r))
+            {
+            case PT_FIRE:
+                // Fire that came from water burns on.
+                if (parts[n].ctype != PT_WATR)
+                {
+                    sim->KillPart(n);
+                    if (RandomInt() % 30 == 0)
+                    {
+                        sim->KillPart(i);
+                        return 1;
+                    }
+                }
+                break;
+            case PT_PLNT:
+                if (RandomInt() % 40 == 0)
+                    sim->KillPart(n);
+                break;
+            case PT_SALT:
+                if (RandomInt() % 2000 == 0)
+                    sim->ChangePartType(n, x + rx, y + ry, PT_SLTW);
+                break;
+            case PT_RBDM:
+            case PT_LRBD:
+                if ((sim->legacyEnable || self.temp > 285.15f) && RandomInt() % 100 == 0)
+                {
+                    sim->ChangePartType(i, x, y, PT_FIRE);
+                    self.life = 4;
+                    self.ctype = PT_WATR;
+                }
+                break;
+            default:
+                break;
+            }
+        }
+    return 0;
 }

@@ -1,6 +1,9 @@
 #include "simulation/elements/Element_SNOW.h"
 
 #include "simulation/MenuSection.h"
+#include "simulation/Numeric.h"
+#include "simulation/Random.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_SNOW::Element_SNOW()
@@ -32,4 +35,25 @@ Element_SNOW::Element_SNOW()
 
     HighTemperature = 252.05f;
     HighTemperatureTransition = ST;
+
+    Element::Update = &Element_SNOW::Update;
+}
+
+int Element_SNOW::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                         Particle *parts, int pmap[YRES][XRES])
+{
+    Particle &self = parts[i];
+    if (self.ctype == PT_FRZW)
+        self.temp = Clamp(self.temp - 1.0f, MIN_TEMP, MAX_TEMP);
+    for (int rx = -1; rx <= 1; rx++)
+        for (int ry = -1; ry <= 1; ry++)
+        {
+            const int r = pmap[y + ry][x + rx];
+            const int t = TYP(r);
+            if ((t != PT_SALT && t != PT_SLTW) || (!rx && !ry) || RandomInt() % 333)
+                continue;
+            sim->ChangePartType(i, x, y, PT_SLTW);
+            sim->ChangePartType(ID(r), x + rx, y + ry, PT_SLTW);
+        }
+    return 0;
 }
