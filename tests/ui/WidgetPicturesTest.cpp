@@ -7,6 +7,7 @@
 #include "ui/ContextMenu.h"
 #include "ui/Label.h"
 #include "ui/ScrollPanel.h"
+#include "ui/Textbox.h"
 #include "ui/WidgetFixture.h"
 
 namespace
@@ -100,5 +101,31 @@ TEST_F(WidgetPicturesTest, ScrollPanel)
     MoveTo(WindowX + 100, WindowY + 50);
     Ticks(6);
     Write("scroll-panel.png", 220, 170);
+}
+TEST_F(WidgetPicturesTest, Textboxes)
+{
+    auto *focused = Add(new ui::Textbox({10, 10}, {200, 16}, "Focused, part selected", ""));
+    focused->Appearance.HorizontalAlign = ui::Appearance::AlignLeft;
+    focused->SetText("Focused, part selected");
+    window->FocusComponent(focused);
+    focused->SelectionAnchor = 9;
+    focused->SelectionCursor = 13;
+    focused->UpdateSelection();
+
+    auto *empty = Add(new ui::Textbox({10, 32}, {200, 16}, "", "A placeholder"));
+    empty->Appearance.HorizontalAlign = ui::Appearance::AlignLeft;
+    empty->SetText("");
+
+    auto *masked = Add(new ui::Textbox({10, 54}, {200, 16}, "", ""));
+    masked->Appearance.HorizontalAlign = ui::Appearance::AlignLeft;
+    masked->SetMasked(true);
+    masked->SetText("password");
+
+    auto *multi = Add(new ui::Textbox({10, 76}, {200, 50}, "", ""));
+    multi->Appearance.HorizontalAlign = ui::Appearance::AlignLeft;
+    multi->Appearance.VerticalAlign = ui::Appearance::AlignTop;
+    multi->SetMultiline(true);
+    multi->SetText("A multi-line box wraps its text at the width of the box, word by word.");
+    Write("textboxes.png", 220, 136);
 }
 } // namespace
