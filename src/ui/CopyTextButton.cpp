@@ -26,10 +26,13 @@ CopyTextButton::CopyTextButton(Point position, Point size, std::string text, Lab
 
 CopyTextButton::~CopyTextButton() = default;
 
+// The button's own handling may end in an action that deletes it: the companion is
+// taken first.
 void CopyTextButton::OnMouseEnter(int x, int y)
 {
+    Label *companion = companionLabel;
     Button::OnMouseEnter(x, y);
-    companionLabel->TextColour = Colour(230, 230, 230, 255);
+    companion->TextColour = Colour(230, 230, 230, 255);
 }
 
 void CopyTextButton::OnMouseLeave(int x, int y)
