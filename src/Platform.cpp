@@ -1,5 +1,6 @@
 #include "Platform.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -96,8 +97,21 @@ int SleepMs(int milliseconds)
     return nanosleep(&duration, nullptr) == 0 ? 0 : -1;
 }
 
+namespace
+{
+std::atomic<std::int64_t> timeOverride{-1};
+} // namespace
+
+void SetTimeMsOverride(std::int64_t milliseconds)
+{
+    timeOverride.store(milliseconds < 0 ? -1 : milliseconds);
+}
+
 std::int64_t TimeMs()
 {
+    const std::int64_t fixed = timeOverride.load();
+    if (fixed >= 0)
+        return fixed;
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return std::int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1000000;

@@ -32,6 +32,9 @@ bool IsWebAddress(const std::string &uri);
 int SleepMs(int milliseconds);
 // Milliseconds of the monotonic clock, in 64 bits so that it never wraps.
 std::int64_t TimeMs();
+// Makes TimeMs return the given value from now on, so that tests of timed behaviour
+// (key repeat) advance time without sleeping; a negative value returns to the clock.
+void SetTimeMsOverride(std::int64_t milliseconds);
 } // namespace Platform
 
 // Self-update. Downloaded payloads come with nothing to verify them against, so

@@ -28,6 +28,18 @@ public:
 
     // Shortens the text to the button's width (ending in "...") and places it.
     void LayoutText(const std::string &text) override;
+    void Draw(const Point &screenPos) override;
+    // Asks the window for the tool tip while enabled.
+    void OnMouseHover(int x, int y) override;
+    void OnMouseEnter(int x, int y) override;
+    // Forgets a left press (a right press stays armed).
+    void OnMouseLeave(int x, int y) override;
+    // Any release anywhere in the window: a press released elsewhere does nothing.
+    void OnMouseUp(int x, int y, int button) override;
+    // Left and right presses arm the button while it is enabled.
+    void OnMouseClick(int x, int y, int button) override;
+    // A release on the armed button: a toggle flips before the action runs.
+    void OnMouseUnclick(int x, int y, int button) override;
 
     // ActionCallback when enabled and an action is set; windows press their okay and
     // cancel buttons through it.

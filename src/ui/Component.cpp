@@ -1,7 +1,9 @@
 #include "ui/Component.h"
 
 #include "graphics/Canvas.h"
+#include "ui/ContextMenu.h"
 #include "ui/Engine.h"
+#include "ui/Panel.h"
 #include "ui/Window.h"
 
 namespace ui
@@ -12,9 +14,11 @@ Component::Component(Window *parentWindow) : ParentWindow(parentWindow) {}
 
 Component::Component() = default;
 
-// The appearance's destructor deletes the texture after this body has run. The context
-// menu is deleted here once its class is part of the toolkit; nothing sets it before.
-Component::~Component() = default;
+// The appearance's destructor deletes the texture after this body has run.
+Component::~Component()
+{
+    delete Menu;
+}
 
 void Component::LayoutText(const std::string &text)
 {
@@ -91,20 +95,22 @@ bool Component::IsFocused() const
     return ParentWindow && ParentWindow->IsFocused(this);
 }
 
-// The panel takes the component into its children list when panels join the toolkit.
 void Component::SetParentPanel(Panel *panel)
 {
     if (ParentWindow)
         ParentWindow->RemoveComponent(this);
+    panel->Children.push_back(this);
     ParentPanel = panel;
 }
 
-// The parent panel's position and view offset are added once panels join the toolkit.
+// One level of panel only: a panel's own parent panel is not added.
 Point Component::ScreenPosition() const
 {
     Point position = Position;
     if (ParentWindow)
         position += ParentWindow->Position;
+    if (ParentPanel)
+        position += ParentPanel->Position + ParentPanel->ViewOffset;
     return position;
 }
 

@@ -4,6 +4,7 @@
 #include "graphics/Canvas.h"
 #include "graphics/ImageBuffer.h"
 #include "ui/Button.h"
+#include "ui/Panel.h"
 #include "ui/ToolkitFixture.h"
 
 namespace
@@ -139,11 +140,12 @@ TEST_F(ComponentTest, SetParentPanelTakesTheComponentOutOfItsWindow)
     ui::Window window({0, 0}, {100, 100});
     auto *component = new ui::Component({0, 0}, {10, 10});
     window.AddComponent(component);
-    ui::Panel *panel = reinterpret_cast<ui::Panel *>(&window); // only stored, never used
-    component->SetParentPanel(panel);
+    ui::Panel panel({0, 0}, {50, 50});
+    component->SetParentPanel(&panel);
     EXPECT_EQ(window.GetComponentCount(), 0);
-    EXPECT_EQ(component->ParentPanel, panel);
-    delete component;
+    EXPECT_EQ(component->ParentPanel, &panel);
+    ASSERT_EQ(panel.GetChildCount(), 1);
+    EXPECT_EQ(panel.GetChild(0), component); // the panel owns it now
 }
 
 TEST(ButtonTest, ShortensAWideCaptionAndPerformsOnlyWhenEnabled)
