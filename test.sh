@@ -1,26 +1,34 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once in
 # the Release build and once more built with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Window tests run under a private Xvfb.
+# UndefinedBehaviorSanitizer. The window tests always run on a private Xvfb
+# (3300 by 2000, 24 bits), even when a desktop display is set, one at a time.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/deps.sh
-jobs="$(nproc)"
+jobs="${JOBS:-$(nproc)}" # JOBS=n limits the parallel build and test jobs
 
-if [ -z "${DISPLAY:-}" ]; then
-  display=":$((90 + RANDOM % 100))"
-  Xvfb "$display" -screen 0 3300x2000x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
-  export DISPLAY="$display"
-  sleep 1
+# Xvfb picks a free display number itself and writes it to the pipe.
+display_file="$(mktemp)"
+Xvfb -displayfd 3 -screen 0 3300x2000x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file"' EXIT
+for _ in $(seq 100); do
+  [ -s "$display_file" ] && break
+  sleep 0.1
+done
+if [ ! -s "$display_file" ]; then
+  echo "Xvfb did not start" >&2
+  exit 1
 fi
+export DISPLAY=":$(head -n1 "$display_file")"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DSILTBOX_SANITIZE=OFF -DSILTBOX_FUZZ=OFF -DSILTBOX_BENCH=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSILTBOX_SANITIZE=ON -DSILTBOX_BENCH=OFF >/dev/null
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSILTBOX_SANITIZE=ON -DSILTBOX_FUZZ=OFF \
+  -DSILTBOX_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"

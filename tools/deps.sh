@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl1.2-dev liblua5.1-0-dev lua-socket-dev lua-bitop-dev
   libfftw3-dev libbz2-dev zlib1g-dev libjsoncpp-dev libbson-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev xvfb xauth
+  clang libclang-rt-14-dev xvfb xauth xdotool imagemagick xclip
 )
 
 missing=()

@@ -120,6 +120,21 @@ TEST_F(CanvasTest, FilledRectanglesClipAndEmptyOnesDrawNothing)
     EXPECT_TRUE(Drawn().empty());
 }
 
+TEST_F(CanvasTest, FilledRectanglesBlendEveryPixelAsOnePixelBlends)
+{
+    Pixel *frame = canvas->GetFrame();
+    for (int i = 0; i < WINDOWW * WINDOWH; i++)
+        frame[i] = Pixel(i * 2654435761u) & 0xFFFFFF;
+    std::vector<Pixel> before(frame, frame + WINDOWW * WINDOWH);
+    for (int a : {0, 1, 84, 128, 210, 254, 255})
+    {
+        canvas->FillRect(0, 0, WINDOWW, WINDOWH, 17, 114, 169, a);
+        for (int i = 0; i < WINDOWW * WINDOWH; i += 97)
+            ASSERT_EQ(frame[i], PixelBlend(before[i], 17, 114, 169, a)) << "alpha " << a << " pixel " << i;
+        std::copy(frame, frame + WINDOWW * WINDOWH, before.begin());
+    }
+}
+
 TEST_F(CanvasTest, ClearRectStartsOnePixelInsideTheCorner)
 {
     for (int y = 0; y < 6; y++)

@@ -1,0 +1,50 @@
+#include "screens/game/GameController.h"
+
+#include "graphics/Renderer.h"
+#include "screens/game/GameModel.h"
+#include "screens/game/GameView.h"
+#include "simulation/Simulation.h"
+#include "ui/Engine.h"
+
+GameController::GameController()
+    : gameView(nullptr), gameModel(nullptr)
+{
+    gameView = new GameView(this);
+    gameModel = new GameModel(ui::Engine::Instance().Canvas);
+}
+
+GameController::~GameController()
+{
+    delete gameModel;
+    delete gameView;
+}
+
+void GameController::Update()
+{
+    Simulation *sim = gameModel->GetSimulation();
+    sim->BeginFrame();
+    if (!sim->paused || sim->framerender)
+    {
+        sim->UpdateParticleRange(0, NPART);
+        sim->EndFrame();
+    }
+}
+
+void GameController::RenderFrame()
+{
+    Renderer *renderer = gameModel->GetRenderer();
+    renderer->ClearScreen();
+    renderer->RenderSimulation();
+    renderer->FinishFrame();
+}
+
+void GameController::DrawPoint(int slot, int x, int y)
+{
+    gameModel->GetSimulation()->CreatePartsBrush(x, y, gameModel->GetSlotElement(slot), gameModel->GetBrush(), -1);
+}
+
+void GameController::DrawLine(int slot, int x1, int y1, int x2, int y2)
+{
+    gameModel->GetSimulation()->CreatePartLineBrush(x1, y1, x2, y2, gameModel->GetSlotElement(slot),
+                                                    gameModel->GetBrush(), -1);
+}

@@ -1,0 +1,216 @@
+// What the window tests use of the display: shell commands (xdotool, ImageMagick,
+// xclip), the real program run in a data folder of its own, screenshots of a window.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "graphics/ImageBuffer.h"
+
+// Skips the test when there is no display to open windows on.
+#define SKIP_WITHOUT_DISPLAY()                                                                                       \
+    do                                                                                                               \
+    {                                                                                                                \
+        if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY"))                                                     \
+            GTEST_SKIP() << "no DISPLAY; ./test.sh runs these under Xvfb";                                           \
+    } while (0)
+
+inline void SleepMs(int milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+// The command's standard output, bytes as they come.
+inline std::string RunCommand(const std::string &command)
+{
+    std::string output;
+    FILE *pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return output;
+    char buffer[4096];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        output.append(buffer, got);
+    pclose(pipe);
+    return output;
+}
+
+inline std::string ReadWholeFile(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+// The command's output once it is not empty, tried a few times: a busy X server may
+// turn a connection away for a moment.
+inline std::string RunUntilAnswered(const std::string &command)
+{
+    std::string output;
+    for (int attempt = 0; attempt < 10 && output.empty(); attempt++)
+    {
+        if (attempt > 0)
+            SleepMs(100);
+        output = RunCommand(command);
+    }
+    return output;
+}
+
+// A fresh, empty folder under the system's temporary folder.
+inline std::string MakeTemporaryFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "siltbox-window-XXXXXX").string();
+    return mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+// The first window named exactly "Siltbox", waited for up to the bound; 0 when none.
+inline unsigned long FindProgramWindow(int boundMs = 20000)
+{
+    for (int waited = 0; waited < boundMs; waited += 100)
+    {
+        const std::string found = RunCommand("xdotool search --name '^Siltbox$' 2>/dev/null");
+        if (!found.empty())
+            return std::strtoul(found.c_str(), nullptr, 10);
+        SleepMs(100);
+    }
+    return 0;
+}
+
+inline std::pair<int, int> WindowSize(unsigned long window)
+{
+    const std::string shell = RunUntilAnswered("xdotool getwindowgeometry --shell " + std::to_string(window));
+    int width = 0, height = 0;
+    std::istringstream lines(shell);
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.rfind("WIDTH=", 0) == 0)
+            width = std::atoi(line.c_str() + 6);
+        if (line.rfind("HEIGHT=", 0) == 0)
+            height = std::atoi(line.c_str() + 7);
+    }
+    return {width, height};
+}
+
+// The window's picture as ImageMagick's import takes it (through a PPM file).
+inline std::optional<ImageBuffer> TakeScreenshot(unsigned long window, const std::string &folder)
+{
+    const std::string path = folder + "/screenshot.ppm";
+    std::remove(path.c_str());
+    RunCommand("import -window " + std::to_string(window) + " -depth 8 ppm:" + path + " 2>/dev/null");
+    std::ifstream file(path, std::ios::binary);
+    std::string magic;
+    int width = 0, height = 0, maximum = 0;
+    file >> magic >> width >> height >> maximum;
+    file.get();
+    if (!file || magic != "P6" || maximum != 255 || width <= 0 || height <= 0)
+        return std::nullopt;
+    std::vector<unsigned char> bytes(size_t(width) * height * 3);
+    file.read(reinterpret_cast<char *>(bytes.data()), std::streamsize(bytes.size()));
+    if (!file)
+        return std::nullopt;
+    ImageBuffer image(width, height);
+    for (size_t i = 0; i < size_t(width) * height; i++)
+        image.Buffer[i] = PixRGB(bytes[i * 3], bytes[i * 3 + 1], bytes[i * 3 + 2]);
+    return image;
+}
+
+inline std::optional<ImageBuffer> Screenshot(unsigned long window, const std::string &folder)
+{
+    std::optional<ImageBuffer> image;
+    for (int attempt = 0; attempt < 10 && !image; attempt++)
+    {
+        if (attempt > 0)
+            SleepMs(100);
+        image = TakeScreenshot(window, folder);
+    }
+    return image;
+}
+
+// The desktop's close request through the project's helper; true when it was sent.
+inline bool SendCloseRequest(unsigned long window)
+{
+    const std::string command = std::string(SILTBOX_CLOSE_WINDOW) + " " + std::to_string(window);
+    for (int attempt = 0; attempt < 10; attempt++)
+    {
+        if (attempt > 0)
+            SleepMs(100);
+        if (std::system(command.c_str()) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The real program of the build, run with the given arguments and its output streams
+// in files of the folder.
+class RunningProgram
+{
+public:
+    RunningProgram(const std::vector<std::string> &arguments, const std::string &folder, bool withDisplay = true)
+        : folder(folder)
+    {
+        pid = fork();
+        if (pid == 0)
+        {
+            const int out = open((folder + "/stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int err = open((folder + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(out, 1);
+            dup2(err, 2);
+            if (!withDisplay)
+                unsetenv("DISPLAY");
+            std::vector<char *> argv;
+            argv.push_back(const_cast<char *>(SILTBOX_EXECUTABLE));
+            for (const std::string &argument : arguments)
+                argv.push_back(const_cast<char *>(argument.c_str()));
+            argv.push_back(nullptr);
+            execv(SILTBOX_EXECUTABLE, argv.data());
+            _exit(127);
+        }
+    }
+    ~RunningProgram()
+    {
+        if (pid > 0 && !status)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    RunningProgram(const RunningProgram &) = delete;
+    RunningProgram &operator=(const RunningProgram &) = delete;
+
+    // The exit status once the program has ended within the bound; none while it runs.
+    std::optional<int> WaitForExit(int boundMs = 20000)
+    {
+        for (int waited = 0; !status && waited <= boundMs; waited += 20)
+        {
+            int raw = 0;
+            if (waitpid(pid, &raw, WNOHANG) == pid)
+                status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+            else
+                SleepMs(20);
+        }
+        return status;
+    }
+    void Signal(int signal) const { kill(pid, signal); }
+    std::string StandardError() const { return ReadWholeFile(folder + "/stderr.txt"); }
+
+private:
+    std::string folder;
+    pid_t pid = -1;
+    std::optional<int> status;
+};
