@@ -8,9 +8,11 @@ cd "$(dirname "$0")"
 ./tools/deps.sh
 jobs="${JOBS:-$(nproc)}" # JOBS=n limits the parallel build and test jobs
 
-# Xvfb picks a free display number itself and writes it to the pipe.
+# Xvfb picks a free display number itself and writes it to the file. Without
+# -noreset it would reset each time its last client leaves, turning away the next
+# test's connection while it does.
 display_file="$(mktemp)"
-Xvfb -displayfd 3 -screen 0 3300x2000x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 3300x2000x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file"' EXIT
 for _ in $(seq 100); do

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "ClipboardX11.h"
+#include "CrashScreen.h"
 #include "SdlFrontEnd.h"
 
 Atom clipboardAtom = None;
@@ -59,6 +60,7 @@ public:
     }
 
 private:
+    FrontEndCallScope frontEndCall;
     static int CountError(Display *, XErrorEvent *)
     {
         errorsSeen++;
@@ -118,11 +120,15 @@ bool WaitForAnswer()
     SDL_Event event;
     while (SDL_GetTicks() - start < PasteWaitMs)
     {
-        if (!SDL_PollEvent(&event))
+        bool got;
         {
-            SDL_Delay(1);
-            continue;
+            FrontEndCallScope scope;
+            got = SDL_PollEvent(&event);
+            if (!got)
+                SDL_Delay(1);
         }
+        if (!got)
+            continue;
         if (IsAnswerToOwnRequest(event))
             return true;
         HandleSdlEvent(event);

@@ -2,6 +2,7 @@
 // brings it up.
 #pragma once
 
+#include <atomic>
 #include <string>
 
 class Canvas;
@@ -14,6 +15,22 @@ void DrawCrashScreen(Canvas &canvas, int width, int height, const std::string &m
 [[noreturn]] void ShowCrashScreen(const char *message);
 // The handler of SIGSEGV, SIGFPE, SIGILL and SIGABRT; returns at once for any other.
 void HandleFatalSignal(int signal);
+// Shows the crash screen when a signal left its message for the main loop (see below);
+// returns at once otherwise.
+void ShowPendingCrashScreen();
+
+// Above 0 while the main thread is inside an SDL or X11 call of the front end; a crash
+// screen asked for by a signal from elsewhere then waits for ShowPendingCrashScreen.
+extern std::atomic<int> frontEndCallDepth;
+class FrontEndCallScope
+{
+public:
+    FrontEndCallScope() { frontEndCallDepth++; }
+    ~FrontEndCallScope() { frontEndCallDepth--; }
+    FrontEndCallScope(const FrontEndCallScope &) = delete;
+    FrontEndCallScope &operator=(const FrontEndCallScope &) = delete;
+};
+
 // Installs HandleFatalSignal for the four signals, in that order, on an alternate
 // stack, with the calling thread as the one that shows the screen.
 void InstallFatalSignalHandlers();

@@ -1,4 +1,5 @@
 // The frame loop and the two blits of the engine's frame to the window.
+#include "CrashScreen.h"
 #include "FrameTimer.h"
 #include "LargeScreen.h"
 #include "SdlFrontEnd.h"
@@ -8,11 +9,23 @@
 
 namespace
 {
+// An SDL call of the loop; a crash screen that a signal asked for meanwhile comes up
+// as soon as it returns.
+template <typename Call> auto FrontEndCall(Call call)
+{
+    struct AfterCall
+    {
+        ~AfterCall() { ShowPendingCrashScreen(); }
+    } after;
+    FrontEndCallScope scope;
+    return call();
+}
+
 void TakePendingEvents()
 {
     SDL_Event event;
     event.type = 0;
-    while (SDL_PollEvent(&event))
+    while (FrontEndCall([&] { return SDL_PollEvent(&event); }))
     {
         HandleSdlEvent(event);
         event.type = 0;
@@ -84,12 +97,12 @@ void MainLoop()
         }
         engine.Tick();
         engine.Draw();
-        ApplyVideoModeChange(engine);
-        BlitEngineFrame(engine);
+        FrontEndCall([&] { ApplyVideoModeChange(engine); });
+        FrontEndCall([&] { BlitEngineFrame(engine); });
 
         const int delay = timer.LimitDelay(SDL_GetTicks() - start, engine.FpsLimit);
         if (delay > 0)
-            SDL_Delay(Uint32(delay));
+            FrontEndCall([&] { SDL_Delay(Uint32(delay)); });
         engine.SetFps(timer.MeasureRate(SDL_GetTicks() - start));
 
         if (start - lastClientTick > 1000)

@@ -1,7 +1,6 @@
 // The front end's state, SDL's start and the video mode, and the thin SDL wrappers.
 #include "SdlFrontEnd.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,19 +23,10 @@ int OpenSdl()
     // The front end lives on X11 (the clipboard and the window information need it):
     // without a display SDL must fail rather than fall back to drawing on a terminal.
     setenv("SDL_VIDEODRIVER", "x11", 0);
-    // A busy X server may turn a connection away for a moment (its queue of waiting
-    // connections is full): that failure, and only that one, is tried again.
-    for (int attempt = 1;; attempt++)
+    if (SDL_Init(SDL_INIT_VIDEO) < 0)
     {
-        errno = 0;
-        if (SDL_Init(SDL_INIT_VIDEO) == 0)
-            break;
-        if (errno != EAGAIN || attempt == 20)
-        {
-            std::fprintf(stderr, "Initializing SDL: %s\n", SDL_GetError());
-            return 1;
-        }
-        SDL_Delay(25);
+        std::fprintf(stderr, "Initializing SDL: %s\n", SDL_GetError());
+        return 1;
     }
     const SDL_VideoInfo *desktop = SDL_GetVideoInfo();
     desktopWidth = desktop->current_w;
