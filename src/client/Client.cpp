@@ -1,10 +1,8 @@
-// Client's instance and lifecycle, its local-file operations, and the online calls'
-// entry points.
+// Client's instance and lifecycle, the logged-in user and the listeners, and the online
+// calls' entry points.
 #include "client/Client.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iostream>
+#include <algorithm>
 
 #include "Platform.h"
 
@@ -48,6 +46,64 @@ User Client::GetAuthUser() const
     return authUser;
 }
 
+void Client::SetAuthUser(User user)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        authUser.UserID = user.UserID;
+        authUser.Username = user.Username;
+        authUser.SessionID = user.SessionID;
+        authUser.SessionKey = user.SessionKey;
+        authUser.UserElevation = user.UserElevation;
+    }
+    NotifyAuthUserChanged();
+}
+
+void Client::AddListener(ClientListener *listener)
+{
+    listeners.push_back(listener);
+}
+
+void Client::RemoveListener(ClientListener *listener)
+{
+    const auto found = std::find(listeners.begin(), listeners.end(), listener);
+    if (found != listeners.end())
+        listeners.erase(found);
+}
+
+// Each listener registered when the notification starts is told, unless it has been
+// removed meanwhile: a listener may register, remove or delete listeners while it is
+// told.
+template <typename Call> void Client::TellListeners(Call call)
+{
+    const std::vector<ClientListener *> registered = listeners;
+    for (ClientListener *listener : registered)
+        if (std::find(listeners.begin(), listeners.end(), listener) != listeners.end())
+            call(listener);
+}
+
+void Client::NotifyUpdateAvailable()
+{
+    TellListeners([this](ClientListener *listener) { listener->NotifyUpdateAvailable(this); });
+}
+
+void Client::NotifyAuthUserChanged()
+{
+    TellListeners([this](ClientListener *listener) { listener->NotifyAuthUserChanged(this); });
+}
+
+void Client::NotifyMessageOfTheDay()
+{
+    TellListeners([this](ClientListener *listener) { listener->NotifyMessageOfTheDay(this); });
+}
+
+void Client::NotifyNewNotification(std::pair<std::string, std::string> notification)
+{
+    TellListeners([this, &notification](ClientListener *listener) {
+        listener->NotifyNewNotification(this, notification);
+    });
+}
+
 SaveInfo *Client::GetSave(int id, int date)
 {
     return nullptr;
@@ -61,43 +117,4 @@ std::vector<unsigned char> Client::GetSaveData(int id, int date)
 std::string Client::GetLastError() const
 {
     return lastError;
-}
-
-bool Client::FileExists(std::string path)
-{
-    try
-    {
-        std::ifstream file(path, std::ios::binary);
-        return file.is_open();
-    }
-    catch (const std::exception &)
-    {
-        return false;
-    }
-}
-
-std::vector<unsigned char> Client::ReadFile(std::string path)
-{
-    // A directory or a device opens too, but has no size to read.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return {};
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open())
-        return {};
-    try
-    {
-        file.seekg(0, std::ios::end);
-        const std::streamoff size = file.tellg();
-        file.seekg(0, std::ios::beg);
-        std::vector<unsigned char> data(size_t(size > 0 ? size : 0));
-        file.read(reinterpret_cast<char *>(data.data()), std::streamsize(data.size()));
-        data.resize(size_t(file.gcount()));
-        return data;
-    }
-    catch (const std::exception &exception)
-    {
-        std::cerr << "Readfile: " << exception.what() << std::endl;
-        throw;
-    }
 }

@@ -7,8 +7,9 @@
 // when a key is missing or its value does not convert; setters build missing levels and
 // change nothing when a level on the way is neither an object nor null.
 //
-// One mutex guards the document, since the update task sets and writes preferences from
-// its worker thread. It is never held while calling out of the Client.
+// One mutex guards the document and the user, since the update task sets and writes
+// preferences from its worker thread and background requests read the user. It is never
+// held while calling out of the Client. The listeners are used on the main thread only.
 #pragma once
 
 #include <mutex>
@@ -17,6 +18,7 @@
 
 #include <json/json.h>
 
+#include "client/ClientListener.h"
 #include "client/User.h"
 
 class SaveInfo;
@@ -45,6 +47,18 @@ public:
     bool IsFirstRun() const;
 
     User GetAuthUser() const;
+    // Replaces the logged-in user, then tells every listener.
+    void SetAuthUser(User user);
+
+    // Listeners hear the Client's news in registration order; they are not owned. A
+    // second registration of one listener is a second entry; a removal takes out the
+    // first entry equal to it and nothing when there is none.
+    void AddListener(ClientListener *listener);
+    void RemoveListener(ClientListener *listener);
+    void NotifyUpdateAvailable();
+    void NotifyAuthUserChanged();
+    void NotifyMessageOfTheDay();
+    void NotifyNewNotification(std::pair<std::string, std::string> notification);
 
     // A synchronous request for one online save's information (date 0: the current
     // version); a new record the caller owns, or null with the last error set.
@@ -59,6 +73,24 @@ public:
     // The whole file; empty when it does not open or is no regular file. An exception
     // while reading is printed after "Readfile: " and passed on.
     std::vector<unsigned char> ReadFile(std::string path);
+    // 0 when the directory was made (mode 0755), -1 otherwise.
+    int MakeDirectory(std::string path);
+    // Replaces the file with the bytes: 0 when written, 1 on failure. The bytes go to a
+    // new file beside it first, which is then renamed over it, so that an interrupted
+    // write leaves the old file whole. A new file gets the usual mode, a replaced one
+    // keeps its own. An exception on the way is printed after "WriteFile:".
+    int WriteFile(std::vector<unsigned char> data, std::string path);
+    int WriteFile(std::vector<char> data, std::string path);
+    // The paths (directory, "/", name) of the directory's entries with names longer than
+    // four characters that end in the extension (case counts), in the directory's order.
+    // The search text, when not empty, must occur in the upper-cased path without its
+    // extension; this form upper-cases the search text too, so the search ignores case.
+    // An empty directory name lists nothing.
+    std::vector<std::string> DirectorySearch(std::string directory, std::string search, std::string extension);
+    // The same for a list of extensions (the first that the path ends in counts; an empty
+    // list takes every entry); the search text is compared as given.
+    std::vector<std::string> DirectorySearch(std::string directory, std::string search,
+                                             std::vector<std::string> extensions);
 
     std::string GetPrefString(std::string key, std::string defaultValue);
     double GetPrefNumber(std::string key, double defaultValue);
@@ -76,6 +108,10 @@ public:
     void SetPref(std::string key, Json::Value value);
     // Stores a JSON array of the values; an empty vector stores null.
     void SetPrefArray(std::string key, std::vector<Json::Value> values);
+
+    // Reads the preferences file again, replacing the document, the user and the
+    // first-run flag, as construction does.
+    void ReloadPreferences();
 
     // Writes the document, with the logged-in user's "User" block, to the preferences
     // file: a new owner-only file beside it renamed over it, so that an interrupted
@@ -95,6 +131,7 @@ private:
     // member does not convert.
     void ReadUserBlock();
     void SetPrefUnlocked(const std::string &key, const Json::Value &value);
+    template <typename Call> void TellListeners(Call call);
     // Runs the conversion on the value at the key; the default when it throws.
     template <typename T, typename Convert>
     T GetPrefScalar(const std::string &key, T defaultValue, Convert convert);
@@ -108,4 +145,5 @@ private:
     bool firstRun = false;
     User authUser;
     Json::Value preferences;
+    std::vector<ClientListener *> listeners;
 };

@@ -1,16 +1,13 @@
 // The preferences store of Client: dotted-key lookup and update, the typed getters,
 // and reading and writing the preferences file with the "User" block.
-#include <cerrno>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "client/Client.h"
+#include "client/FileReplace.h"
 
 namespace
 {
@@ -36,34 +33,6 @@ int ElevationFromText(const std::string &text)
     return User::ElevationNone;
 }
 
-// Writes the bytes to a new file of a unique name beside path (owner read and write
-// only, created exclusively so no link is followed), flushes it and renames it over
-// path. Nothing is left behind on failure.
-bool ReplaceFile(const std::string &path, const std::string &bytes)
-{
-    std::string temporary = path + ".XXXXXX";
-    const int file = mkstemp(temporary.data());
-    if (file < 0)
-        return false;
-    bool good = fchmod(file, S_IRUSR | S_IWUSR) == 0;
-    size_t written = 0;
-    while (good && written < bytes.size())
-    {
-        const ssize_t step = write(file, bytes.data() + written, bytes.size() - written);
-        if (step < 0 && errno == EINTR)
-            continue;
-        if (step <= 0)
-            good = false;
-        else
-            written += size_t(step);
-    }
-    good = good && fsync(file) == 0;
-    good = close(file) == 0 && good;
-    good = good && rename(temporary.c_str(), path.c_str()) == 0;
-    if (!good)
-        unlink(temporary.c_str());
-    return good;
-}
 } // namespace
 
 Json::Value Client::LookupPref(const Json::Value &document, std::string key, Json::Value defaultValue)
@@ -253,6 +222,14 @@ void Client::ReadPreferences()
     firstRun = false;
 }
 
+void Client::ReloadPreferences()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    preferences = Json::Value();
+    authUser = User();
+    ReadPreferences();
+}
+
 void Client::ReadUserBlock()
 {
     // The accesses add missing members as null; the block is written back anyway.
@@ -292,5 +269,5 @@ void Client::WritePreferences()
         out << preferences;
         text = out.str();
     }
-    ReplaceFile(preferencesPath, text);
+    ReplaceFile(preferencesPath, text.data(), text.size(), S_IRUSR | S_IWUSR);
 }

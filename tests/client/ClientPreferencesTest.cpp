@@ -306,6 +306,21 @@ TEST_F(ClientPreferencesTest, ALinkInPlaceOfTheFileIsReplacedNotFollowed)
     EXPECT_EQ(Client(file).GetPrefInteger("Scale", 0), 1);
 }
 
+TEST_F(ClientPreferencesTest, ReloadingReplacesTheDocumentTheUserAndTheFirstRunFlag)
+{
+    auto client = Open(R"({"Scale": 2, "User": {"ID": 5, "Username": "ann"}})");
+    EXPECT_FALSE(client->IsFirstRun());
+    TempFolder::Write(file, R"({"FastQuit": false})");
+    client->ReloadPreferences();
+    EXPECT_EQ(client->GetPrefInteger("Scale", 1), 1);
+    EXPECT_FALSE(client->GetPrefBool("FastQuit", true));
+    EXPECT_EQ(client->GetAuthUser().UserID, 0);
+    std::filesystem::remove(file);
+    client->ReloadPreferences();
+    EXPECT_TRUE(client->IsFirstRun());
+    EXPECT_TRUE(client->GetPrefBool("FastQuit", true));
+}
+
 TEST_F(ClientPreferencesTest, AnUnwritableFolderSavesNothingSilently)
 {
     Client client(folder / "missing/silt.pref");

@@ -4,13 +4,15 @@
 #include "screens/game/GameModel.h"
 #include "screens/game/GameView.h"
 #include "simulation/Simulation.h"
+#include "simulation/elements/ElementTypes.h"
 #include "ui/Engine.h"
 
 GameController::GameController()
-    : gameView(nullptr), gameModel(nullptr)
+    : gameView(nullptr), gameModel(nullptr), slotElements{PT_DUST, PT_NONE}
 {
     gameView = new GameView(this);
-    gameModel = new GameModel(ui::Engine::Instance().Canvas);
+    gameModel = new GameModel();
+    gameModel->AddObserver(gameView);
 }
 
 GameController::~GameController()
@@ -40,11 +42,11 @@ void GameController::RenderFrame()
 
 void GameController::DrawPoint(int slot, int x, int y)
 {
-    gameModel->GetSimulation()->CreatePartsBrush(x, y, gameModel->GetSlotElement(slot), gameModel->GetBrush(), -1);
+    gameModel->GetSimulation()->CreatePartsBrush(x, y, slotElements[slot], gameModel->GetBrush(), -1);
 }
 
 void GameController::DrawLine(int slot, int x1, int y1, int x2, int y2)
 {
-    gameModel->GetSimulation()->CreatePartLineBrush(x1, y1, x2, y2, gameModel->GetSlotElement(slot),
+    gameModel->GetSimulation()->CreatePartLineBrush(x1, y1, x2, y2, slotElements[slot],
                                                     gameModel->GetBrush(), -1);
 }

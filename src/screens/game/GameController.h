@@ -31,7 +31,12 @@ public:
     void DrawPoint(int slot, int x, int y);
     void DrawLine(int slot, int x1, int y1, int x2, int y2);
 
+    // Slot 0 is the left button's element, slot 1 the right button's; 0 erases. The
+    // tools take their place with the tool family.
+    static constexpr int SlotCount = 2;
+
 private:
     GameView *gameView;
     GameModel *gameModel;
+    int slotElements[SlotCount];
 };

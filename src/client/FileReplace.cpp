@@ -1,0 +1,64 @@
+#include "client/FileReplace.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+// Creates a new file of a unique name beside path, exclusively so that no link is
+// followed; its name goes into temporary. -1 when none can be made.
+int CreateBeside(const std::string &path, mode_t creationMode, std::string &temporary)
+{
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; attempt++)
+    {
+        temporary = path + "." + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp";
+        const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, creationMode);
+        if (file >= 0 || errno != EEXIST)
+            return file;
+    }
+    return -1;
+}
+
+bool WriteAll(int file, const unsigned char *bytes, std::size_t size)
+{
+    std::size_t written = 0;
+    while (written < size)
+    {
+        const ssize_t step = write(file, bytes + written, size - written);
+        if (step < 0 && errno == EINTR)
+            continue;
+        if (step <= 0)
+            return false;
+        written += std::size_t(step);
+    }
+    return true;
+}
+} // namespace
+
+bool ReplaceFile(const std::string &path, const void *bytes, std::size_t size, std::optional<mode_t> mode)
+{
+    std::optional<mode_t> finalMode = mode;
+    struct stat existing{};
+    if (!finalMode && lstat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+        finalMode = existing.st_mode & 07777;
+
+    std::string temporary;
+    // Owner-only from the start when a mode is asked for; the umask applies otherwise.
+    const int file = CreateBeside(path, mode ? S_IRUSR | S_IWUSR : 0666, temporary);
+    if (file < 0)
+        return false;
+    bool good = !finalMode || fchmod(file, *finalMode) == 0;
+    good = good && WriteAll(file, static_cast<const unsigned char *>(bytes), size);
+    good = good && fsync(file) == 0;
+    good = close(file) == 0 && good;
+    good = good && rename(temporary.c_str(), path.c_str()) == 0;
+    if (!good)
+        unlink(temporary.c_str());
+    return good;
+}
