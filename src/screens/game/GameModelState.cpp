@@ -163,24 +163,24 @@ bool GameModel::GetZoomEnabled() const
 
 void GameModel::SetZoomPosition(ui::Point position)
 {
-    ren->zoomScopePosition = RendererPoint{position.X, position.Y};
+    ren->zoomScopePosition = position;
     NotifyZoomChanged();
 }
 
 ui::Point GameModel::GetZoomPosition() const
 {
-    return ui::Point(ren->zoomScopePosition.X, ren->zoomScopePosition.Y);
+    return ren->zoomScopePosition;
 }
 
 void GameModel::SetZoomWindowPosition(ui::Point position)
 {
-    ren->zoomWindowPosition = RendererPoint{position.X, position.Y};
+    ren->zoomWindowPosition = position;
     NotifyZoomChanged();
 }
 
 ui::Point GameModel::GetZoomWindowPosition() const
 {
-    return ui::Point(ren->zoomWindowPosition.X, ren->zoomWindowPosition.Y);
+    return ren->zoomWindowPosition;
 }
 
 void GameModel::SetZoomSize(int size)
