@@ -22,7 +22,7 @@ Simulation::Simulation()
     : newtonianGravity(nullptr), air(nullptr), currentTick(0), replaceModeSelected(0), replaceModeFlags(0),
       debugCurrentParticle(0), highestLiveIndex(0), freeListHead(0), liveParticleCount(0),
       elementRecountRequested(true), wirelessActive(0), stackingCheckRequested(false), empFlash(0), empTrigger(0),
-      etrdCountValid(false), etrdLife0Count(0), lightningRecreate(0), fighterCount(0), gravityWallChanged(false),
+      etrdCountValid(false), etrdLife0Count(0), ppipChanged(false), lightningRecreate(0), fighterCount(0), gravityWallChanged(false),
       portalDirectionX{-1, 0, 1, 1, 1, 0, -1, -1}, portalDirectionY{-1, -1, -1, 0, 1, 1, 1, 0}, golCounter(0),
       golSpeed(1), velocityX(nullptr), velocityY(nullptr), pressure(nullptr), ambientHeat(nullptr),
       gravityX(nullptr), gravityY(nullptr), gravityMagnitude(nullptr), massMap(nullptr), edgeMode(0),

@@ -1,6 +1,11 @@
 #include "simulation/elements/Element_DLAY.h"
 
+#include <climits>
+#include <cmath>
+
+#include "simulation/FloatConversion.h"
 #include "simulation/MenuSection.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_DLAY::Element_DLAY()
@@ -22,4 +27,66 @@ Element_DLAY::Element_DLAY()
 
     Description = "Conducts with temperature-dependent delay. (use HEAT/COOL).";
     Properties = TYPE_SOLID;
+
+    Element::Update = &Element_DLAY::Update;
+    Element::Graphics = &Element_DLAY::Graphics;
+}
+
+int Element_DLAY::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                         Particle *parts, int pmap[YRES][XRES])
+{
+    Particle &self = parts[i];
+    const int startLife = self.life;
+    if (self.life > 0)
+        self.life--;
+    if (self.temp <= 274.15f)
+        self.temp = 274.15f;
+    for (int rx = -2; rx <= 2; rx++)
+        for (int ry = -2; ry <= 2; ry++)
+        {
+            if (!rx && !ry)
+                continue;
+            const int r = pmap[y + ry][x + rx];
+            if (!r || sim->TypeBetween(i, ID(r), PT_INSL) == PT_INSL)
+                continue;
+            const int n = ID(r);
+            Particle &q = parts[n];
+            switch (TYP(r))
+            {
+            case PT_SPRK:
+                if (self.life == 0 && q.life >= 1 && q.life <= 3 && q.ctype == PT_PSCN)
+                    self.life = TruncateToInt(self.temp - 272.65);
+                break;
+            case PT_DLAY:
+                // Particles later in the loop have not counted down yet this frame.
+                if (self.life == 0 && q.life != 0)
+                    self.life = q.life - (n > i ? 1 : 0);
+                else if (self.life != 0 && q.life == 0)
+                    q.life = self.life + (n > i ? 1 : 0);
+                break;
+            case PT_NSCN:
+                if (startLife == 1)
+                    sim->CreatePart(-1, x + rx, y + ry, PT_SPRK);
+                break;
+            default:
+                break;
+            }
+        }
+    return 0;
+}
+
+int Element_DLAY::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *pixelMode, int *colourA,
+                           int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
+                           int *fireB)
+{
+    // A delay at about 273.15 K (cooled while paused) would divide by nearly 0.
+    const double share = double(cpart->life) / (double(cpart->temp) - 273.15) * 100.0;
+    if (std::isfinite(share) && share > double(INT_MIN) && share < double(INT_MAX))
+    {
+        const int add = int(share);
+        *colourR += add;
+        *colourG += add;
+        *colourB += add;
+    }
+    return 0;
 }
