@@ -16,8 +16,7 @@ float RandomFraction()
     return f < 1.0f ? f : std::nextafter(1.0f, 0.0f);
 }
 
-BinomialDistribution::BinomialDistribution(unsigned n, float p, int size)
-    : cumulative(size > 0 ? size : 0)
+BinomialDistribution::BinomialDistribution(unsigned n, float p, int size) : cumulative(size > 0 ? size : 0)
 {
     const float q = 1.0f - p;
     double sum = 0.0;

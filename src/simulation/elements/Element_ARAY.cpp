@@ -192,8 +192,8 @@ void EraseRay(Simulation *sim, int i, int x, int y, int dx, int dy)
 }
 } // namespace
 
-int Element_ARAY::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
-                         Particle *parts, int pmap[YRES][XRES])
+int Element_ARAY::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                         int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
 {
     if (parts[i].life)
         return 0;

@@ -32,8 +32,8 @@ Element_BTRY::Element_BTRY()
     Element::Update = &Element_BTRY::Update;
 }
 
-int Element_BTRY::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
-                         Particle *parts, int pmap[YRES][XRES])
+int Element_BTRY::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                         int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
 {
     for (int rx = -2; rx <= 2; rx++)
         for (int ry = -2; ry <= 2; ry++)
@@ -44,7 +44,8 @@ int Element_BTRY::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
             if (!r)
                 continue;
             const int rt = TYP(r);
-            if (sim->TypeBetween(i, ID(r), PT_INSL) == PT_INSL || !(sim->elements[rt].Properties & PROP_CONDUCTS))
+            if (sim->TypeBetween(i, ID(r), PT_INSL) == PT_INSL ||
+                !(sim->elements[rt].Properties & PROP_CONDUCTS))
                 continue;
             if (rt == PT_SLTW || rt == PT_WATR || rt == PT_PTCT || rt == PT_NTCT || rt == PT_INWR)
                 continue;

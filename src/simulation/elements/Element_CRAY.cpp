@@ -92,8 +92,8 @@ void Shoot(Simulation *sim, int i, int x, int y, int a, int b, int ct)
 }
 } // namespace
 
-int Element_CRAY::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
-                         Particle *parts, int pmap[YRES][XRES])
+int Element_CRAY::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                         int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
 {
     Particle &self = parts[i];
     if (self.ctype <= 0 || !sim->elements[self.ctype & 0xFF].Enabled)

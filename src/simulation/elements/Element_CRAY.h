@@ -7,7 +7,8 @@ class Element_CRAY : public Element
 public:
     Element_CRAY();
 
-    // Learns a type from what touches it; a spark of life 3 beside it shoots tmp particles of that type (255 for 0) the other way, from tmp2 + 1 pixels out.
+    // Learns a type from what touches it; a spark of life 3 beside it shoots tmp particles of that type (255
+    // for 0) the other way, from tmp2 + 1 pixels out.
     static int Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
                       Particle *parts, int pmap[YRES][XRES]);
 

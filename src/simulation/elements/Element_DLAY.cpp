@@ -32,8 +32,8 @@ Element_DLAY::Element_DLAY()
     Element::Graphics = &Element_DLAY::Graphics;
 }
 
-int Element_DLAY::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
-                         Particle *parts, int pmap[YRES][XRES])
+int Element_DLAY::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                         int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
 {
     Particle &self = parts[i];
     const int startLife = self.life;

@@ -7,7 +7,8 @@ class Element_DLAY : public Element
 public:
     Element_DLAY();
 
-    // Counts down a delay started by a PSCN spark, in step with the DLAY around it, and sparks the NSCN it touches when the count ends.
+    // Counts down a delay started by a PSCN spark, in step with the DLAY around it, and sparks the NSCN it
+    // touches when the count ends.
     static int Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
                       Particle *parts, int pmap[YRES][XRES]);
 

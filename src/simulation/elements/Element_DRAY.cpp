@@ -33,11 +33,12 @@ namespace
 {
 // The length of the line from (x, y) along (a, b) that DRAY i copies, in the map it
 // reads.
-int LineLength(const Simulation *sim, const Particle &self, int x, int y, int a, int b, const int (*map)[XRES])
+int LineLength(const Simulation *sim, const Particle &self, int x, int y, int a, int b,
+               const int (*map)[XRES])
 {
     const int terminator = self.ctype & 0xFF;
     const bool energyTerminator = terminator && (sim->elements[terminator].Properties & TYPE_ENERGY);
-    const int (*terminatorMap)[XRES] = energyTerminator ? sim->photons : map;
+    const int(*terminatorMap)[XRES] = energyTerminator ? sim->photons : map;
     int length = 0;
     for (int px = x, py = y; InArea(px, py); px += a, py += b)
     {
@@ -72,7 +73,7 @@ void Duplicate(Simulation *sim, int i, int x, int y, int a, int b, int ct)
 {
     const Particle &self = sim->parts[i];
     // Energy mode: the first occupied pixel on the way holds only an energy particle.
-    const int (*map)[XRES] = sim->pmap;
+    const int(*map)[XRES] = sim->pmap;
     for (int px = x, py = y; InArea(px, py); px += a, py += b)
         if (sim->pmap[py][px] || sim->photons[py][px])
         {
@@ -122,8 +123,8 @@ void Duplicate(Simulation *sim, int i, int x, int y, int a, int b, int ct)
 }
 } // namespace
 
-int Element_DRAY::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
-                         Particle *parts, int pmap[YRES][XRES])
+int Element_DRAY::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                         int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
 {
     Particle &self = parts[i];
     if (self.tmp2 < 0)

@@ -49,8 +49,8 @@ void ColourFilters(Simulation *sim, int x, int y, int wavelengths)
 }
 } // namespace
 
-int Element_DTEC::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
-                         Particle *parts, int pmap[YRES][XRES])
+int Element_DTEC::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                         int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
 {
     Particle &self = parts[i];
     if (self.tmp2 > MaxRadius)
@@ -107,9 +107,11 @@ void Element_DTEC::SparkConductors(Simulation *sim, int i, int x, int y)
                 continue;
             const int rt = TYP(r);
             Particle &q = sim->parts[ID(r)];
-            if (sim->TypeBetween(i, ID(r), PT_INSL) == PT_INSL || !(sim->elements[rt].Properties & PROP_CONDUCTS))
+            if (sim->TypeBetween(i, ID(r), PT_INSL) == PT_INSL ||
+                !(sim->elements[rt].Properties & PROP_CONDUCTS))
                 continue;
-            if (rt == PT_SLTW || rt == PT_WATR || rt == PT_PTCT || rt == PT_NTCT || rt == PT_INWR || q.life != 0)
+            if (rt == PT_SLTW || rt == PT_WATR || rt == PT_PTCT || rt == PT_NTCT || rt == PT_INWR ||
+                q.life != 0)
                 continue;
             // The type first: an idle electrode that stops being one leaves the idle count.
             sim->ChangePartType(ID(r), x + rx, y + ry, PT_SPRK);

@@ -7,7 +7,8 @@ class Element_DTEC : public Element
 public:
     Element_DTEC();
 
-    // Sparks its conductors the frame after it saw a particle of its ctype within tmp2 pixels, and gives the FILT touching it the colour of light it saw.
+    // Sparks its conductors the frame after it saw a particle of its ctype within tmp2 pixels, and gives the
+    // FILT touching it the colour of light it saw.
     static int Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
                       Particle *parts, int pmap[YRES][XRES]);
 

@@ -32,7 +32,8 @@ Element_EMP::Element_EMP()
 }
 
 int Element_EMP::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *pixelMode, int *colourA,
-                          int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG, int *fireB)
+                          int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
+                          int *fireB)
 {
     if (cpart->life)
     {
@@ -52,8 +53,8 @@ struct Pulse
           metlToBmtl(ChanceOfAny(n, 1.0f / 300)), bmtlToBrmt(ChanceOfAny(n, 1.0f / 160)),
           heat2(unsigned(n), 1.0f / 280, 4), metlOnToBrmt(ChanceOfAny(n / 2, 1.0f / 160)),
           wifiChannel(ChanceOfAny(n, 1.0f / 8)), wifiToBrec(ChanceOfAny(n, 1.0f / 16)),
-          swchToBrec(ChanceOfAny(n, 0.01f)), heat3(unsigned(n), 0.01f, 5), arayToBrec(ChanceOfAny(n, 1.0f / 60)),
-          dlayScramble(ChanceOfAny(n, 1.0f / 70))
+          swchToBrec(ChanceOfAny(n, 0.01f)), heat3(unsigned(n), 0.01f, 5),
+          arayToBrec(ChanceOfAny(n, 1.0f / 60)), dlayScramble(ChanceOfAny(n, 1.0f / 70))
     {
     }
 
@@ -202,7 +203,8 @@ int Element_EMP::ApplyPulse(Simulation *sim, int n)
         {
             Heat(p, 3000.0f, pulse.heat1);
             if (Chance(pulse.breakChance))
-                sim->ChangePartType(i, int(p.x + 0.5f), int(p.y + 0.5f), RandomInt() % 5 < 2 ? PT_BREC : PT_NTCT);
+                sim->ChangePartType(i, int(p.x + 0.5f), int(p.y + 0.5f),
+                                    RandomInt() % 5 < 2 ? PT_BREC : PT_NTCT);
         }
         for (int nx = x - 2; nx <= x + 3; nx++)
             for (int ny = y - 2; ny <= y + 2; ny++)

@@ -50,7 +50,8 @@ int ScanElectrodes(const Simulation *sim, int i, int *count)
         idle++;
         if (n == i)
             continue;
-        const int distance = std::abs(int(p.x - float(int(spark.x)))) + std::abs(int(p.y - float(int(spark.y))));
+        const int distance =
+            std::abs(int(p.x - float(int(spark.x)))) + std::abs(int(p.y - float(int(spark.y))));
         if (distance < best)
         {
             best = distance;

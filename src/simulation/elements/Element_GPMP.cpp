@@ -30,8 +30,8 @@ Element_GPMP::Element_GPMP()
     Element::Graphics = &Element_GPMP::Graphics;
 }
 
-int Element_GPMP::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
-                         Particle *parts, int pmap[YRES][XRES])
+int Element_GPMP::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                         int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
 {
     Particle &self = parts[i];
     if (self.life != 10)

@@ -31,8 +31,8 @@ Element_HSWC::Element_HSWC()
     Element::Graphics = &Element_HSWC::Graphics;
 }
 
-int Element_HSWC::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
-                         Particle *parts, int pmap[YRES][XRES])
+int Element_HSWC::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                         int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
 {
     Particle &self = parts[i];
     if (self.life == 10)

@@ -28,8 +28,8 @@ Element_INVIS::Element_INVIS()
     Element::Graphics = &Element_INVIS::Graphics;
 }
 
-int Element_INVIS::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
-                         Particle *parts, int pmap[YRES][XRES])
+int Element_INVIS::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                          int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
 {
     Particle &self = parts[i];
     const float band = self.tmp > 0 ? float(self.tmp) : 4.0f;
@@ -39,8 +39,8 @@ int Element_INVIS::Update(Simulation *sim, int i, int x, int y, int emptyNeighbo
 }
 
 int Element_INVIS::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *pixelMode, int *colourA,
-                           int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
-                           int *fireB)
+                            int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
+                            int *fireB)
 {
     if (cpart->tmp2)
     {

@@ -7,7 +7,8 @@ class Element_INVIS : public Element
 public:
     Element_INVIS();
 
-    // Records in tmp2 whether the pressure of its cell lies outside the band of half-width tmp (4 when tmp is 0 or less).
+    // Records in tmp2 whether the pressure of its cell lies outside the band of half-width tmp (4 when tmp is
+    // 0 or less).
     static int Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
                       Particle *parts, int pmap[YRES][XRES]);
 

@@ -34,8 +34,8 @@ Element_LCRY::Element_LCRY()
     Element::Graphics = &Element_LCRY::Graphics;
 }
 
-int Element_LCRY::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
-                         Particle *parts, int pmap[YRES][XRES])
+int Element_LCRY::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                         int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
 {
     Particle &self = parts[i];
     switch (self.tmp)
@@ -67,7 +67,8 @@ int Element_LCRY::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
         return 0;
     }
     const bool offOrDischarging = self.tmp == 0 || self.tmp == 1;
-    static constexpr int offsets[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
+    static constexpr int offsets[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
+                                          {0, 1},   {1, -1}, {1, 0},  {1, 1}};
     for (const auto &o : offsets)
     {
         const int r = pmap[y + o[1]][x + o[0]];

@@ -29,8 +29,8 @@ Element_LSNS::Element_LSNS()
     Element::Update = &Element_LSNS::Update;
 }
 
-int Element_LSNS::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
-                         Particle *parts, int pmap[YRES][XRES])
+int Element_LSNS::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                         int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
 {
     Particle &self = parts[i];
     if (self.tmp2 > Element_DTEC::MaxRadius)

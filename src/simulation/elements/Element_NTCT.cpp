@@ -31,8 +31,8 @@ Element_NTCT::Element_NTCT()
     Element::Update = &Element_NTCT::Update;
 }
 
-int Element_NTCT::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
-                         Particle *parts, int pmap[YRES][XRES])
+int Element_NTCT::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                         int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
 {
     if (parts[i].temp > 295.0f)
         parts[i].temp -= 2.5f;

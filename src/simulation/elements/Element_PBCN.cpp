@@ -33,8 +33,8 @@ Element_PBCN::Element_PBCN()
     Element::Graphics = &Element_PBCN::Graphics;
 }
 
-int Element_PBCN::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
-                         Particle *parts, int pmap[YRES][XRES])
+int Element_PBCN::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                         int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
 {
     Particle &self = parts[i];
     const int cx = x / CELL;

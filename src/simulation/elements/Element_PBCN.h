@@ -7,7 +7,8 @@ class Element_PBCN : public Element
 public:
     Element_PBCN();
 
-    // Breaks apart 80 to 119 frames after the pressure around it rose above 4; switched by sparks like PUMP, learns a type from what touches it and clones it while on. 1 when it broke.
+    // Breaks apart 80 to 119 frames after the pressure around it rose above 4; switched by sparks like PUMP,
+    // learns a type from what touches it and clones it while on. 1 when it broke.
     static int Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
                       Particle *parts, int pmap[YRES][XRES]);
 

@@ -31,8 +31,8 @@ Element_PCLN::Element_PCLN()
     Element::Graphics = &Element_PCLN::Graphics;
 }
 
-int Element_PCLN::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
-                         Particle *parts, int pmap[YRES][XRES])
+int Element_PCLN::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                         int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
 {
     Particle &self = parts[i];
     if (self.life != 10 && self.life != 0)

@@ -7,7 +7,8 @@ class Element_PCLN : public Element
 public:
     Element_PCLN();
 
-    // Switched on by PSCN sparks and off by NSCN sparks around it, follows the PCLN beside it, learns a type from what touches it and clones it while on.
+    // Switched on by PSCN sparks and off by NSCN sparks around it, follows the PCLN beside it, learns a type
+    // from what touches it and clones it while on.
     static int Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
                       Particle *parts, int pmap[YRES][XRES]);
 

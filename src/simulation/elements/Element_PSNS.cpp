@@ -28,8 +28,8 @@ Element_PSNS::Element_PSNS()
     Element::Update = &Element_PSNS::Update;
 }
 
-int Element_PSNS::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
-                         Particle *parts, int pmap[YRES][XRES])
+int Element_PSNS::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                         int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
 {
     Particle &self = parts[i];
     if (sim->pressure[y / CELL][x / CELL] > self.temp - 273.15f)

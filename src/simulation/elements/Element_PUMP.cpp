@@ -29,8 +29,8 @@ Element_PUMP::Element_PUMP()
     Element::Graphics = &Element_PUMP::Graphics;
 }
 
-int Element_PUMP::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
-                         Particle *parts, int pmap[YRES][XRES])
+int Element_PUMP::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                         int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
 {
     Particle &self = parts[i];
     if (self.life != 10)

@@ -7,7 +7,8 @@ class Element_PUMP : public Element
 public:
     Element_PUMP();
 
-    // While on, pulls the pressure of its cell and the four cells beside it toward its temperature, and switches its block.
+    // While on, pulls the pressure of its cell and the four cells beside it toward its temperature, and
+    // switches its block.
     static int Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
                       Particle *parts, int pmap[YRES][XRES]);
 

@@ -30,8 +30,8 @@ Element_PVOD::Element_PVOD()
     Element::Graphics = &Element_PVOD::Graphics;
 }
 
-int Element_PVOD::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
-                         Particle *parts, int pmap[YRES][XRES])
+int Element_PVOD::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                         int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
 {
     Particle &self = parts[i];
     if (self.life != 10 && self.life != 0)

@@ -129,8 +129,7 @@ void DischargeCoil(Simulation *sim, int i, int x, int y)
             if (t == 1 && k == 0)
                 continue;
             const int *tr = tries[t];
-            if (sim->pmap[tr[1]][tr[0]] || self.tmp <= 4 ||
-                RandomInt() % (self.tmp * self.tmp / 20 + 6) != 0)
+            if (sim->pmap[tr[1]][tr[0]] || self.tmp <= 4 || RandomInt() % (self.tmp * self.tmp / 20 + 6) != 0)
                 continue;
             const int n = sim->CreatePart(-1, tr[2], tr[3], PT_LIGH);
             if (n < 0)
@@ -152,7 +151,8 @@ void DischargeCoil(Simulation *sim, int i, int x, int y)
 // A spark in iron splits the water touching it.
 void Electrolyse(Simulation *sim, int x, int y)
 {
-    static constexpr int offsets[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
+    static constexpr int offsets[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
+                                          {0, 1},   {1, -1}, {1, 0},  {1, 1}};
     for (const auto &o : offsets)
     {
         const int nx = x + o[0];
@@ -177,8 +177,8 @@ enum class Conduction
 };
 
 // The pair rules of a spark on conductor ct meeting neighbour q of type rt.
-Conduction ConductionRule(const Simulation *sim, const Particle &self, int ct, int rt, const Particle &q, int qx,
-                          int qy)
+Conduction ConductionRule(const Simulation *sim, const Particle &self, int ct, int rt, const Particle &q,
+                          int qx, int qy)
 {
     if (ct == rt && rt != PT_INST && rt != PT_QRTZ)
         return Conduction::Water;
@@ -189,9 +189,11 @@ Conduction ConductionRule(const Simulation *sim, const Particle &self, int ct, i
             return Conduction::Next;
         break;
     case PT_PTCT:
-        return rt == PT_PSCN || (rt == PT_NSCN && self.temp < 373.0f) ? Conduction::Transfer : Conduction::Next;
+        return rt == PT_PSCN || (rt == PT_NSCN && self.temp < 373.0f) ? Conduction::Transfer
+                                                                      : Conduction::Next;
     case PT_NTCT:
-        return rt == PT_PSCN || (rt == PT_NSCN && self.temp > 373.0f) ? Conduction::Transfer : Conduction::Next;
+        return rt == PT_PSCN || (rt == PT_NSCN && self.temp > 373.0f) ? Conduction::Transfer
+                                                                      : Conduction::Next;
     case PT_ETRD:
         if (IsAnyOf(rt, {PT_BMTL, PT_METL, PT_LRBD, PT_BRMT, PT_PSCN, PT_RBDM}))
             return Conduction::Water;
@@ -393,8 +395,8 @@ void SparkNeighbours(Simulation *sim, int i, int x, int y, int ct)
 }
 } // namespace
 
-int Element_SPRK::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
-                         Particle *parts, int pmap[YRES][XRES])
+int Element_SPRK::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                         int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
 {
     int ct = parts[i].ctype;
     Element_FIRE::BurnUpdate(sim, i, x, y, emptyNeighbourCount, unlikeNeighbourCount, parts, pmap);

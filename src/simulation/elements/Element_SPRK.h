@@ -7,7 +7,8 @@ class Element_SPRK : public Element
 public:
     Element_SPRK();
 
-    // Carries the spark to neighbouring conductors and triggers powered materials; turns back into its conductor when its life runs out. 1 when it removed itself.
+    // Carries the spark to neighbouring conductors and triggers powered materials; turns back into its
+    // conductor when its life runs out. 1 when it removed itself.
     static int Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
                       Particle *parts, int pmap[YRES][XRES]);
 
