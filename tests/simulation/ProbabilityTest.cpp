@@ -64,7 +64,9 @@ TEST(ProbabilityTest, LargeTrialCountsStayFinite)
             EXPECT_LE(table.Entry(k), 1.0f);
         }
         if (n > 1000)
+        {
             EXPECT_EQ(table.Sample(0.5f), 4) << n;
+        }
     }
     // Near the mean the exact coefficient matters: B(2000, 0.001) has P(X <= 3) of 0.857.
     EXPECT_NEAR(BinomialDistribution(2000, 0.001f, 4).Entry(3), 0.857, 0.002);
