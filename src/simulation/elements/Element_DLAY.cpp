@@ -1,6 +1,5 @@
 #include "simulation/elements/Element_DLAY.h"
 
-#include <climits>
 #include <cmath>
 
 #include "simulation/FloatConversion.h"
@@ -79,9 +78,10 @@ int Element_DLAY::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *
                            int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
                            int *fireB)
 {
-    // A delay at about 273.15 K (cooled while paused) would divide by nearly 0.
-    const double share = double(cpart->life) / (double(cpart->temp) - 273.15) * 100.0;
-    if (std::isfinite(share) && share > double(INT_MIN) && share < double(INT_MAX))
+    // A delay at 273.15 K (cooled while paused) divides by 0, and one a little above it
+    // gives a quotient past any int; such a quotient adds nothing.
+    const float share = float(cpart->life) / (cpart->temp - 273.15f) * 100.0f;
+    if (std::isfinite(share) && share > -2147483520.0f && share < 2147483520.0f)
     {
         const int add = int(share);
         *colourR += add;
