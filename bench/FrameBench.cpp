@@ -43,6 +43,11 @@ void BM_FrameHotMetal(benchmark::State &state)
 {
     RunScene(state, BuildHotMetal, 0);
 }
+
+void BM_FrameCircuits(benchmark::State &state)
+{
+    RunScene(state, BuildCircuits, 10);
+}
 } // namespace
 
 BENCHMARK(BM_FramePowderAndLiquid)
@@ -51,3 +56,4 @@ BENCHMARK(BM_FramePowderAndLiquid)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameFullField)->Name("Frame/full field")->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameHotMetal)->Name("Frame/hot metal")->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameCircuits)->Name("Frame/circuits")->Iterations(100)->Unit(benchmark::kMillisecond);
