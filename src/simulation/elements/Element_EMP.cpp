@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "simulation/FloatConversion.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Probability.h"
 #include "simulation/Random.h"
@@ -196,16 +197,18 @@ int Element_EMP::ApplyPulse(Simulation *sim, int n)
         if (!IsActive(p, conductor))
             continue;
         // The area starts from the truncated position; the map entry is at the rounded one.
-        const int x = int(p.x);
-        const int y = int(p.y);
+        const int x = TruncateToInt(p.x);
+        const int y = TruncateToInt(p.y);
         const bool electronic = IsElectronic(p.type, conductor);
         if (electronic)
         {
             Heat(p, 3000.0f, pulse.heat1);
             if (Chance(pulse.breakChance))
-                sim->ChangePartType(i, int(p.x + 0.5f), int(p.y + 0.5f),
-                                    RandomInt() % 5 < 2 ? PT_BREC : PT_NTCT);
+                sim->ChangePartType(i, PixelOf(p.x), PixelOf(p.y), RandomInt() % 5 < 2 ? PT_BREC : PT_NTCT);
         }
+        // A position far off the area (a script may set one) reaches no pixel of it.
+        if (x < -CELL || x > XRES + CELL || y < -CELL || y > YRES + CELL)
+            continue;
         for (int nx = x - 2; nx <= x + 3; nx++)
             for (int ny = y - 2; ny <= y + 2; ny++)
             {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "simulation/FloatConversion.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
@@ -39,7 +40,7 @@ constexpr int NoElectrodeDistance = 2500;
 int ScanElectrodes(const Simulation *sim, int i, int *count)
 {
     const Particle &spark = sim->parts[i];
-    int best = NoElectrodeDistance;
+    long long best = NoElectrodeDistance;
     int found = -1;
     int idle = 0;
     for (int n = 0; n <= sim->highestLiveIndex; n++)
@@ -50,8 +51,9 @@ int ScanElectrodes(const Simulation *sim, int i, int *count)
         idle++;
         if (n == i)
             continue;
-        const int distance =
-            std::abs(int(p.x - float(int(spark.x)))) + std::abs(int(p.y - float(int(spark.y))));
+        // Positions may come from saves or scripts: converted so that any float is defined.
+        const long long distance = std::llabs(TruncateToInt(p.x - float(TruncateToInt(spark.x)))) +
+                                   std::llabs(TruncateToInt(p.y - float(TruncateToInt(spark.y))));
         if (distance < best)
         {
             best = distance;
@@ -76,10 +78,10 @@ int Element_ETRD::NearestElectrode(Simulation *sim, int i)
     }
     if (sim->etrdLife0Count <= 0)
         return -1;
-    if (int(DistanceOffsets.size()) < sim->highestLiveIndex)
+    const int sx = TruncateToInt(sim->parts[i].x);
+    const int sy = TruncateToInt(sim->parts[i].y);
+    if (int(DistanceOffsets.size()) < sim->highestLiveIndex && InArea(sx, sy))
     {
-        const int sx = int(sim->parts[i].x);
-        const int sy = int(sim->parts[i].y);
         int best = NoElectrodeDistance;
         int found = -1;
         for (const ElectrodeOffset &offset : DistanceOffsets)

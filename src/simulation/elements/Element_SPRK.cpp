@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "simulation/FloatConversion.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -83,8 +84,10 @@ void ArcToElectrode(Simulation *sim, int i, int x, int y)
     if (n < 0 || sim->TypeBetween(i, n, PT_INSL) == PT_INSL)
         return;
     Particle &target = sim->parts[n];
-    const int nx = int(target.x + 0.5f);
-    const int ny = int(target.y + 0.5f);
+    const int nx = PixelOf(target.x);
+    const int ny = PixelOf(target.y);
+    if (!InArea(nx, ny))
+        return;
     sim->DrawPartLine(x, y, nx, ny, PT_PLSM);
     Particle &self = sim->parts[i];
     self.life = 20;
