@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "graphics/Renderer.h"
 #include "simulation/FloatConversion.h"
 #include "simulation/MenuSection.h"
@@ -170,6 +174,49 @@ void Ignite(Simulation *sim, int t, int x, int y, int emptyNeighbourCount, int r
     if (burnt.Explosive)
         sim->pressure[y / CELL][x / CELL] += 0.25f;
 }
+
+// True when every pixel of the 5 × 5 block around (x, y) is empty or holds this type.
+// Four pixels of each row are tested at once where SSE2 is there.
+bool BlockHoldsOnly(int pmap[YRES][XRES], int x, int y, int type)
+{
+#if defined(__SSE2__)
+    const __m128i typeMask = _mm_set1_epi32(PMAPMASK);
+    const __m128i wanted = _mm_set1_epi32(type);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i fits = _mm_set1_epi32(-1);
+    unsigned other = 0;
+    for (int ry = -2; ry <= 2; ry++)
+    {
+        const int *row = &pmap[y + ry][x - 2];
+        const __m128i types = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(row)), typeMask);
+        fits = _mm_and_si128(fits, _mm_or_si128(_mm_cmpeq_epi32(types, zero), _mm_cmpeq_epi32(types, wanted)));
+        const int last = TYP(row[4]);
+        other |= unsigned(last != 0) & unsigned(last != type);
+    }
+    return !other && _mm_movemask_epi8(fits) == 0xFFFF;
+#else
+    unsigned other = 0;
+    for (int ry = -2; ry <= 2; ry++)
+    {
+        const int *row = &pmap[y + ry][x - 2];
+        for (int k = 0; k < 5; k++)
+        {
+            const int t = TYP(row[k]);
+            other |= unsigned(t != 0) & unsigned(t != type);
+        }
+    }
+    return !other;
+#endif
+}
+
+// The end of the burn rule: legacy burning, never from a spark.
+int FinishBurn(Simulation *sim, int t, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+               Particle *parts, int pmap[YRES][XRES])
+{
+    if (t != PT_SPRK && sim->legacyEnable)
+        Element_FIRE::LegacyBurn(sim, i, x, y, emptyNeighbourCount, unlikeNeighbourCount, parts, pmap);
+    return 0;
+}
 } // namespace
 
 int Element_FIRE::BurnUpdate(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
@@ -179,6 +226,24 @@ int Element_FIRE::BurnUpdate(Simulation *sim, int i, int x, int y, int emptyNeig
     if (IsFlame(t))
         EndOfLife(sim, i, x, y, t);
     const bool hot = IsFlame(t) || t == PT_LAVA;
+    // Lava reacts only while it holds iron, quartz or HEAC; a reaction only ever takes
+    // it out of that set, so the test made once holds for the whole scan.
+    const int content = parts[i].ctype;
+    const bool lavaReacts = t == PT_LAVA && (content == PT_IRON || content == PT_QRTZ || content == PT_HEAC);
+    // A neighbour type nothing here can touch: not flammable and without a reaction of
+    // its own with this burner.
+    const auto isInert = [&](int rt) {
+        return !sim->elements[rt].Flammable && rt != PT_THRM && rt != PT_COAL && rt != PT_BCOL &&
+               !(lavaReacts && (rt == PT_LAVA || rt == PT_HEAC));
+    };
+    // The scan does nothing at all in a block of empty pixels and the burner's own
+    // inert kind (the inside of a lava pool or a body of flame), which one branch-free
+    // pass finds; the scan below then need not run.
+    if (isInert(t) && BlockHoldsOnly(pmap, x, y, t))
+        return FinishBurn(sim, t, i, x, y, emptyNeighbourCount, unlikeNeighbourCount, parts, pmap);
+    // The last inert neighbour type seen: its further pixels are skipped on one
+    // comparison.
+    int inert = -1;
     // The particle loop updates only particles at least 4 pixels inside the area, so
     // the block needs no bounds test.
     for (int rx = -2; rx <= 2; rx++)
@@ -190,6 +255,13 @@ int Element_FIRE::BurnUpdate(Simulation *sim, int i, int x, int y, int emptyNeig
             if (!r)
                 continue;
             const int rt = TYP(r);
+            if (rt == inert)
+                continue;
+            if (isInert(rt))
+            {
+                inert = rt;
+                continue;
+            }
             const int n = ID(r);
             const int nx = x + rx;
             const int ny = y + ry;
@@ -203,13 +275,11 @@ int Element_FIRE::BurnUpdate(Simulation *sim, int i, int x, int y, int emptyNeig
                 if (parts[n].life > 100 && RandomInt() % 500 == 0)
                     parts[n].life = 99;
             }
-            else if (t == PT_LAVA && LavaReacts(sim, parts[i], x, y, rt, n, nx, ny))
+            else if (lavaReacts && LavaReacts(sim, parts[i], x, y, rt, n, nx, ny))
                 continue;
             Ignite(sim, t, x, y, emptyNeighbourCount, rt, n, nx, ny);
         }
-    if (t != PT_SPRK && sim->legacyEnable)
-        LegacyBurn(sim, i, x, y, emptyNeighbourCount, unlikeNeighbourCount, parts, pmap);
-    return 0;
+    return FinishBurn(sim, t, i, x, y, emptyNeighbourCount, unlikeNeighbourCount, parts, pmap);
 }
 
 // The colour follows the remaining life through the renderer's fire gradient.

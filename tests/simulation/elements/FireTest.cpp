@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <string>
 
@@ -115,6 +116,29 @@ TEST_F(FireTest, EveryFlammableNeighbourOfTheBlockCatchesAtHighPressure)
         for (int ry = -2; ry <= 2; ry++)
             burning += (rx || ry) && TYP(sim->pmap[Y + ry][X + rx]) == PT_FIRE;
     EXPECT_EQ(burning, 16);
+}
+
+TEST_F(FireTest, LavaInsideAPoolStillBurnsWhatReachesItsBlock)
+{
+    SetBlockPressure(150.0f);
+    const int lava = Source(PT_LAVA);
+    for (int rx = -2; rx <= 2; rx++)
+        for (int ry = -2; ry <= 2; ry++)
+            if ((rx || ry) && !(rx == 2 && ry == -2))
+                Place(PT_LAVA, X + rx, Y + ry);
+    // Enclosed, the lava sets only explosives alight.
+    const int gunpowder = Place(PT_GUNP, X + 2, Y - 2);
+    CallUpdate(*sim, lava);
+    EXPECT_EQ(P(gunpowder).type, PT_FIRE);
+    // Surrounded by its own kind alone, nothing changes.
+    const int quiet = Place(PT_LAVA, X + 20, Y);
+    for (int rx = -2; rx <= 2; rx++)
+        for (int ry = -2; ry <= 2; ry++)
+            if (rx || ry)
+                Place(PT_LAVA, X + 20 + rx, Y + ry);
+    const Particle before = P(quiet);
+    EXPECT_EQ(CallUpdate(*sim, quiet), 0);
+    EXPECT_EQ(std::memcmp(&before, &P(quiet), sizeof(Particle)), 0);
 }
 
 struct ExclusionCase
