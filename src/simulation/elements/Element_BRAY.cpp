@@ -33,17 +33,19 @@ int Element_BRAY::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *
                            int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
                            int *fireB)
 {
+    // Lives from saves may be any int: the products are taken in 64 bits.
+    const long long life = cpart->life;
     const bool coloured = cpart->tmp == 0 || cpart->tmp == 1;
     switch (cpart->tmp)
     {
     case 0:
-        *colourA = std::min(7 * cpart->life, 255);
+        *colourA = int(std::clamp(7 * life, -255LL, 255LL));
         break;
     case 1:
-        *colourA = std::min(cpart->life / 4, 255);
+        *colourA = int(std::clamp(life / 4, -255LL, 255LL));
         break;
     case 2:
-        *colourA = std::min(100 * cpart->life, 255);
+        *colourA = int(std::clamp(100 * life, -255LL, 255LL));
         *colourR = 255;
         *colourG = 150;
         *colourB = 50;

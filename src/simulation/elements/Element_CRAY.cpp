@@ -40,7 +40,8 @@ constexpr int BlackDecoration = int(0xFF000000u);
 void Shoot(Simulation *sim, int i, int x, int y, int a, int b, int ct)
 {
     const Particle &self = sim->parts[i];
-    int count = self.tmp ? self.tmp : 255;
+    // In 64 bits: a saved negative count runs down for the whole beam.
+    long long count = self.tmp ? self.tmp : 255;
     int colour = 0;
     // In 64 bits: a saved tmp2 may be any int.
     const long long skip = (long long)self.tmp2 + 1;

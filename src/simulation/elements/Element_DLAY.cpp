@@ -1,5 +1,7 @@
 #include "simulation/elements/Element_DLAY.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "simulation/FloatConversion.h"
@@ -59,9 +61,9 @@ int Element_DLAY::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
             case PT_DLAY:
                 // Particles later in the loop have not counted down yet this frame.
                 if (self.life == 0 && q.life != 0)
-                    self.life = q.life - (n > i ? 1 : 0);
+                    self.life = int(std::max<long long>(q.life - (n > i ? 1LL : 0LL), INT_MIN));
                 else if (self.life != 0 && q.life == 0)
-                    q.life = self.life + (n > i ? 1 : 0);
+                    q.life = int(std::min<long long>(self.life + (n > i ? 1LL : 0LL), INT_MAX));
                 break;
             case PT_NSCN:
                 if (startLife == 1)

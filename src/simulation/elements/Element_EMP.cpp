@@ -38,8 +38,11 @@ int Element_EMP::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *p
 {
     if (cpart->life)
     {
-        *colourR = *colourG = int(float(cpart->life) * 1.5f);
-        *colourB = 200 - cpart->life;
+        // Beyond +-1000 every channel is past 0..255 already; the limit keeps the
+        // arithmetic of any saved life inside an int.
+        const int life = std::clamp(cpart->life, -1000, 1000);
+        *colourR = *colourG = int(float(life) * 1.5f);
+        *colourB = 200 - life;
     }
     return 0;
 }

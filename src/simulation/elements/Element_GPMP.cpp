@@ -54,7 +54,8 @@ int Element_GPMP::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *
                            int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
                            int *fireB)
 {
-    const int l = std::min(cpart->life, 10);
+    // Lives from saves may be any int; below -255 every colour ends at 0 all the same.
+    const int l = std::clamp(cpart->life, -255, 10);
     *colourG += 19 * l;
     *colourB += 19 * l;
     return 0;

@@ -46,6 +46,7 @@ int Element_HSWC::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *
                            int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
                            int *fireB)
 {
-    *colourR += 19 * std::min(cpart->life, 10);
+    // Lives from saves may be any int; below -255 every colour ends at 0 all the same.
+    *colourR += 19 * std::clamp(cpart->life, -255, 10);
     return 0;
 }

@@ -100,13 +100,15 @@ int Element_LCRY::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *
         *colourB = decoB;
         if (cpart->tmp2 < 10)
         {
-            *colourR /= 10 - cpart->tmp2;
-            *colourG /= 10 - cpart->tmp2;
-            *colourB /= 10 - cpart->tmp2;
+            // In 64 bits: 10 - tmp2 overflows an int for a tmp2 near its lowest.
+            const long long divisor = 10LL - cpart->tmp2;
+            *colourR = int(*colourR / divisor);
+            *colourG = int(*colourG / divisor);
+            *colourB = int(*colourB / divisor);
         }
     }
     else
-        *colourR = *colourG = *colourB = 80 + 10 * std::min(cpart->tmp2, 10);
+        *colourR = *colourG = *colourB = 80 + 10 * std::clamp(cpart->tmp2, -255, 10);
     *pixelMode |= NO_DECO;
     return 0;
 }

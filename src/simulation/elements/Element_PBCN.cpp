@@ -1,6 +1,7 @@
 #include "simulation/elements/Element_PBCN.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
@@ -45,7 +46,9 @@ int Element_PBCN::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
     {
         self.vx += 0.1f * sim->velocityX[cy][cx];
         self.vy += 0.1f * sim->velocityY[cy][cx];
-        self.tmp2--;
+        // A saved negative countdown runs on down, never past the lowest int.
+        if (self.tmp2 != INT_MIN)
+            self.tmp2--;
         if (!self.tmp2)
         {
             sim->KillPart(i);
@@ -69,7 +72,8 @@ int Element_PBCN::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *
                            int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
                            int *fireB)
 {
-    const int l = std::min(cpart->life, 10);
+    // Lives from saves may be any int; below -255 every colour ends at 0 all the same.
+    const int l = std::clamp(cpart->life, -255, 10);
     *colourR += 10 * l;
     *colourG += 5 * l;
     return 0;

@@ -1,6 +1,7 @@
 #include "simulation/elements/Element_PCLN.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
@@ -35,7 +36,8 @@ int Element_PCLN::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
                          int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
 {
     Particle &self = parts[i];
-    if (self.life != 10 && self.life != 0)
+    // A saved negative life counts on down, never past the lowest int.
+    if (self.life != 10 && self.life != 0 && self.life != INT_MIN)
         self.life--;
     for (int rx = -2; rx <= 2; rx++)
         for (int ry = -2; ry <= 2; ry++)
@@ -74,7 +76,8 @@ int Element_PCLN::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *
                            int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
                            int *fireB)
 {
-    const int l = std::min(cpart->life, 10);
+    // Lives from saves may be any int; below -255 every colour ends at 0 all the same.
+    const int l = std::clamp(cpart->life, -255, 10);
     *colourR += 10 * l;
     *colourG += 10 * l;
     return 0;

@@ -60,7 +60,8 @@ int Element_PUMP::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *
                            int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
                            int *fireB)
 {
-    *colourB += 19 * std::min(cpart->life, 10);
+    // Lives from saves may be any int; below -255 every colour ends at 0 all the same.
+    *colourB += 19 * std::clamp(cpart->life, -255, 10);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "simulation/elements/Element_PVOD.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "simulation/MenuSection.h"
 #include "simulation/Simulation.h"
@@ -34,7 +35,8 @@ int Element_PVOD::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
                          int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
 {
     Particle &self = parts[i];
-    if (self.life != 10 && self.life != 0)
+    // A saved negative life counts on down, never past the lowest int.
+    if (self.life != 10 && self.life != 0 && self.life != INT_MIN)
         self.life--;
     for (int rx = -2; rx <= 2; rx++)
         for (int ry = -2; ry <= 2; ry++)
@@ -67,6 +69,7 @@ int Element_PVOD::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *
                            int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
                            int *fireB)
 {
-    *colourR += 16 * std::min(cpart->life, 10);
+    // Lives from saves may be any int; below -255 every colour ends at 0 all the same.
+    *colourR += 16 * std::clamp(cpart->life, -255, 10);
     return 0;
 }

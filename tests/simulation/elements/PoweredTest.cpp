@@ -2,6 +2,9 @@
 // pipe's command flood and the graphics of them all.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -296,6 +299,60 @@ TEST_F(PoweredTest, GraphicsAddTheStateToTheColour)
         EXPECT_EQ(g, 10 + c.dg);
         EXPECT_EQ(b, 10 + c.db);
     }
+}
+
+TEST_F(PoweredTest, GraphicsOfExtremeSavedValuesStayDefined)
+{
+    // Saves and scripts may hold any int and float; the sanitizer build checks the
+    // arithmetic, this test that each function still answers.
+    Renderer ren(nullptr, sim);
+    ren.decorationsEnabled = 1;
+    const int types[] = {PT_PUMP, PT_GPMP, PT_HSWC, PT_PVOD, PT_LCRY, PT_DLAY, PT_PCLN,
+                         PT_PBCN, PT_EMP,  PT_BRAY, PT_INVIS, PT_SPRK};
+    for (int type : types)
+        for (int value : {INT_MIN, -1, INT_MAX})
+            for (float temp : {273.15f, -1e30f, std::numeric_limits<float>::quiet_NaN()})
+            {
+                Particle p{};
+                p.type = type;
+                p.life = p.tmp = p.tmp2 = p.ctype = value;
+                p.temp = temp;
+                p.dcolour = 0xFF102030;
+                int mode = PMODE_FLAT, a = 255, r = 10, g = 10, b = 10, fa = 0, fr = 0, fg = 0, fb = 0;
+                const int result =
+                    sim->elements[type].Graphics(&ren, &p, 0, 0, &mode, &a, &r, &g, &b, &fa, &fr, &fg, &fb);
+                EXPECT_EQ(result, type == PT_SPRK ? 1 : 0) << type;
+            }
+}
+
+TEST_F(PoweredTest, UpdatesOfExtremeSavedValuesStayDefined)
+{
+    // Every electronic element with the extreme fields a save may hold, side by side,
+    // for a few frames; the sanitizer build checks the arithmetic.
+    const int types[] = {PT_SPRK, PT_BTRY, PT_NTCT, PT_PTCT, PT_ETRD, PT_PUMP, PT_GPMP, PT_HSWC,
+                         PT_PVOD, PT_LCRY, PT_DLAY, PT_DTEC, PT_LSNS, PT_PSNS, PT_INVIS, PT_PCLN,
+                         PT_PBCN, PT_ARAY, PT_CRAY, PT_DRAY, PT_EMP,  PT_TESC, PT_PPIP};
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    int row = 0;
+    for (int value : {INT_MIN, INT_MAX})
+        for (float temp : {-1e30f, 1e30f, nan})
+        {
+            int x = 20;
+            for (int type : types)
+            {
+                const int i = Place(PT_DMND, x, 40 + 6 * row);
+                sim->ChangePartType(i, x, 40 + 6 * row, type);
+                Particle &p = P(i);
+                p.life = p.tmp = p.tmp2 = p.ctype = value;
+                // Pumps write their temperature into the air; a NaN there is the air's matter.
+                p.temp = std::isnan(temp) && (type == PT_PUMP || type == PT_GPMP) ? 1e30f : temp;
+                Place(PT_METL, x + 1, 40 + 6 * row);
+                x += 3;
+            }
+            row++;
+        }
+    Frames(3);
+    EXPECT_GT(sim->liveParticleCount, 0);
 }
 
 TEST_F(PoweredTest, LiquidCrystalGraphicsByChargeAndDecoration)
