@@ -1,5 +1,7 @@
 #include "simulation/elements/Element_LSNS.h"
 
+#include <algorithm>
+
 #include "simulation/MenuSection.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
@@ -35,7 +37,8 @@ int Element_LSNS::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
     Particle &self = parts[i];
     if (self.tmp2 > Element_DTEC::MaxRadius)
         self.tmp2 = Element_DTEC::MaxRadius;
-    const int radius = self.tmp2;
+    // A negative radius sees nothing, as radius 0 does.
+    const int radius = std::max(self.tmp2, 0);
     if (self.life)
     {
         self.life = 0;
