@@ -33,6 +33,18 @@ DownloadWorker::~DownloadWorker()
     }
     if (thread.joinable())
         thread.join();
+    // Cancelled downloads belong to the worker; those it had no pass left to delete go now.
+    std::scoped_lock locks(listLock, addLock);
+    for (std::vector<AsyncDownload *> *list : {&downloads, &addQueue})
+        for (AsyncDownload *download : *list)
+            if (download->cancelled)
+            {
+                if (download->context && download->started)
+                    HttpRequestAbort(download->context);
+                delete download;
+            }
+    downloads.clear();
+    addQueue.clear();
 }
 
 DownloadWorker &DownloadWorker::Instance()
