@@ -57,6 +57,23 @@ void BM_FrameLavaPoolWithoutItsUpdate(benchmark::State &state)
 {
     RunScene(state, BuildLavaPool, 5, [](Simulation &sim) { sim.elements[PT_LAVA].Update = nullptr; });
 }
+
+void BM_FrameGasBox(benchmark::State &state)
+{
+    RunScene(state, BuildGasBox, 5);
+}
+
+// The same box with the updates of H2, O2 and CO2 taken out: the difference is what
+// their scans cost.
+void BM_FrameGasBoxWithoutTheGasUpdates(benchmark::State &state)
+{
+    RunScene(state, BuildGasBox, 5,
+             [](Simulation &sim)
+             {
+                 for (const int type : {PT_H2, PT_O2, PT_CO2})
+                     sim.elements[type].Update = nullptr;
+             });
+}
 } // namespace
 
 BENCHMARK(BM_FramePowderAndLiquid)
@@ -68,5 +85,10 @@ BENCHMARK(BM_FrameHotMetal)->Name("Frame/hot metal")->Iterations(100)->Unit(benc
 BENCHMARK(BM_FrameLavaPool)->Name("Frame/lava pool")->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameLavaPoolWithoutItsUpdate)
     ->Name("Frame/lava pool without its update")
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameGasBox)->Name("Frame/gas box")->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameGasBoxWithoutTheGasUpdates)
+    ->Name("Frame/gas box without the gas updates")
     ->Iterations(100)
     ->Unit(benchmark::kMillisecond);

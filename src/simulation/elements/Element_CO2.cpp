@@ -3,6 +3,7 @@
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
+#include "simulation/elements/BlockHoldsAnyOf.h"
 #include "simulation/elements/ElementTypes.h"
 #include "simulation/elements/Element_H2.h"
 
@@ -42,7 +43,9 @@ int Element_CO2::Update(Simulation *sim, int i, int x, int y, int emptyNeighbour
                         Particle *parts, int pmap[YRES][XRES])
 {
     Particle &self = parts[i];
-    for (int rx = -1; rx <= 1; rx++)
+    // Plain CO2 reacts only with water and fire; without them it skips the scan.
+    const bool reactive = self.ctype == 5 || BlockHoldsAnyOf(pmap, x, y, PT_WATR, PT_DSTW, PT_FIRE, PT_FIRE);
+    for (int rx = -1; rx <= 1 && reactive; rx++)
         for (int ry = -1; ry <= 1; ry++)
         {
             if (!rx && !ry)

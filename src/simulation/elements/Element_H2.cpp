@@ -3,6 +3,7 @@
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
+#include "simulation/elements/BlockHoldsAnyOf.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_H2::Element_H2()
@@ -77,16 +78,17 @@ bool Lights(Particle &n, int rt)
         return !(n.tmp & 4); // fusion plasma lights nothing
     return rt == PT_LAVA && n.ctype != PT_BMTL;
 }
-} // namespace
 
-int Element_H2::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
-                       Particle *parts, int pmap[YRES][XRES])
+// The 5 × 5 scan: true when the hydrogen turned into oil or fire.
+bool ReactsWithBlock(Simulation *sim, int i, int x, int y, float pressure)
 {
-    float &pressure = sim->pressure[y / CELL][x / CELL];
+    // Only these neighbours react; most hydrogen has none and skips the scan.
+    if (!BlockHoldsAnyOf(sim->pmap, x, y, PT_DESL, PT_FIRE, PT_PLSM, PT_LAVA))
+        return false;
     for (int rx = -2; rx <= 2; rx++)
         for (int ry = -2; ry <= 2; ry++)
         {
-            const int r = pmap[y + ry][x + rx];
+            const int r = sim->pmap[y + ry][x + rx];
             if ((!rx && !ry) || !r)
                 continue;
             const int rt = TYP(r), n = ID(r);
@@ -94,16 +96,26 @@ int Element_H2::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourC
             {
                 sim->ChangePartType(n, x + rx, y + ry, PT_WATR);
                 sim->ChangePartType(i, x, y, PT_OIL);
-                return 1;
+                return true;
             }
             if (pressure > 45.0f)
                 continue;
-            if (Lights(parts[n], rt))
+            if (Lights(sim->parts[n], rt))
             {
                 Burn(sim, i, x, y);
-                return 1;
+                return true;
             }
         }
+    return false;
+}
+} // namespace
+
+int Element_H2::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                       Particle *parts, int pmap[YRES][XRES])
+{
+    float &pressure = sim->pressure[y / CELL][x / CELL];
+    if (ReactsWithBlock(sim, i, x, y, pressure))
+        return 1;
     if (parts[i].temp > 2273.15f && pressure > 50.0f && RandomInt() % 5 == 0)
     {
         const float t = parts[i].temp;

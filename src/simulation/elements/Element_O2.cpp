@@ -8,6 +8,7 @@
 #include "simulation/NewtonianGravity.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
+#include "simulation/elements/BlockHoldsAnyOf.h"
 #include "simulation/elements/ElementTypes.h"
 #include "simulation/elements/Element_H2.h"
 
@@ -65,7 +66,9 @@ bool StrongField(const Simulation &sim, int x, int y)
 int Element_O2::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
                        Particle *parts, int pmap[YRES][XRES])
 {
-    for (int rx = -2; rx <= 2; rx++)
+    // Only flames react; most oxygen has none beside it and skips the scan.
+    const bool flameNear = BlockHoldsAnyOf(pmap, x, y, PT_FIRE, PT_PLSM, PT_FIRE, PT_PLSM);
+    for (int rx = -2; rx <= 2 && flameNear; rx++)
         for (int ry = -2; ry <= 2; ry++)
         {
             const int r = pmap[y + ry][x + rx];
