@@ -1,5 +1,6 @@
 #include "simulation/elements/Element_LIGH.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -39,6 +40,7 @@ Element_LIGH::Element_LIGH()
 namespace
 {
 constexpr double DEGREE = 3.14159265358979323846 / 180.0;
+constexpr int MAX_BOLT_LENGTH = 4 * (XRES + YRES);
 
 // ChangePartType, true when the particle now has the type (a disabled type removes it).
 bool Becomes(Simulation *sim, int n, int x, int y, int type)
@@ -281,7 +283,9 @@ int Element_LIGH::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
     }
     // A tip: the next segment, and a fork from state 2.
     const int angle = int((std::int64_t(RandomInt() % 60) + self.tmp - 30) % 360);
-    const int length = TruncateToInt(self.life * 1.5 + double(RandomInt() % (std::int64_t(self.life) + 1)));
+    // Longer than the area's diagonal reaches no further (a save may hold any life).
+    const double drawn = self.life * 1.5 + double(RandomInt() % (std::int64_t(self.life) + 1));
+    const int length = TruncateToInt(std::min(drawn, double(MAX_BOLT_LENGTH)));
     const Bolt bolt{TruncateToInt(self.temp), self.life, angle, self.tmp2};
     DrawSegment(sim, x, y, angle, length, bolt);
     if (self.tmp2 == 2)

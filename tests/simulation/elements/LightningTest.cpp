@@ -179,6 +179,20 @@ TEST_F(LightningTest, ABoltStopsAtTheEdgeOfTheArea)
     EXPECT_GT(right, XRES - 20);
 }
 
+TEST_F(LightningTest, ATipWithAnOutOfRangeStrengthAndDirectionStopsAtTheEdge)
+{
+    // Values a save or a script may hold.
+    const int tip = Tip(X, Y, 0, 0);
+    P(tip).life = 2147483647;
+    P(tip).tmp = 2147483647;
+    P(tip).temp = 9999.0f;
+    P(tip).tmp2 = 2;
+    EXPECT_EQ(Update(tip), 1);
+    const auto [left, right] = BoltColumns();
+    EXPECT_GE(left, 0);
+    EXPECT_LT(right, XRES);
+}
+
 TEST_F(LightningTest, ATipDrawsASegmentWhoseEndIsTheNextTip)
 {
     const int tip = Tip(X, Y, 30, 270); // downward
