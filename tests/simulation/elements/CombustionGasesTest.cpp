@@ -137,7 +137,9 @@ TEST_F(CombustionGasesTest, HotCompressedHydrogenFusesIntoNobleGasOneInFive)
             EXPECT_LT(P(h2).temp, 4250.0f);
             EXPECT_EQ(TYP(sim->photons[Y][X]) != 0, true);
         }
-        sim->Clear();
+        for (int k = 0; k <= sim->highestLiveIndex; k++)
+            if (P(k).type)
+                sim->KillPart(k);
         SetBlockPressure(60.0f);
     }
     EXPECT_NEAR(fused, 100, 35);
