@@ -119,6 +119,30 @@ inline void BuildGelAndSoap(Simulation &sim)
             sim.CreatePart(-1, x, y, y < top + height / 2 ? PT_SOAP : PT_GEL, -1);
 }
 
+// A closed 800 by 400 box of WALL cells holding H2 and O2 at 30 % each, under a
+// 60-row layer of CO2 at 30 %; nothing burns: every H2 and O2 pays its 24-pixel scan,
+// every CO2 its 8-pixel scan.
+inline void BuildGasBox(Simulation &sim)
+{
+    constexpr int left = 400, right = 1199, top = 252, bottom = 651;
+    for (int cy = top / CELL - 1; cy <= bottom / CELL + 1; cy++)
+        sim.wallMap[cy][left / CELL - 1] = sim.wallMap[cy][right / CELL + 1] = WL_WALL;
+    for (int cx = left / CELL - 1; cx <= right / CELL + 1; cx++)
+        sim.wallMap[top / CELL - 1][cx] = sim.wallMap[bottom / CELL + 1][cx] = WL_WALL;
+    for (int y = top; y <= bottom; y++)
+        for (int x = left; x <= right; x++)
+        {
+            const int r = RandomInt() % 100;
+            if (y < top + 60)
+            {
+                if (r < 30)
+                    sim.CreatePart(-1, x, y, PT_CO2, -1);
+            }
+            else if (r < 60)
+                sim.CreatePart(-1, x, y, r < 30 ? PT_H2 : PT_O2, -1);
+        }
+}
+
 inline void StepFrame(Simulation &sim)
 {
     sim.BeginFrame();

@@ -79,6 +79,23 @@ void BM_FrameGelAndSoapWithoutUpdates(benchmark::State &state)
                  sim.elements[PT_SOAP].Update = nullptr;
              });
 }
+
+void BM_FrameGasBox(benchmark::State &state)
+{
+    RunScene(state, BuildGasBox, 5);
+}
+
+// The same box with the updates of H2, O2 and CO2 taken out: the difference is what
+// their scans cost.
+void BM_FrameGasBoxWithoutTheGasUpdates(benchmark::State &state)
+{
+    RunScene(state, BuildGasBox, 5,
+             [](Simulation &sim)
+             {
+                 for (const int type : {PT_H2, PT_O2, PT_CO2})
+                     sim.elements[type].Update = nullptr;
+             });
+}
 } // namespace
 
 BENCHMARK(BM_FramePowderAndLiquid)
@@ -96,5 +113,10 @@ BENCHMARK(BM_FrameLavaPoolWithoutItsUpdate)
 BENCHMARK(BM_FrameGelAndSoap)->Name("Frame/gel and soap")->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameGelAndSoapWithoutUpdates)
     ->Name("Frame/gel and soap without their updates")
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameGasBox)->Name("Frame/gas box")->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameGasBoxWithoutTheGasUpdates)
+    ->Name("Frame/gas box without the gas updates")
     ->Iterations(100)
     ->Unit(benchmark::kMillisecond);

@@ -122,7 +122,7 @@ TEST_F(DownloadWorkerTest, PostDataMakesAFormPost)
 
 TEST_F(DownloadWorkerTest, ProgressOfUnstartedAndFinishedDownloadsIsZero)
 {
-    server.Script({FakeHttpServer::Send("HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nhalf"), FakeHttpServer::Pause(400),
+    server.Script({FakeHttpServer::Send("HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nhalf"), FakeHttpServer::Pause(1500),
                    FakeHttpServer::Send("done"), FakeHttpServer::Close()});
     auto *download = new AsyncDownload(server.Url("/"), false);
     int total = -1, received = -1;

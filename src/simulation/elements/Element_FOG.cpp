@@ -1,6 +1,8 @@
 #include "simulation/elements/Element_FOG.h"
 
 #include "simulation/MenuSection.h"
+#include "simulation/Random.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_FOG::Element_FOG()
@@ -27,4 +29,25 @@ Element_FOG::Element_FOG()
 
     HighTemperature = 373.15f;
     HighTemperatureTransition = PT_WTRV;
+
+    Element::Update = &Element_FOG::Update;
+}
+
+int Element_FOG::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                        Particle *parts, int pmap[YRES][XRES])
+{
+    for (int rx = -1; rx <= 1; rx++)
+        for (int ry = -1; ry <= 1; ry++)
+        {
+            const int r = pmap[y + ry][x + rx];
+            if ((!rx && !ry) || !r)
+                continue;
+            const int rt = TYP(r);
+            if ((sim->elements[rt].Properties & TYPE_SOLID) && RandomInt() % 10 == 0 && parts[i].life == 0 &&
+                rt != PT_PCLN && rt != PT_CLNE)
+                sim->ChangePartType(i, x, y, PT_RIME);
+            if (rt == PT_SPRK)
+                parts[i].life += RandomInt() % 20;
+        }
+    return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "simulation/MenuSection.h"
 #include "simulation/elements/ElementTypes.h"
+#include "simulation/elements/Element_RFRG.h"
 
 Element_RFGL::Element_RFGL()
 {
@@ -29,4 +30,7 @@ Element_RFGL::Element_RFGL()
 
     LowPressure = 2.0f;
     LowPressureTransition = PT_RFRG;
+
+    // Its temperature follows the pressure as the gas's does.
+    Element::Update = &Element_RFRG::Update;
 }

@@ -1,6 +1,11 @@
 #include "simulation/elements/Element_RFRG.h"
 
+#include <bit>
+#include <cmath>
+
 #include "simulation/MenuSection.h"
+#include "simulation/Numeric.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_RFRG::Element_RFRG()
@@ -29,4 +34,21 @@ Element_RFRG::Element_RFRG()
 
     HighPressure = 2.0f;
     HighPressureTransition = PT_RFGL;
+
+    Element::Update = &Element_RFRG::Update;
+}
+
+int Element_RFRG::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                         Particle *parts, int pmap[YRES][XRES])
+{
+    Particle &self = parts[i];
+    const float q = sim->pressure[y / CELL][x / CELL];
+    float previous = std::bit_cast<float>(self.tmp);
+    // tmp may hold any bits from a save or a script; a pressure the cell cannot have
+    // (not finite, or at or below -257) would make the temperature infinite or NaN.
+    if (!std::isfinite(previous) || !(previous > -257.0f))
+        previous = q;
+    self.temp = Clamp((q + 257.0f) / (previous + 257.0f) * self.temp, MIN_TEMP, MAX_TEMP);
+    self.tmp = std::bit_cast<int>(q);
+    return 0;
 }

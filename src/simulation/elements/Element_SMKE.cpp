@@ -1,5 +1,6 @@
 #include "simulation/elements/Element_SMKE.h"
 
+#include "graphics/Renderer.h"
 #include "simulation/MenuSection.h"
 #include "simulation/elements/ElementTypes.h"
 
@@ -30,4 +31,18 @@ Element_SMKE::Element_SMKE()
 
     HighTemperature = 625.0f;
     HighTemperatureTransition = PT_FIRE;
+
+    Element::Graphics = &Element_SMKE::Graphics;
+}
+
+int Element_SMKE::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *pixelMode, int *colourA,
+                           int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
+                           int *fireB)
+{
+    *colourR = *fireR = 55;
+    *colourG = *fireG = 55;
+    *colourB = *fireB = 55;
+    *fireA = 75;
+    *pixelMode = FIRE_BLEND;
+    return 1;
 }
