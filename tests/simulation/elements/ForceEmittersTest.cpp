@@ -227,7 +227,9 @@ TEST_F(ForceEmittersTest, ATriggeredBombHoldsStillAndLivesSixtyFrames)
         StepFrame();
         frames++;
         if (P(bomb).type == PT_GBMB)
+        {
             EXPECT_EQ(int(P(bomb).y + 0.5f), Y);
+        }
     }
     EXPECT_GE(frames, 59);
     EXPECT_LE(frames, 62);
