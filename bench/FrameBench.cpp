@@ -57,6 +57,17 @@ void BM_FrameLavaPoolWithoutItsUpdate(benchmark::State &state)
 {
     RunScene(state, BuildLavaPool, 5, [](Simulation &sim) { sim.elements[PT_LAVA].Update = nullptr; });
 }
+
+void BM_FrameDeuterium(benchmark::State &state)
+{
+    RunScene(state, BuildDeuteriumPool, 5);
+}
+
+// The same pool with DEUT's update taken out: the difference is the volume trade's cost.
+void BM_FrameDeuteriumWithoutItsUpdate(benchmark::State &state)
+{
+    RunScene(state, BuildDeuteriumPool, 5, [](Simulation &sim) { sim.elements[PT_DEUT].Update = nullptr; });
+}
 } // namespace
 
 BENCHMARK(BM_FramePowderAndLiquid)
@@ -68,5 +79,10 @@ BENCHMARK(BM_FrameHotMetal)->Name("Frame/hot metal")->Iterations(100)->Unit(benc
 BENCHMARK(BM_FrameLavaPool)->Name("Frame/lava pool")->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameLavaPoolWithoutItsUpdate)
     ->Name("Frame/lava pool without its update")
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameDeuterium)->Name("Frame/deuterium")->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameDeuteriumWithoutItsUpdate)
+    ->Name("Frame/deuterium without its update")
     ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
