@@ -234,6 +234,36 @@ TEST_F(PistonTest, ANonStickyFrameLeavesWhatIsInFrontBehindAStickyOneDragsIt)
     }
 }
 
+struct LoopSparkCase
+{
+    int conductor;
+    bool extends;
+};
+
+// Real sparks through the particle loop: each reaches life 3 once and acts once.
+TEST_F(PistonTest, RealSparksOnPscnExtendAndOnNscnOrMetalRetract)
+{
+    for (const LoopSparkCase c : {LoopSparkCase{PT_PSCN, true}, LoopSparkCase{PT_NSCN, false},
+                                  LoopSparkCase{PT_METL, false}})
+    {
+        SetUp();
+        SCOPED_TRACE(c.conductor);
+        Bases(100, 2);
+        for (int x = 101; x < 110; x++)
+            Place(PT_DMND, x, Y + 1);
+        if (!c.extends)
+            P(Place(PT_PSTN, 102, Y)).life = 1;
+        Place(PT_SAND, c.extends ? 102 : 103, Y);
+        Place(c.conductor, 100, Y + 1);
+        ASSERT_GE(sim->CreatePart(-1, 100, Y + 1, PT_SPRK), 0);
+        for (int frame = 0; frame < 12; frame++)
+            StepFrame();
+        EXPECT_EQ(Arms(), c.extends ? 1 : 0);
+        EXPECT_EQ(TypeAt(c.extends ? 103 : 102, Y), PT_SAND);
+        EXPECT_EQ(TypeAt(c.extends ? 102 : 103, Y), c.extends ? PT_PSTN : 0);
+    }
+}
+
 TEST_F(PistonTest, ArmsDrawDarkerAndNonStickyFramesBrighter)
 {
     struct Case
