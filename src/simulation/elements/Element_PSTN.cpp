@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "simulation/FloatConversion.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
@@ -34,10 +35,11 @@ namespace
 {
 constexpr int FRAME_CELLS_AHEAD = 15; // frame cells followed from the start cell, itself included
 
-// The extension a base adds: one pixel per 10 K above 268.15 K, rounded down.
+// The extension a base adds: one pixel per 10 K above 268.15 K, rounded down (a
+// temperature a script made non-finite adds nothing).
 int BaseExtension(float temp)
 {
-    return int(std::floor((temp - 268.15f) * 0.1f));
+    return TruncateToInt(std::floor((temp - 268.15f) * 0.1f));
 }
 
 // Moves particle index by (dx, dy) cells from its rounded position, keeping pmap.
