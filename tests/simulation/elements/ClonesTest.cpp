@@ -116,6 +116,29 @@ TEST_F(ClonesTest, ACloneMakesItsElementInTheBlockAroundIt)
     EXPECT_EQ(made, 8);
 }
 
+TEST_F(ClonesTest, ALifeCloneMakesCellsOfItsRuleAndABadRuleCapturesAnew)
+{
+    const int clone = Place(PT_CLNE, X, Y);
+    const int cell = Place(PT_LIFE, X + 1, Y + 1);
+    P(cell).ctype = 5;
+    CallUpdate(*sim, clone);
+    ASSERT_EQ(P(clone).ctype, PT_LIFE);
+    ASSERT_EQ(P(clone).tmp, 5);
+    for (int k = 0; k < 40; k++)
+        CallUpdate(*sim, clone);
+    EXPECT_EQ(Count(PT_LIFE), 8);
+    for (int i = 0; i <= sim->highestLiveIndex; i++)
+        if (P(i).type == PT_LIFE)
+        {
+            EXPECT_EQ(P(i).ctype, 5);
+        }
+    P(clone).tmp = 24;
+    sim->KillPart(cell);
+    Place(PT_SAND, X + 1, Y + 1);
+    CallUpdate(*sim, clone);
+    EXPECT_EQ(P(clone).ctype, PT_SAND);
+}
+
 TEST_F(ClonesTest, ALightningCloneFiresAboutOnceInThirtyUpdates)
 {
     const int clone = Place(PT_CLNE, X, Y);
