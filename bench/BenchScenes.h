@@ -143,6 +143,28 @@ inline void BuildGasBox(Simulation &sim)
         }
 }
 
+// A 1200 by 300 pool of DEUT at 293.15 K in a basin of WALL cells, each particle
+// holding its capacity there (life 32), so that the pool keeps its size while every
+// particle trades volume with its neighbours.
+inline void BuildDeuteriumPool(Simulation &sim)
+{
+    constexpr int left = 200, right = 1399, top = 548, bottom = 847;
+    for (int cy = top / CELL - 4; cy <= bottom / CELL + 1; cy++)
+        sim.wallMap[cy][left / CELL - 1] = sim.wallMap[cy][right / CELL + 1] = WL_WALL;
+    for (int cx = left / CELL - 1; cx <= right / CELL + 1; cx++)
+        sim.wallMap[bottom / CELL + 1][cx] = WL_WALL;
+    for (int y = top; y <= bottom; y++)
+        for (int x = left; x <= right; x++)
+        {
+            const int i = sim.CreatePart(-1, x, y, PT_DEUT, -1);
+            if (i >= 0)
+            {
+                sim.parts[i].temp = 293.15f;
+                sim.parts[i].life = 32;
+            }
+        }
+}
+
 inline void StepFrame(Simulation &sim)
 {
     sim.BeginFrame();

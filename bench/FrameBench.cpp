@@ -96,6 +96,17 @@ void BM_FrameGasBoxWithoutTheGasUpdates(benchmark::State &state)
                      sim.elements[type].Update = nullptr;
              });
 }
+
+void BM_FrameDeuterium(benchmark::State &state)
+{
+    RunScene(state, BuildDeuteriumPool, 5);
+}
+
+// The same pool with DEUT's update taken out: the difference is the volume trade's cost.
+void BM_FrameDeuteriumWithoutItsUpdate(benchmark::State &state)
+{
+    RunScene(state, BuildDeuteriumPool, 5, [](Simulation &sim) { sim.elements[PT_DEUT].Update = nullptr; });
+}
 } // namespace
 
 BENCHMARK(BM_FramePowderAndLiquid)
@@ -118,5 +129,10 @@ BENCHMARK(BM_FrameGelAndSoapWithoutUpdates)
 BENCHMARK(BM_FrameGasBox)->Name("Frame/gas box")->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameGasBoxWithoutTheGasUpdates)
     ->Name("Frame/gas box without the gas updates")
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameDeuterium)->Name("Frame/deuterium")->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameDeuteriumWithoutItsUpdate)
+    ->Name("Frame/deuterium without its update")
     ->Iterations(100)
     ->Unit(benchmark::kMillisecond);

@@ -199,6 +199,12 @@ public:
     // Scratch stack of EqualiseLiquid; keeps its capacity between calls.
     std::vector<SpanFrame> equaliseStack;
 
+    // Scratch list of the pistons' stack measuring and pulling: particle indices,
+    // -1 for an empty cell. One per simulation, as the thumbnail renderer steps its
+    // own simulation on another thread.
+    static constexpr int PISTON_STACK_SIZE = 1600;
+    int pistonStack[PISTON_STACK_SIZE];
+
     // --- Photon optics (SimulationOptics.cpp) ---
     // The movement of energy particle i of type t (flags f as they were before the
     // motion cleared FLAG_STAGNANT) from pixel (x, y) toward the float point (fx, fy)

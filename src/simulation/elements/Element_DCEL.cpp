@@ -1,5 +1,9 @@
 #include "simulation/elements/Element_DCEL.h"
 
+#include <algorithm>
+
+#include "simulation/Simulation.h"
+#include "simulation/elements/Element_ACEL.h"
 #include "simulation/MenuSection.h"
 #include "simulation/elements/ElementTypes.h"
 
@@ -22,4 +26,16 @@ Element_DCEL::Element_DCEL()
 
     Description = "Decelerator, slows down nearby elements.";
     Properties = TYPE_SOLID;
+    Element::Update = &Element_DCEL::Update;
+    Element::Graphics = &Element_ACEL::Graphics;
+
+}
+
+int Element_DCEL::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                         Particle *parts, int pmap[YRES][XRES])
+{
+    const int life = parts[i].life;
+    const float factor = life == 0 ? 1.0f / 1.1f : life > 100 ? 0.0f : 1.0f - 0.01f * float(std::max(life, 0));
+    Element_ACEL::ScaleTouching(sim, i, x, y, factor);
+    return 0;
 }

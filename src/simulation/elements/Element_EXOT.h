@@ -6,4 +6,10 @@ class Element_EXOT : public Element
 {
 public:
     Element_EXOT();
+
+    static int Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                      Particle *parts, int pmap[YRES][XRES]);
+    // Draws its random flicker from the renderer's own stream.
+    static int Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *pixelMode, int *colourA,
+                        int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG, int *fireB);
 };

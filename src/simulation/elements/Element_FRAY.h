@@ -6,4 +6,7 @@ class Element_FRAY : public Element
 {
 public:
     Element_FRAY();
+
+    static int Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                      Particle *parts, int pmap[YRES][XRES]);
 };

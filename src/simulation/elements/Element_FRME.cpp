@@ -21,4 +21,18 @@ Element_FRME::Element_FRME()
     HeatConduct = 0;
 
     Description = "Frame, can be used with pistons to push many particles.";
+
+    Element::Graphics = &Element_FRME::Graphics;
+}
+
+int Element_FRME::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *pixelMode, int *colourA,
+                           int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG, int *fireB)
+{
+    if (cpart->tmp)
+    {
+        *colourR += 30;
+        *colourG += 30;
+        *colourB += 30;
+    }
+    return 0;
 }

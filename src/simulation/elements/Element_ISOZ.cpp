@@ -1,5 +1,10 @@
 #include "simulation/elements/Element_ISOZ.h"
 
+#include <cmath>
+
+#include "simulation/Simulation.h"
+#include "simulation/Random.h"
+#include "simulation/FloatConversion.h"
 #include "simulation/MenuSection.h"
 #include "simulation/elements/ElementTypes.h"
 
@@ -30,4 +35,20 @@ Element_ISOZ::Element_ISOZ()
 
     LowTemperature = 160.0f;
     LowTemperatureTransition = PT_ISZS;
+    Element::Update = &Element_ISOZ::Update;
+
+}
+
+int Element_ISOZ::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                         Particle *parts, int pmap[YRES][XRES])
+{
+    if (RandomInt() % 200 == 0 && RandomInt() % 1000 < TruncateToInt(-4.0f * sim->pressure[y / CELL][x / CELL]) &&
+        sim->CreatePart(i, x, y, PT_PHOT) >= 0)
+    {
+        const float speed = float(RandomInt() % 228 + 128) * 0.007874016f;
+        const float angle = float(RandomInt() % 360) * 0.01745328f;
+        parts[i].vx = speed * std::cos(angle);
+        parts[i].vy = speed * std::sin(angle);
+    }
+    return 0;
 }

@@ -1,5 +1,6 @@
 #include "simulation/elements/Element_ISZS.h"
 
+#include "simulation/elements/Element_ISOZ.h"
 #include "simulation/MenuSection.h"
 #include "simulation/elements/ElementTypes.h"
 
@@ -26,4 +27,6 @@ Element_ISZS::Element_ISZS()
 
     HighTemperature = 300.0f;
     HighTemperatureTransition = PT_ISOZ;
+    Element::Update = &Element_ISOZ::Update;
+
 }

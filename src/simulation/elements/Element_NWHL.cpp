@@ -1,5 +1,7 @@
 #include "simulation/elements/Element_NWHL.h"
 
+#include "simulation/Simulation.h"
+#include "simulation/elements/Element_NBHL.h"
 #include "simulation/MenuSection.h"
 #include "simulation/elements/ElementTypes.h"
 
@@ -21,4 +23,13 @@ Element_NWHL::Element_NWHL()
     HeatConduct = 186;
 
     Description = "White hole, pushes away other particles with gravity. (Requires Newtonian gravity)";
+    Element::Update = &Element_NWHL::Update;
+
+}
+
+int Element_NWHL::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                         Particle *parts, int pmap[YRES][XRES])
+{
+    sim->massMap[(y / CELL) * XCELLS + x / CELL] -= Element_NBHL::Strength(parts[i].tmp);
+    return 0;
 }

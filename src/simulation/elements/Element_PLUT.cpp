@@ -1,5 +1,8 @@
 #include "simulation/elements/Element_PLUT.h"
 
+#include "simulation/Simulation.h"
+#include "simulation/Random.h"
+#include "simulation/FloatConversion.h"
 #include "simulation/MenuSection.h"
 #include "simulation/elements/ElementTypes.h"
 
@@ -27,4 +30,14 @@ Element_PLUT::Element_PLUT()
 
     Description = "Plutonium. Heavy, fissile particles. Generates neutrons under pressure.";
     Properties = TYPE_PART | PROP_NEUTPASS | PROP_RADIOACTIVE;
+    Element::Update = &Element_PLUT::Update;
+
+}
+
+int Element_PLUT::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                         Particle *parts, int pmap[YRES][XRES])
+{
+    if (RandomInt() % 100 == 0 && RandomInt() % 1000 < TruncateToInt(5.0f * sim->pressure[y / CELL][x / CELL]))
+        sim->CreatePart(i, x, y, PT_NEUT);
+    return 0;
 }

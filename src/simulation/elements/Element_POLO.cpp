@@ -1,5 +1,7 @@
 #include "simulation/elements/Element_POLO.h"
 
+#include "simulation/Simulation.h"
+#include "simulation/Random.h"
 #include "simulation/MenuSection.h"
 #include "simulation/elements/ElementTypes.h"
 
@@ -31,4 +33,65 @@ Element_POLO::Element_POLO()
 
     HighTemperature = 526.95f;
     HighTemperatureTransition = PT_LAVA;
+    Element::Update = &Element_POLO::Update;
+    Element::Graphics = &Element_POLO::Graphics;
+
+}
+
+int Element_POLO::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                         Particle *parts, int pmap[YRES][XRES])
+{
+    Particle &self = parts[i];
+    const int r = sim->photons[y][x];
+    if (self.tmp <= 4 && self.life == 0)
+    {
+        if (RandomInt() % 10000 == 0 && self.tmp == 0)
+        {
+            const int n = sim->CreatePart(-3, x, y, PT_NEUT);
+            if (n >= 0)
+            {
+                self.tmp++;
+                self.life = 15;
+                self.temp = parts[n].temp = (self.temp + parts[n].temp + 600.0f) / 2.0f;
+            }
+        }
+        if (r && RandomInt() % 100 == 0)
+        {
+            const int n = sim->CreatePart(-3, x, y, PT_NEUT);
+            if (n >= 0)
+            {
+                Particle &q = parts[ID(r)];
+                self.life = 15;
+                self.tmp++;
+                const float t = (2.0f * q.temp + self.temp + 600.0f) * 0.33333334f;
+                self.temp = q.temp = parts[n].temp = t;
+                parts[n].vx = q.vx;
+                parts[n].vy = q.vy;
+            }
+        }
+    }
+    if (self.tmp2 > 9)
+    {
+        sim->ChangePartType(i, x, y, PT_PLUT);
+        self.temp = (self.temp + 600.0f) / 2.0f;
+        return 1;
+    }
+    if (r && TYP(r) == PT_PROT)
+    {
+        self.tmp2++;
+        sim->KillPart(ID(r));
+    }
+    if (self.temp < 388.15f)
+        self.temp += 0.2f;
+    return 0;
+}
+
+int Element_POLO::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *pixelMode, int *colourA,
+                           int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG, int *fireB)
+{
+    if (cpart->tmp > 4)
+        *colourR = *colourG = *colourB = 112;
+    else
+        *pixelMode |= PMODE_GLOW;
+    return 0;
 }
