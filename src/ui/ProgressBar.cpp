@@ -47,12 +47,12 @@ void ProgressBar::Draw(const Point &screenPos)
     { canvas->FillRect(left, y + 2, width, h - 4, fill.Red, fill.Green, fill.Blue, 255); };
     if (progress == -1)
     {
-        const float b = blockPosition * float(barWidth) * 0.01f;
-        const int left = int(b + float(x) + 2);
-        if (39 + b > float(barWidth))
+        const double b = blockPosition * barWidth * 0.01;
+        const int left = int(b + x + 2);
+        if (39 + b > barWidth)
         {
             // Cut at the bar's end; the rest wraps round to its start.
-            const int first = int(float(barWidth) + 1 - b);
+            const int first = int(barWidth + 1 - b);
             bar(left, first);
             bar(x + 2, BlockWidth - first);
         }
@@ -63,7 +63,7 @@ void ProgressBar::Draw(const Point &screenPos)
     {
         if (progress > 100)
             progress = 100;
-        bar(x + 2, std::clamp(int(float(progress) * 0.01f * float(barWidth)), 0, barWidth));
+        bar(x + 2, std::clamp(int(progress * 0.01 * barWidth), 0, barWidth));
     }
 
     const int shade = progress > 49 ? 0 : 255;
