@@ -25,9 +25,11 @@ DropDown::~DropDown()
 
 void DropDown::Draw(const Point &screenPos)
 {
+    // The fields are open to owners, so the index is checked against the list here.
+    const bool selected = selectedIndex >= 0 && selectedIndex < int(options.size());
     if (!LayoutValid)
     {
-        if (selectedIndex >= 0)
+        if (selected)
             LayoutText(options[selectedIndex].first);
         LayoutValid = true;
     }
@@ -40,7 +42,7 @@ void DropDown::Draw(const Point &screenPos)
     canvas->FillRect(x - 1, y - 1, Size.X + 2, Size.Y + 2, background.Red, background.Green, background.Blue,
                      background.Alpha);
     canvas->DrawRect(x, y, Size.X, Size.Y, border.Red, border.Green, border.Blue, border.Alpha);
-    if (selectedIndex >= 0)
+    if (selected)
         canvas->DrawText(x + TextPosition.X, y + TextPosition.Y, options[selectedIndex].first, text.Red, text.Green,
                          text.Blue, text.Alpha);
 }
