@@ -4,6 +4,8 @@
 
 class GameModel;
 class GameView;
+class SaveFile;
+class SaveInfo;
 namespace ui
 {
 class Window;
@@ -31,7 +33,14 @@ public:
     void DrawPoint(int slot, int x, int y);
     void DrawLine(int slot, int x1, int y1, int x2, int y2);
 
+    // Keep a copy of the record as the file or save now open and load its save into the
+    // cleared simulation; the caller keeps the record it passed.
+    void LoadSaveFile(SaveFile *file);
+    void LoadSave(SaveInfo *save);
+
 private:
     GameView *gameView;
     GameModel *gameModel;
+    SaveFile *currentFile = nullptr; // owned copy
+    SaveInfo *currentSave = nullptr; // owned copy
 };
