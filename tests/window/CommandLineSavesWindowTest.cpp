@@ -26,13 +26,13 @@ protected:
 
     void NotFirstRun() const { std::ofstream(folder + "/silt.pref") << "{\n}\n"; }
 
-    // A save of a stone bar from (400, 300) to (499, 309), written by the project's writer.
+    // A save of a diamond bar from (400, 300) to (499, 309), written by the project's writer.
     void WriteGoodSave(const std::string &name) const
     {
         auto sim = std::make_unique<Simulation>();
         for (int y = 300; y < 310; y++)
             for (int x = 400; x < 500; x++)
-                sim->CreatePart(-1, x, y, PT_STNE);
+                sim->CreatePart(-1, x, y, PT_DMND);
         std::unique_ptr<GameSave> save(sim->SaveAll(true));
         const std::vector<char> bytes = save->Serialise();
         std::ofstream(folder + "/" + name, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
@@ -76,7 +76,7 @@ TEST_F(CommandLineSavesWindow, ARelativeOpenInsideTheDataFolderShowsTheSave)
     const auto shot = Screenshot(window, folder);
     ASSERT_TRUE(shot);
     WritePng(*shot, "open-save.png");
-    EXPECT_GT(Lit(*shot, 400, 300, 500, 310), 400);
+    EXPECT_GT(Lit(*shot, 400, 300, 500, 310), 900);
     EXPECT_EQ(Lit(*shot, 0, 0, 390, 800), 0) << "nothing but the bar";
     EXPECT_EQ(Lit(*shot, 800, 0, 1617, 800), 0) << "no error dialogue";
     ASSERT_TRUE(SendCloseRequest(window));
