@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "CommandLineSaves.h"
+#include "LargeScreen.h"
 #include "TempFolder.h"
 #include "client/GameSave.h"
 #include "graphics/Canvas.h"
@@ -59,6 +60,14 @@ INSTANTIATE_TEST_SUITE_P(Links, SaveLinkTest,
                                          LinkCase{"http://example.com/1234", 0, "Invalid save link"},
                                          LinkCase{"sbxsav:1", 0, "Invalid save link"},
                                          LinkCase{"", 0, "Invalid save link"}));
+
+TEST(LargeScreenTest, MessageNamesTheDesktopAndTheDoubledWindow)
+{
+    EXPECT_EQ(LargeScreenMessage(3300, 2000),
+              "Switching to double size mode since your screen was determined to be large enough: 3300x2000 "
+              "detected, 3234x1880 required\nTo undo this, hit Cancel. You can toggle double size mode in settings "
+              "at any time.");
+}
 
 class CommandLineSavesTest : public ToolkitTest
 {

@@ -88,7 +88,8 @@ TEST_F(CommandLineSavesWindow, AFileThatCannotBeOpenedShowsAnErrorUntilReturn)
     SKIP_WITHOUT_DISPLAY();
     NotFirstRun();
     std::ofstream(folder + "/bad.sbx") << "KVS1 not a save";
-    for (const char *name : {"missing.sbx", "bad.sbx"})
+    std::ofstream(folder + "/empty.sbx").flush();
+    for (const char *name : {"missing.sbx", "empty.sbx", "bad.sbx"})
     {
         RunningProgram program({"ddir", folder, "open", name}, folder);
         const unsigned long window = FindProgramWindow();
