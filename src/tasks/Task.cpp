@@ -25,10 +25,17 @@ Task::Task()
 
 Task::~Task()
 {
-    if (threadRunning)
-        pthread_join(workerThread, nullptr);
+    WaitForWorker();
     if (mutexMade)
         pthread_mutex_destroy(&taskMutex);
+}
+
+void Task::WaitForWorker()
+{
+    if (!threadRunning)
+        return;
+    pthread_join(workerThread, nullptr);
+    threadRunning = false;
 }
 
 void Task::SetListener(TaskListener *newListener)
@@ -102,11 +109,7 @@ void Task::Poll()
     if (newDone != done)
     {
         done = true;
-        if (threadRunning)
-        {
-            pthread_join(workerThread, nullptr);
-            threadRunning = false;
-        }
+        WaitForWorker();
         pthread_mutex_destroy(&taskMutex);
         mutexMade = false;
         AfterDone();

@@ -18,7 +18,9 @@ public:
     Task();
     Task(const Task &) = delete;
     Task &operator=(const Task &) = delete;
-    // Waits for a worker that was started and not yet joined.
+    // Waits for a worker that was started and not yet joined. By then a subclass's own
+    // fields are gone: a subclass whose Work uses them calls WaitForWorker first in its
+    // own destructor.
     virtual ~Task();
 
     // Stores the listener and tells it the current progress and status at once.
@@ -72,6 +74,9 @@ protected:
     virtual void FireError();
     virtual void FireStatus();
     virtual void FireDone();
+
+    // Joins a worker that was started and not yet joined; does nothing otherwise.
+    void WaitForWorker();
 
 private:
     bool mutexMade = false;     // Start made taskMutex and it is not destroyed yet

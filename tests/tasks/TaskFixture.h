@@ -41,6 +41,7 @@ public:
     explicit ScriptedTask(Script script, bool *deleted = nullptr) : script(std::move(script)), deleted(deleted) {}
     ~ScriptedTask() override
     {
+        WaitForWorker(); // the script is this class's own
         if (deleted)
             *deleted = true;
     }
