@@ -9,8 +9,11 @@ WindowActivity::WindowActivity(ui::Point position, ui::Point size) : ui::Window(
 
 void WindowActivity::Exit()
 {
-    Hide();
     ui::Engine &engine = ui::Engine::Instance();
+    // A second Exit in the same event: the engine already deletes it.
+    if (engine.DeletionPending(this))
+        return;
+    Hide();
     // A Hide that left the window showing must not leave the engine a deleted window.
     if (engine.CurrentWindow == this)
         CloseIfActive();

@@ -133,6 +133,37 @@ TEST_F(WindowActivityTest, ExitWhileCoveredTakesItOffTheStack)
     EXPECT_EQ(At(200, 200), 0xC80000u);
 }
 
+TEST_F(WindowActivityTest, ExitTwiceInOneEventIsHarmless)
+{
+    // Covered, from its own event (it opened the window above), and then current.
+    auto *activity = new LoggingActivity(log, deleted, {100, 100}, {300, 300});
+    RecordingWindow dialogue(log, "dialogue", {600, 600}, {100, 100});
+    auto *button = new RecordingComponent(log, "button", {10, 10}, {50, 20});
+    activity->AddComponent(button);
+    button->OnClickReaction = [&](RecordingComponent &) {
+        engine.ShowWindow(&dialogue);
+        activity->Exit();
+        activity->Exit();
+    };
+    Click(120, 120);
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(engine.CurrentWindow, &dialogue);
+    EXPECT_EQ(engine.WindowStack.size(), 1u);
+    engine.CloseWindow();
+
+    bool secondDeleted = false;
+    auto *current = new LoggingActivity(log, secondDeleted, {100, 100}, {300, 300});
+    auto *other = new RecordingComponent(log, "button", {10, 10}, {50, 20});
+    current->AddComponent(other);
+    other->OnClickReaction = [&](RecordingComponent &) {
+        current->Exit();
+        current->Exit();
+    };
+    Click(120, 120);
+    EXPECT_TRUE(secondDeleted);
+    EXPECT_EQ(engine.CurrentWindow, &below);
+}
+
 TEST_F(WindowActivityTest, CoveredWindowDeepInTheStack)
 {
     // below, activity, a, b (current): the activity leaves; b and a close in turn.

@@ -155,9 +155,15 @@ void Engine::DeletePending()
     }
 }
 
+bool Engine::DeletionPending(const Window *window) const
+{
+    return std::find(pendingDeletes.begin(), pendingDeletes.end(), window) != pendingDeletes.end();
+}
+
 void Engine::DeleteAfterEvent(Window *window)
 {
-    pendingDeletes.push_back(window);
+    if (!DeletionPending(window))
+        pendingDeletes.push_back(window);
     if (dispatchDepth == 0)
         DeletePending();
 }

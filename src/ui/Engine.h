@@ -80,6 +80,8 @@ public:
     // (the outermost one, when main loops are nested) has been dispatched; at once when
     // none is under way.
     void DeleteAfterEvent(Window *window);
+    // The window waits for DeleteAfterEvent's deletion.
+    bool DeletionPending(const Window *window) const;
 
     // Once a frame, in this order, after the frame's events.
     void Tick();
