@@ -11,6 +11,7 @@
 
 #include "Arguments.h"
 #include "ClipboardX11.h"
+#include "CommandLineSaves.h"
 #include "CrashScreen.h"
 #include "SdlFrontEnd.h"
 #include "StartUpChoices.h"
@@ -59,11 +60,15 @@ void PrepareEngine(Client &client)
     engine.FastQuit = client.GetPrefBool("FastQuit", true);
 }
 
-GameController *RunGameScreen()
+GameController *RunGameScreen(const Arguments &arguments)
 {
     ui::Engine &engine = ui::Engine::Instance();
     GameController *controller = new GameController();
     engine.ShowWindow(controller->GetView());
+    if (ArgumentGiven(arguments, "open"))
+        OpenLocalSave(controller, arguments.at("open"));
+    if (ArgumentGiven(arguments, "sbxsave"))
+        OpenOnlineSave(controller, arguments.at("sbxsave"));
     int x = 0, y = 0;
     SDL_GetMouseState(&x, &y);
     engine.ForwardMouseMove(int(float(x) * inverseScale), int(float(y) * inverseScale));
@@ -113,7 +118,7 @@ int main(int argc, char *argv[])
     GameController *controller = nullptr;
     try
     {
-        controller = RunGameScreen();
+        controller = RunGameScreen(arguments);
     }
     catch (const std::exception &error)
     {

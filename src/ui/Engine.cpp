@@ -31,6 +31,7 @@ Engine::Engine() = default;
 
 Engine::~Engine()
 {
+    DeletePending();
     delete CurrentWindow;
     CurrentWindow = nullptr;
     while (!WindowStack.empty())
@@ -128,12 +129,91 @@ bool Engine::CloseWindow()
 
 void Engine::ExitWindow()
 {
+    DispatchScope scope(*this);
     if (CurrentWindow)
         CurrentWindow->DispatchExit();
 }
 
+Engine::DispatchScope::DispatchScope(Engine &engine) : engine(engine)
+{
+    engine.dispatchDepth++;
+}
+
+Engine::DispatchScope::~DispatchScope()
+{
+    if (--engine.dispatchDepth == 0)
+        engine.DeletePending();
+}
+
+void Engine::DeletePending()
+{
+    while (!pendingDeletes.empty())
+    {
+        Window *window = pendingDeletes.back();
+        pendingDeletes.pop_back();
+        delete window;
+    }
+}
+
+bool Engine::DeletionPending(const Window *window) const
+{
+    return std::find(pendingDeletes.begin(), pendingDeletes.end(), window) != pendingDeletes.end();
+}
+
+void Engine::DeleteAfterEvent(Window *window)
+{
+    if (!DeletionPending(window))
+        pendingDeletes.push_back(window);
+    if (dispatchDepth == 0)
+        DeletePending();
+}
+
+bool Engine::RemoveCoveredWindow(Window *window)
+{
+    // Top first: the window covered last, the pointer position and the picture of the
+    // moment it was covered (SavedScreen, then SavedScreens from the top).
+    std::vector<Window *> windows;
+    std::vector<Point> positions;
+    std::vector<Pixel *> screens;
+    for (; !WindowStack.empty(); WindowStack.pop())
+        windows.push_back(WindowStack.top());
+    for (; !MousePositions.empty(); MousePositions.pop())
+        positions.push_back(MousePositions.top());
+    if (SavedScreen)
+        screens.push_back(SavedScreen);
+    for (; !SavedScreens.empty(); SavedScreens.pop())
+        screens.push_back(SavedScreens.top());
+
+    bool found = false;
+    for (size_t i = 0; i < windows.size(); i++)
+    {
+        if (windows[i] != window)
+            continue;
+        windows.erase(windows.begin() + long(i));
+        if (i < positions.size())
+            positions.erase(positions.begin() + long(i));
+        if (i < screens.size())
+        {
+            delete[] screens[i];
+            screens.erase(screens.begin() + long(i));
+        }
+        found = true;
+        break;
+    }
+
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        WindowStack.push(*it);
+    for (auto it = positions.rbegin(); it != positions.rend(); ++it)
+        MousePositions.push(*it);
+    SavedScreen = screens.empty() ? nullptr : screens.front();
+    for (size_t i = screens.size(); i > 1; i--)
+        SavedScreens.push(screens[i - 1]);
+    return found;
+}
+
 void Engine::Tick()
 {
+    DispatchScope scope(*this);
     if (CurrentWindow)
         CurrentWindow->DispatchTick(Dt);
     LastTickTime = Platform::TimeMs();
@@ -141,6 +221,7 @@ void Engine::Tick()
 
 void Engine::Draw()
 {
+    DispatchScope scope(*this);
     if (!Canvas)
         return;
     const bool fullScreenWindow = CurrentWindow && CurrentWindow->Position == Point(0, 0) &&
@@ -170,18 +251,21 @@ void Engine::SetFps(float fps)
 
 void Engine::ForwardKeyPress(int key, std::uint16_t character, bool shift, bool ctrl, bool alt)
 {
+    DispatchScope scope(*this);
     if (CurrentWindow)
         CurrentWindow->DispatchKeyPress(key, character, shift, ctrl, alt);
 }
 
 void Engine::ForwardKeyRelease(int key, std::uint16_t character, bool shift, bool ctrl, bool alt)
 {
+    DispatchScope scope(*this);
     if (CurrentWindow)
         CurrentWindow->DispatchKeyRelease(key, character, shift, ctrl, alt);
 }
 
 void Engine::ForwardMouseMove(int x, int y)
 {
+    DispatchScope scope(*this);
     MouseX = x;
     MouseY = y;
     if (CurrentWindow)
@@ -192,18 +276,21 @@ void Engine::ForwardMouseMove(int x, int y)
 
 void Engine::ForwardMouseDown(int x, int y, int button)
 {
+    DispatchScope scope(*this);
     if (CurrentWindow)
         CurrentWindow->DispatchMouseDown(x, y, button);
 }
 
 void Engine::ForwardMouseUp(int x, int y, int button)
 {
+    DispatchScope scope(*this);
     if (CurrentWindow)
         CurrentWindow->DispatchMouseUp(x, y, button);
 }
 
 void Engine::ForwardMouseWheel(int x, int y, int d)
 {
+    DispatchScope scope(*this);
     if (CurrentWindow)
         CurrentWindow->DispatchMouseWheel(x, y, d);
 }

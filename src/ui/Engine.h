@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <stack>
+#include <vector>
 
 #include "graphics/Pixel.h"
 #include "ui/Point.h"
@@ -72,6 +73,15 @@ public:
     bool CloseWindow();
     // The exit event to the current window.
     void ExitWindow();
+    // Takes a covered window off the stack together with the picture saved when it was
+    // covered and the pointer position of that moment; false when it is not stacked.
+    bool RemoveCoveredWindow(Window *window);
+    // Deletes a window the engine no longer holds once the event, tick or draw under way
+    // (the outermost one, when main loops are nested) has been dispatched; at once when
+    // none is under way.
+    void DeleteAfterEvent(Window *window);
+    // The window waits for DeleteAfterEvent's deletion.
+    bool DeletionPending(const Window *window) const;
 
     // Once a frame, in this order, after the frame's events.
     void Tick();
@@ -89,5 +99,23 @@ public:
     void ForwardMouseUp(int x, int y, int button);
     // d is +1 for a notch up and −1 for a notch down.
     void ForwardMouseWheel(int x, int y, int d);
+
+private:
+    // Counts the dispatches under way; the last to end deletes the windows left for it.
+    class DispatchScope
+    {
+    public:
+        explicit DispatchScope(Engine &engine);
+        ~DispatchScope();
+        DispatchScope(const DispatchScope &) = delete;
+        DispatchScope &operator=(const DispatchScope &) = delete;
+
+    private:
+        Engine &engine;
+    };
+
+    int dispatchDepth = 0;
+    std::vector<Window *> pendingDeletes; // owned; deleted when no dispatch is under way
+    void DeletePending();
 };
 } // namespace ui

@@ -1,5 +1,8 @@
 #include "screens/game/GameController.h"
 
+#include "client/GameSave.h"
+#include "client/SaveFile.h"
+#include "client/SaveInfo.h"
 #include "graphics/Renderer.h"
 #include "screens/game/GameModel.h"
 #include "screens/game/GameView.h"
@@ -17,6 +20,8 @@ GameController::GameController()
 
 GameController::~GameController()
 {
+    delete currentFile;
+    delete currentSave;
     delete gameModel;
     delete gameView;
 }
@@ -49,4 +54,22 @@ void GameController::DrawLine(int slot, int x1, int y1, int x2, int y2)
 {
     gameModel->GetSimulation()->CreatePartLineBrush(x1, y1, x2, y2, slotElements[slot],
                                                     gameModel->GetBrush(), -1);
+}
+
+void GameController::LoadSaveFile(SaveFile *file)
+{
+    delete currentFile;
+    currentFile = new SaveFile(*file);
+    Simulation *sim = gameModel->GetSimulation();
+    sim->Clear();
+    sim->LoadSave(currentFile->GetGameSave(), true);
+}
+
+void GameController::LoadSave(SaveInfo *save)
+{
+    delete currentSave;
+    currentSave = new SaveInfo(*save);
+    Simulation *sim = gameModel->GetSimulation();
+    sim->Clear();
+    sim->LoadSave(currentSave->GetGameSave(), true);
 }

@@ -4,6 +4,8 @@
 
 class GameModel;
 class GameView;
+class SaveFile;
+class SaveInfo;
 namespace ui
 {
 class Window;
@@ -35,8 +37,16 @@ public:
     // tools take their place with the tool family.
     static constexpr int SlotCount = 2;
 
+    // Keep a copy of the record as the file or save now open and load its save into the
+    // cleared simulation; the caller keeps the record it passed.
+    void LoadSaveFile(SaveFile *file);
+    void LoadSave(SaveInfo *save);
+
 private:
     GameView *gameView;
     GameModel *gameModel;
     int slotElements[SlotCount];
+
+    SaveFile *currentFile = nullptr; // owned copy
+    SaveInfo *currentSave = nullptr; // owned copy
 };

@@ -1,0 +1,136 @@
+// The real program with saves named on its command line, and the first run on a large
+// desktop (the test display is 3300 by 2000) with its one-time question.
+#include <json/json.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "DisplayTools.h"
+#include "client/GameSave.h"
+#include "graphics/PictureFiles.h"
+#include "simulation/Simulation.h"
+#include "simulation/elements/ElementTypes.h"
+
+namespace
+{
+class CommandLineSavesWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = MakeTemporaryFolder();
+        ASSERT_FALSE(folder.empty());
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    void NotFirstRun() const { std::ofstream(folder + "/silt.pref") << "{\n}\n"; }
+
+    // A save of a diamond bar from (400, 300) to (499, 309), written by the project's writer.
+    void WriteGoodSave(const std::string &name) const
+    {
+        auto sim = std::make_unique<Simulation>();
+        for (int y = 300; y < 310; y++)
+            for (int x = 400; x < 500; x++)
+                sim->CreatePart(-1, x, y, PT_DMND);
+        std::unique_ptr<GameSave> save(sim->SaveAll(true));
+        const std::vector<char> bytes = save->Serialise();
+        std::ofstream(folder + "/" + name, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    }
+
+    // Pixels of the picture inside the rectangle that are not black.
+    static int Lit(const ImageBuffer &image, int x0, int y0, int x1, int y1)
+    {
+        int n = 0;
+        for (int y = y0; y < y1; y++)
+            for (int x = x0; x < x1; x++)
+                n += image.Buffer[y * image.Width + x] != 0;
+        return n;
+    }
+    // Pixels of exactly that colour in the whole picture.
+    static int CountColour(const ImageBuffer &image, Pixel colour)
+    {
+        int n = 0;
+        for (int i = 0; i < image.Width * image.Height; i++)
+            n += image.Buffer[i] == colour;
+        return n;
+    }
+    static void PressKey(const std::string &key)
+    {
+        RunCommand("xdotool mousemove 800 700 sleep 0.2 key " + key);
+    }
+
+    std::string folder;
+};
+} // namespace
+
+TEST_F(CommandLineSavesWindow, ARelativeOpenInsideTheDataFolderShowsTheSave)
+{
+    SKIP_WITHOUT_DISPLAY();
+    NotFirstRun();
+    WriteGoodSave("bar.sbx");
+    RunningProgram program({"ddir", folder, "open", "bar.sbx"}, folder);
+    const unsigned long window = FindProgramWindow();
+    ASSERT_NE(window, 0u) << program.StandardError();
+    SleepMs(500);
+    const auto shot = Screenshot(window, folder);
+    ASSERT_TRUE(shot);
+    WritePng(*shot, "open-save.png");
+    EXPECT_GT(Lit(*shot, 400, 300, 500, 310), 900);
+    EXPECT_EQ(Lit(*shot, 0, 0, 390, 800), 0) << "nothing but the bar";
+    EXPECT_EQ(Lit(*shot, 800, 0, 1617, 800), 0) << "no error dialogue";
+    ASSERT_TRUE(SendCloseRequest(window));
+    EXPECT_EQ(program.WaitForExit(), 0) << program.StandardError();
+}
+
+TEST_F(CommandLineSavesWindow, AFileThatCannotBeOpenedShowsAnErrorUntilReturn)
+{
+    SKIP_WITHOUT_DISPLAY();
+    NotFirstRun();
+    std::ofstream(folder + "/bad.sbx") << "KVS1 not a save";
+    std::ofstream(folder + "/empty.sbx").flush();
+    for (const char *name : {"missing.sbx", "empty.sbx", "bad.sbx"})
+    {
+        RunningProgram program({"ddir", folder, "open", name}, folder);
+        const unsigned long window = FindProgramWindow();
+        ASSERT_NE(window, 0u) << program.StandardError();
+        SleepMs(500);
+        auto shot = Screenshot(window, folder);
+        ASSERT_TRUE(shot);
+        // The red title of the error dialogue in the middle of the window.
+        EXPECT_GT(CountColour(*shot, 0xFF4020), 20) << name;
+        PressKey("Return");
+        SleepMs(500);
+        shot = Screenshot(window, folder);
+        ASSERT_TRUE(shot);
+        EXPECT_EQ(Lit(*shot, 0, 0, 1617, 800), 0) << name << ": the empty game view is back";
+        ASSERT_TRUE(SendCloseRequest(window));
+        EXPECT_EQ(program.WaitForExit(), 0) << program.StandardError();
+    }
+}
+
+TEST_F(CommandLineSavesWindow, AFirstRunOnALargeDesktopAsksAndCancelShrinks)
+{
+    SKIP_WITHOUT_DISPLAY();
+    RunningProgram program({"ddir", folder}, folder);
+    const unsigned long window = FindProgramWindow();
+    ASSERT_NE(window, 0u) << program.StandardError();
+    EXPECT_EQ(WindowSize(window), std::make_pair(3234, 1880));
+    SleepMs(800);
+    const auto shot = Screenshot(window, folder);
+    ASSERT_TRUE(shot);
+    WritePng(*shot, "large-screen-question.png");
+    // The gold title of the question.
+    EXPECT_GT(CountColour(*shot, 0xFFD820), 20);
+    RunCommand("xdotool mousemove 1600 1400 sleep 0.2 key Escape");
+    SleepMs(800);
+    EXPECT_EQ(WindowSize(window), std::make_pair(1617, 940));
+    ASSERT_TRUE(SendCloseRequest(window));
+    EXPECT_EQ(program.WaitForExit(), 0) << program.StandardError();
+    Json::Value root;
+    std::ifstream file(folder + "/silt.pref");
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    ASSERT_TRUE(Json::parseFromStream(builder, file, &root, &errors)) << errors;
+    EXPECT_EQ(root["Scale"].asInt(), 1);
+}
