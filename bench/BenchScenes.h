@@ -57,6 +57,24 @@ inline void BuildHotMetal(Simulation &sim)
         }
 }
 
+// A 1200 by 300 pool of LAVA at 1800 K in a basin of WALL cells (open at the top),
+// with nothing flammable in it: every particle pays the burn rule's 24-pixel scan.
+inline void BuildLavaPool(Simulation &sim)
+{
+    constexpr int left = 200, right = 1399, top = 548, bottom = 847;
+    for (int cy = top / CELL - 4; cy <= bottom / CELL + 1; cy++)
+        sim.wallMap[cy][left / CELL - 1] = sim.wallMap[cy][right / CELL + 1] = WL_WALL;
+    for (int cx = left / CELL - 1; cx <= right / CELL + 1; cx++)
+        sim.wallMap[bottom / CELL + 1][cx] = WL_WALL;
+    for (int y = top; y <= bottom; y++)
+        for (int x = left; x <= right; x++)
+        {
+            const int i = sim.CreatePart(-1, x, y, PT_LAVA, -1);
+            if (i >= 0)
+                sim.parts[i].temp = 1800.0f;
+        }
+}
+
 inline void StepFrame(Simulation &sim)
 {
     sim.BeginFrame();

@@ -10,9 +10,12 @@ namespace
 {
 using namespace bench;
 
-void RunScene(benchmark::State &state, void (*build)(Simulation &), int settleFrames)
+void RunScene(benchmark::State &state, void (*build)(Simulation &), int settleFrames,
+              void (*prepare)(Simulation &) = nullptr)
 {
     auto sim = std::make_unique<Simulation>();
+    if (prepare)
+        prepare(*sim);
     SimulationRandom().Seed(20240601);
     build(*sim);
     for (int k = 0; k < settleFrames; k++)
@@ -43,6 +46,17 @@ void BM_FrameHotMetal(benchmark::State &state)
 {
     RunScene(state, BuildHotMetal, 0);
 }
+
+void BM_FrameLavaPool(benchmark::State &state)
+{
+    RunScene(state, BuildLavaPool, 5);
+}
+
+// The same pool with LAVA's update taken out: the difference is the burn rule's cost.
+void BM_FrameLavaPoolWithoutItsUpdate(benchmark::State &state)
+{
+    RunScene(state, BuildLavaPool, 5, [](Simulation &sim) { sim.elements[PT_LAVA].Update = nullptr; });
+}
 } // namespace
 
 BENCHMARK(BM_FramePowderAndLiquid)
@@ -51,3 +65,8 @@ BENCHMARK(BM_FramePowderAndLiquid)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameFullField)->Name("Frame/full field")->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameHotMetal)->Name("Frame/hot metal")->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameLavaPool)->Name("Frame/lava pool")->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameLavaPoolWithoutItsUpdate)
+    ->Name("Frame/lava pool without its update")
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);

@@ -93,7 +93,7 @@ TEST(FrameDeterminismTest, AFixedSceneEndsInThePinnedState)
         sim->EndFrame();
     }
     const std::uint64_t observed = HashState(*sim);
-    constexpr std::uint64_t pinned = 0x153a5d86ec528a79ull;
+    constexpr std::uint64_t pinned = 0xee575afbe9e4b0e0ull;
     EXPECT_EQ(observed, pinned) << "observed state hash 0x" << std::hex << observed;
 }
 } // namespace

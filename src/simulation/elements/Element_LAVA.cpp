@@ -4,6 +4,7 @@
 
 #include "simulation/MenuSection.h"
 #include "simulation/elements/ElementTypes.h"
+#include "simulation/elements/Element_FIRE.h"
 
 Element_LAVA::Element_LAVA()
 {
@@ -35,6 +36,7 @@ Element_LAVA::Element_LAVA()
     LowTemperature = 9999.0f;
     LowTemperatureTransition = ST;
 
+    Element::Update = &Element_FIRE::BurnUpdate;
     Element::Graphics = &Element_LAVA::Graphics;
 }
 

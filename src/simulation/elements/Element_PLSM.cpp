@@ -1,7 +1,11 @@
 #include "simulation/elements/Element_PLSM.h"
 
+#include <algorithm>
+
+#include "graphics/Renderer.h"
 #include "simulation/MenuSection.h"
 #include "simulation/elements/ElementTypes.h"
+#include "simulation/elements/Element_FIRE.h"
 
 Element_PLSM::Element_PLSM()
 {
@@ -28,4 +32,21 @@ Element_PLSM::Element_PLSM()
 
     Description = "Plasma, extremely hot.";
     Properties = TYPE_GAS | PROP_LIFE_DEC | PROP_LIFE_KILL;
+
+    Element::Update = &Element_FIRE::BurnUpdate;
+    Element::Graphics = &Element_PLSM::Graphics;
+}
+
+// The colour follows the remaining life through the renderer's plasma gradient.
+int Element_PLSM::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *pixelMode, int *colourA,
+                           int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
+                           int *fireB)
+{
+    const unsigned char *entry = ren->plasmaGradient + 3 * std::clamp(cpart->life, 0, 199);
+    *colourR = *fireR = entry[0];
+    *colourG = *fireG = entry[1];
+    *colourB = *fireB = entry[2];
+    *fireA = 255;
+    *pixelMode = FIRE_ADD | PMODE_ADD | PMODE_GLOW;
+    return 0;
 }

@@ -6,4 +6,8 @@ class Element_PLSM : public Element
 {
 public:
     Element_PLSM();
+
+    static int Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *pixelMode, int *colourA,
+                        int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
+                        int *fireB);
 };
