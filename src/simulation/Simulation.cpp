@@ -48,9 +48,10 @@ Simulation::Simulation()
     : newtonianGravity(nullptr), air(nullptr), currentTick(0), replaceModeSelected(0), replaceModeFlags(0),
       debugCurrentParticle(0), highestLiveIndex(0), freeListHead(0), liveParticleCount(0),
       elementRecountRequested(true), wirelessActive(0), stackingCheckRequested(false), empFlash(0), empTrigger(0),
-      etrdCountValid(false), etrdLife0Count(0), lightningRecreate(0), fighterCount(0), gravityWallChanged(false),
-      portalDirectionX{-1, 0, 1, 1, 1, 0, -1, -1}, portalDirectionY{-1, -1, -1, 0, 1, 1, 1, 0}, golCounter(0),
-      golSpeed(1), golNeighbours(nullptr), velocityX(nullptr), velocityY(nullptr), pressure(nullptr), ambientHeat(nullptr),
+      etrdCountValid(false), etrdLife0Count(0), ppipChanged(false), lightningRecreate(0), fighterCount(0),
+      gravityWallChanged(false), portalDirectionX{-1, 0, 1, 1, 1, 0, -1, -1},
+      portalDirectionY{-1, -1, -1, 0, 1, 1, 1, 0}, golCounter(0), golSpeed(1), golNeighbours(nullptr),
+      velocityX(nullptr), velocityY(nullptr), pressure(nullptr), ambientHeat(nullptr),
       gravityX(nullptr), gravityY(nullptr), gravityMagnitude(nullptr), massMap(nullptr), edgeMode(0),
       gravityMode(0), legacyEnable(0), aheatEnable(0), waterEEnabled(0), paused(0), framerender(0),
       prettyPowder(0), sandColourShift(0), sandColourFrame(0)
