@@ -9,6 +9,23 @@ namespace
 {
 using SensorsStorageAndVirusesTest = ElectricityTest;
 
+// Removes every particle within 3 pixels of (X, Y) and calms its cell: much cheaper
+// than a Clear of the whole simulation, for tests that repeat a small scene.
+void EmptyAround()
+{
+    Simulation *sim = FrameTest::sim;
+    for (int dy = -3; dy <= 3; dy++)
+        for (int dx = -3; dx <= 3; dx++)
+        {
+            const int x = ElectricityTest::X + dx, y = ElectricityTest::Y + dy;
+            if (sim->pmap[y][x])
+                sim->KillPart(ID(sim->pmap[y][x]));
+            if (sim->photons[y][x])
+                sim->KillPart(ID(sim->photons[y][x]));
+            sim->pressure[y / CELL][x / CELL] = 0.0f;
+        }
+}
+
 // --- Temperature sensor ---
 
 TEST_F(SensorsStorageAndVirusesTest, ASensorSparksTheStepAfterAHotterParticleAppears)
@@ -276,7 +293,7 @@ TEST_F(SensorsStorageAndVirusesTest, SoapStartsACureThatSpreadsAndReturnsEachPar
     int soapUsed = 0;
     for (int k = 0; k < 2000; k++)
     {
-        sim->Clear();
+        EmptyAround();
         const int virus = Place(PT_VIRS, X, Y);
         Place(PT_SOAP, X + 1, Y);
         Update(virus);
@@ -289,7 +306,7 @@ TEST_F(SensorsStorageAndVirusesTest, SoapStartsACureThatSpreadsAndReturnsEachPar
     bool added[3] = {};
     for (int k = 0; k < 200; k++)
     {
-        sim->Clear();
+        EmptyAround();
         const int virus = Place(PT_VIRS, X, Y);
         P(Place(PT_VIRS, X + 1, Y)).pavg0 = 5.0f;
         Update(virus);
@@ -301,7 +318,7 @@ TEST_F(SensorsStorageAndVirusesTest, SoapStartsACureThatSpreadsAndReturnsEachPar
 
     for (const int stored : {PT_SAND, 0})
     {
-        sim->Clear();
+        EmptyAround();
         const int virus = Place(PT_VRSS, X, Y);
         P(virus).tmp2 = stored;
         P(virus).pavg0 = 1.0f;

@@ -118,9 +118,13 @@ TEST_F(WaterAndSwitchesTest, RubidiumLightsWaterAndSteamOnlyUnderTheirOwnConditi
         Place(PT_RBDM, X, Y + 1);
         const int lit = CountChanges(i, PT_FIRE, 2000);
         if (c.lit)
+        {
             EXPECT_GT(lit, 5); // 1 in 100: about 20
+        }
         else
+        {
             EXPECT_EQ(lit, 0);
+        }
     }
 }
 
