@@ -91,6 +91,8 @@ int Element_TSNS::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
                 }
             }
     }
+    if (radius <= 0)
+        return 0;
     // One find is enough, and the search draws nothing: it stops at the first hotter
     // particle and walks rows so the maps are read in memory order.
     const int top = std::max(y - radius, 0), bottom = std::min(y + radius, YRES - 1);

@@ -1,6 +1,7 @@
 // The temperature sensor, the one-particle store and the three phases of the virus.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "simulation/elements/ElectricityFixture.h"
@@ -58,7 +59,8 @@ TEST_F(SensorsStorageAndVirusesTest, WhatASensorDetects)
                          Case{"beyond the radius", PT_DMND, 3, 2, false},
                          Case{"radius 100 reaches 25", PT_DMND, 25, 100, true},
                          Case{"radius 100 stops at 25", PT_DMND, 26, 100, false},
-                         Case{"radius 0", PT_DMND, 1, 0, false}})
+                         Case{"radius 0", PT_DMND, 1, 0, false},
+                         Case{"the most negative radius", PT_DMND, 1, INT_MIN, false}})
     {
         SCOPED_TRACE(c.name);
         sim->Clear();
