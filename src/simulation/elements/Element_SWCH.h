@@ -7,7 +7,8 @@ class Element_SWCH : public Element
 public:
     Element_SWCH();
 
-    // Counts a switching state towards on (10) or off (0), passes it to touching switches and is sparked only while on.
+    // Counts a switching state towards on (10) or off (0), passes it to touching switches and is sparked only
+    // while on.
     static int Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
                       Particle *parts, int pmap[YRES][XRES]);
 

@@ -7,7 +7,8 @@ class Element_THDR : public Element
 public:
     Element_THDR();
 
-    // Sparks touching conductors and raises the pressure on touching matter, then vanishes. 1 when it removed itself.
+    // Sparks touching conductors and raises the pressure on touching matter, then vanishes. 1 when it removed
+    // itself.
     static int Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
                       Particle *parts, int pmap[YRES][XRES]);
 

@@ -7,7 +7,8 @@ class Element_TUNG : public Element
 public:
     Element_TUNG();
 
-    // Melts, flares or bursts above its melting point or when very hot beside oxygen, and breaks under a sudden change of pressure. 1 when it changed type or burst.
+    // Melts, flares or bursts above its melting point or when very hot beside oxygen, and breaks under a
+    // sudden change of pressure. 1 when it changed type or burst.
     static int Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
                       Particle *parts, int pmap[YRES][XRES]);
 

@@ -7,7 +7,8 @@ class Element_VIBR : public Element
 public:
     Element_VIBR();
 
-    // The vibranium of VIBR and BVBR: charging from heat and pressure, the countdown and its explosion, sharing of charge. 1 when it exploded or became EXOT.
+    // The vibranium of VIBR and BVBR: charging from heat and pressure, the countdown and its explosion,
+    // sharing of charge. 1 when it exploded or became EXOT.
     static int Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
                       Particle *parts, int pmap[YRES][XRES]);
 

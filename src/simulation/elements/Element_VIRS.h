@@ -7,7 +7,8 @@ class Element_VIRS : public Element
 public:
     Element_VIRS();
 
-    // The virus of all three phases: cure, lifetime, and infection of the neighbours. 1 when the particle was removed or burnt.
+    // The virus of all three phases: cure, lifetime, and infection of the neighbours. 1 when the particle was
+    // removed or burnt.
     static int Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
                       Particle *parts, int pmap[YRES][XRES]);
 

@@ -7,7 +7,8 @@ class Element_WIFI : public Element
 public:
     Element_WIFI();
 
-    // Picks its channel from its temperature, sparks semiconductors on an active channel and transmits sparks it touches.
+    // Picks its channel from its temperature, sparks semiconductors on an active channel and transmits sparks
+    // it touches.
     static int Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
                       Particle *parts, int pmap[YRES][XRES]);
 

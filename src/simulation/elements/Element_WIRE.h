@@ -7,7 +7,8 @@ class Element_WIRE : public Element
 public:
     Element_WIRE();
 
-    // One wire-world step: a head becomes a tail, a tail wire, and wire with one or two heads beside it a head.
+    // One wire-world step: a head becomes a tail, a tail wire, and wire with one or two heads beside it a
+    // head.
     static int Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
                       Particle *parts, int pmap[YRES][XRES]);
 
