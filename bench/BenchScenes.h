@@ -88,6 +88,22 @@ inline void BuildCircuits(Simulation &sim)
     }
 }
 
+// The "hot metal" block with 1,000 TSNS of radius 25 set into it on a 40 by 25 grid: metal
+// and sensors are never detected, so every sensor reads all 2,601 pixels of its square.
+inline void BuildTemperatureSensors(Simulation &sim)
+{
+    BuildHotMetal(sim);
+    for (int row = 0; row < 25; row++)
+        for (int column = 0; column < 40; column++)
+        {
+            const int x = 215 + 30 * column, y = 162 + 24 * row;
+            sim.KillPart(ID(sim.pmap[y][x]));
+            const int i = sim.CreatePart(-1, x, y, PT_TSNS, -1);
+            if (i >= 0)
+                sim.parts[i].tmp2 = 25;
+        }
+}
+
 // A 1200 by 300 pool of LAVA at 1800 K in a basin of WALL cells (open at the top),
 // with nothing flammable in it: every particle pays the burn rule's 24-pixel scan.
 inline void BuildLavaPool(Simulation &sim)

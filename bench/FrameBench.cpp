@@ -37,6 +37,12 @@ void BM_FramePowderAndLiquid(benchmark::State &state)
     RunScene(state, BuildPowderAndLiquid, 0);
 }
 
+// The same scene with WATR's update taken out: the difference is the water rules' cost.
+void BM_FramePowderAndLiquidWithoutWaterUpdate(benchmark::State &state)
+{
+    RunScene(state, BuildPowderAndLiquid, 0, [](Simulation &sim) { sim.elements[PT_WATR].Update = nullptr; });
+}
+
 void BM_FrameFullField(benchmark::State &state)
 {
     RunScene(state, BuildFullField, 10);
@@ -50,6 +56,11 @@ void BM_FrameHotMetal(benchmark::State &state)
 void BM_FrameCircuits(benchmark::State &state)
 {
     RunScene(state, BuildCircuits, 10);
+}
+
+void BM_FrameTemperatureSensors(benchmark::State &state)
+{
+    RunScene(state, BuildTemperatureSensors, 0);
 }
 
 void BM_FrameLavaPool(benchmark::State &state)
@@ -113,9 +124,17 @@ BENCHMARK(BM_FramePowderAndLiquid)
     ->Name("Frame/powder and liquid")
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FramePowderAndLiquidWithoutWaterUpdate)
+    ->Name("Frame/powder and liquid without the water update")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameFullField)->Name("Frame/full field")->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameHotMetal)->Name("Frame/hot metal")->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameCircuits)->Name("Frame/circuits")->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameTemperatureSensors)
+    ->Name("Frame/temperature sensors")
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameLavaPool)->Name("Frame/lava pool")->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameLavaPoolWithoutItsUpdate)
     ->Name("Frame/lava pool without its update")

@@ -2,6 +2,7 @@
 
 #include "simulation/MenuSection.h"
 #include "simulation/elements/ElementTypes.h"
+#include "simulation/elements/Element_VIBR.h"
 
 Element_BVBR::Element_BVBR()
 {
@@ -25,4 +26,7 @@ Element_BVBR::Element_BVBR()
 
     Description = "Broken vibranium.";
     Properties = TYPE_PART | PROP_LIFE_DEC;
+
+    Element::Update = &Element_VIBR::Update;
+    Element::Graphics = &Element_VIBR::Graphics;
 }

@@ -6,4 +6,13 @@ class Element_STOR : public Element
 {
 public:
     Element_STOR();
+
+    // Captures one non-solid particle and releases it beside itself when a PSCN spark reaches it.
+    static int Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                      Particle *parts, int pmap[YRES][XRES]);
+
+    // Glows while full.
+    static int Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *pixelMode, int *colourA,
+                        int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
+                        int *fireB);
 };

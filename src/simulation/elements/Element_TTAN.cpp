@@ -1,6 +1,15 @@
 #include "simulation/elements/Element_TTAN.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "simulation/Air.h"
+#include "simulation/FloatConversion.h"
 #include "simulation/MenuSection.h"
+#include "simulation/Numeric.h"
+#include "simulation/Random.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_TTAN::Element_TTAN()
@@ -42,4 +51,25 @@ Element_TTAN::Element_TTAN()
     LowTemperatureTransition = NT;
     HighTemperature = 1941.0f;
     HighTemperatureTransition = PT_LAVA;
+
+    Element::Update = &Element_TTAN::Update;
+}
+
+int Element_TTAN::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                         Particle *parts, int pmap[YRES][XRES])
+{
+    bool blocks = unlikeNeighbourCount <= 2 || parts[i].tmp;
+    if (!blocks && unlikeNeighbourCount <= 6)
+    {
+        const int direct = (TYP(pmap[y][x - 1]) == PT_TTAN) + (TYP(pmap[y - 1][x]) == PT_TTAN) +
+                           (TYP(pmap[y + 1][x]) == PT_TTAN) + (TYP(pmap[y][x + 1]) == PT_TTAN);
+        blocks = direct >= 2;
+    }
+    if (blocks)
+    {
+        // The frame rebuilds both maps from the walls, so the block lasts while the mass does.
+        sim->air->airBlock[y / CELL][x / CELL] = 1;
+        sim->air->heatBlock[y / CELL][x / CELL] = HEAT_BLOCKED;
+    }
+    return 0;
 }

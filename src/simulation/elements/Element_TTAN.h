@@ -6,4 +6,8 @@ class Element_TTAN : public Element
 {
 public:
     Element_TTAN();
+
+    // Blocks air and ambient heat in its cell where it forms a solid mass.
+    static int Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                      Particle *parts, int pmap[YRES][XRES]);
 };

@@ -1,6 +1,14 @@
 #include "simulation/elements/Element_URAN.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "simulation/FloatConversion.h"
 #include "simulation/MenuSection.h"
+#include "simulation/Numeric.h"
+#include "simulation/Random.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_URAN::Element_URAN()
@@ -42,4 +50,20 @@ Element_URAN::Element_URAN()
     LowTemperatureTransition = NT;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = NT;
+
+    Element::Update = &Element_URAN::Update;
+}
+
+int Element_URAN::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                         Particle *parts, int pmap[YRES][XRES])
+{
+    const float pressure = sim->pressure[y / CELL][x / CELL];
+    if (sim->legacyEnable || !(pressure > 0.0f))
+        return 0;
+    Particle &self = parts[i];
+    if (self.temp)
+        self.temp = Clamp(self.temp * (1.0f + pressure * 0.0005f), 0.0f, 9999.0f);
+    else
+        self.temp = 0.01f;
+    return 0;
 }

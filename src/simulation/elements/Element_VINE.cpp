@@ -1,6 +1,14 @@
 #include "simulation/elements/Element_VINE.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "simulation/FloatConversion.h"
 #include "simulation/MenuSection.h"
+#include "simulation/Numeric.h"
+#include "simulation/Random.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_VINE::Element_VINE()
@@ -42,4 +50,32 @@ Element_VINE::Element_VINE()
     LowTemperatureTransition = NT;
     HighTemperature = 573.0f;
     HighTemperatureTransition = PT_FIRE;
+
+    Element::Update = &Element_VINE::Update;
+}
+
+int Element_VINE::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                         Particle *parts, int pmap[YRES][XRES])
+{
+    Particle &self = parts[i];
+    const int r = RandomInt();
+    const int rx = r % 3 - 1, ry = (r >> 2) % 3 - 1;
+    if (rx || ry)
+    {
+        if ((r >> 4) % 15 == 0)
+            sim->ChangePartType(i, x, y, PT_PLNT);
+        else if (!pmap[y + ry][x + rx])
+        {
+            const int tip = sim->CreatePart(-1, x + rx, y + ry, PT_VINE);
+            if (tip < 0)
+                return 0;
+            parts[tip].temp = self.temp;
+            sim->ChangePartType(i, x, y, PT_PLNT);
+        }
+        if (!self.type)
+            return 1;
+    }
+    if (self.temp > 350.0f && self.temp > float(self.tmp2))
+        self.tmp2 = TruncateToInt(self.temp);
+    return 0;
 }

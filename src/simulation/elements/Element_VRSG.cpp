@@ -1,7 +1,16 @@
 #include "simulation/elements/Element_VRSG.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "simulation/FloatConversion.h"
 #include "simulation/MenuSection.h"
+#include "simulation/Numeric.h"
+#include "simulation/Random.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
+#include "simulation/elements/Element_VIRS.h"
 
 Element_VRSG::Element_VRSG()
 {
@@ -42,4 +51,19 @@ Element_VRSG::Element_VRSG()
     LowTemperatureTransition = PT_VIRS;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = NT;
+
+    Element::Update = &Element_VIRS::Update;
+    Element::Graphics = &Element_VRSG::Graphics;
+}
+
+int Element_VRSG::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *pixelMode, int *colourA,
+                           int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG, int *fireB)
+{
+    *pixelMode &= ~PMODE;
+    *pixelMode |= FIRE_BLEND | NO_DECO;
+    *fireR = *colourR / 2;
+    *fireG = *colourG / 2;
+    *fireB = *colourB / 2;
+    *fireA = 125;
+    return 1;
 }

@@ -1,7 +1,16 @@
 #include "simulation/elements/Element_VRSS.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "simulation/FloatConversion.h"
 #include "simulation/MenuSection.h"
+#include "simulation/Numeric.h"
+#include "simulation/Random.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
+#include "simulation/elements/Element_VIRS.h"
 
 Element_VRSS::Element_VRSS()
 {
@@ -42,4 +51,14 @@ Element_VRSS::Element_VRSS()
     LowTemperatureTransition = NT;
     HighTemperature = 305.0f;
     HighTemperatureTransition = PT_VIRS;
+
+    Element::Update = &Element_VIRS::Update;
+    Element::Graphics = &Element_VRSS::Graphics;
+}
+
+int Element_VRSS::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *pixelMode, int *colourA,
+                           int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG, int *fireB)
+{
+    *pixelMode |= NO_DECO;
+    return 1;
 }

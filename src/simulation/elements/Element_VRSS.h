@@ -6,4 +6,9 @@ class Element_VRSS : public Element
 {
 public:
     Element_VRSS();
+
+    // Without decoration; the same for every particle.
+    static int Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *pixelMode, int *colourA,
+                        int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
+                        int *fireB);
 };

@@ -1,6 +1,14 @@
 #include "simulation/elements/Element_WATR.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "simulation/FloatConversion.h"
 #include "simulation/MenuSection.h"
+#include "simulation/Numeric.h"
+#include "simulation/Random.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_WATR::Element_WATR()
@@ -42,4 +50,63 @@ Element_WATR::Element_WATR()
     LowTemperatureTransition = PT_ICEI;
     HighTemperature = 373.0f;
     HighTemperatureTransition = PT_WTRV;
+
+    Element::Update = &Element_WATR::Update;
+}
+
+int Element_WATR::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                         Particle *parts, int pmap[YRES][XRES])
+{
+    // Every rule tests the neighbour's type first, so a body of water draws nothing.
+    for (int rx = -1; rx <= 1; rx++)
+        for (int ry = -1; ry <= 1; ry++)
+        {
+            const int r = pmap[y + ry][x + rx];
+            if (!r || TYP(r) == PT_WATR || (!rx && !ry))
+                continue;
+            switch (TYP(r))
+            {
+            case PT_SALT:
+                if (RandomInt() % 50 == 0)
+                {
+                    sim->ChangePartType(i, x, y, PT_SLTW);
+                    if (RandomInt() % 3 == 0)
+                        sim->ChangePartType(ID(r), x + rx, y + ry, PT_SLTW);
+                }
+                break;
+            case PT_RBDM:
+            case PT_LRBD:
+                if ((sim->legacyEnable || parts[i].temp > 285.15f) && RandomInt() % 100 == 0)
+                {
+                    sim->ChangePartType(i, x, y, PT_FIRE);
+                    if (parts[i].type == PT_FIRE)
+                    {
+                        parts[i].life = 4;
+                        parts[i].ctype = PT_WATR;
+                    }
+                }
+                break;
+            case PT_FIRE:
+                if (parts[ID(r)].ctype != PT_WATR)
+                {
+                    sim->KillPart(ID(r));
+                    if (RandomInt() % 30 == 0)
+                    {
+                        sim->KillPart(i);
+                        return 1;
+                    }
+                }
+                break;
+            case PT_SLTW:
+                if (RandomInt() % 2000 == 0)
+                    sim->ChangePartType(i, x, y, PT_SLTW);
+                break;
+            default:
+                break;
+            }
+            // A change into a disabled type removed the particle.
+            if (!parts[i].type)
+                return 1;
+        }
+    return 0;
 }

@@ -1,6 +1,14 @@
 #include "simulation/elements/Element_WIFI.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "simulation/FloatConversion.h"
 #include "simulation/MenuSection.h"
+#include "simulation/Numeric.h"
+#include "simulation/Random.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_WIFI::Element_WIFI()
@@ -42,4 +50,57 @@ Element_WIFI::Element_WIFI()
     LowTemperatureTransition = NT;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = NT;
+
+    Element::Update = &Element_WIFI::Update;
+    Element::Graphics = &Element_WIFI::Graphics;
+}
+
+namespace
+{
+// Channels are 100 K wide from 73.15 K; computed in single precision.
+int ChannelOf(float temperature)
+{
+    return TruncateToInt((temperature - 73.15f) * 0.01f + 1.0f);
+}
+} // namespace
+
+int Element_WIFI::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                         Particle *parts, int pmap[YRES][XRES])
+{
+    const int channel = std::clamp(ChannelOf(parts[i].temp), 0, 100);
+    parts[i].tmp = channel;
+    for (int rx = -1; rx <= 1; rx++)
+        for (int ry = -1; ry <= 1; ry++)
+        {
+            const int r = pmap[y + ry][x + rx];
+            if (!r || (!rx && !ry))
+                continue;
+            const int rt = TYP(r);
+            Particle &other = parts[ID(r)];
+            if (sim->wireless[channel][0] && (rt == PT_PSCN || rt == PT_NSCN || rt == PT_INWR) && !other.life)
+            {
+                other.ctype = rt;
+                sim->ChangePartType(ID(r), x + rx, y + ry, PT_SPRK);
+                if (other.type == PT_SPRK)
+                    other.life = 4;
+            }
+            // A spark made just above does not transmit.
+            if (rt == PT_SPRK && other.ctype != PT_NSCN && other.life > 2)
+            {
+                sim->wireless[channel][1] = 1;
+                sim->wirelessActive = 2;
+            }
+        }
+    return 0;
+}
+
+int Element_WIFI::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *pixelMode, int *colourA,
+                           int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG, int *fireB)
+{
+    const float angle = float(ChannelOf(cpart->temp)) * 0.0628f;
+    *colourR = int(std::sin(angle) * 127.0f + 128.0f);
+    *colourG = int(std::sin(angle + 2.0f) * 127.0f + 128.0f);
+    *colourB = int(std::sin(angle + 4.0f) * 127.0f + 128.0f);
+    *pixelMode |= EFFECT_DBGLINES;
+    return 0;
 }

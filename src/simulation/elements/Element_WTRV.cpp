@@ -1,6 +1,14 @@
 #include "simulation/elements/Element_WTRV.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "simulation/FloatConversion.h"
 #include "simulation/MenuSection.h"
+#include "simulation/Numeric.h"
+#include "simulation/Random.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_WTRV::Element_WTRV()
@@ -42,4 +50,30 @@ Element_WTRV::Element_WTRV()
     LowTemperatureTransition = ST;
     HighTemperature = 10000.0f;
     HighTemperatureTransition = NT;
+
+    Element::Update = &Element_WTRV::Update;
+}
+
+int Element_WTRV::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                         Particle *parts, int pmap[YRES][XRES])
+{
+    for (int rx = -1; rx <= 1; rx++)
+        for (int ry = -1; ry <= 1; ry++)
+        {
+            const int r = pmap[y + ry][x + rx];
+            if (!r || (!rx && !ry))
+                continue;
+            if ((TYP(r) == PT_RBDM || TYP(r) == PT_LRBD) && !sim->legacyEnable &&
+                parts[i].temp > 285.15f && RandomInt() % 100 == 0)
+            {
+                sim->ChangePartType(i, x, y, PT_FIRE);
+                if (parts[i].type != PT_FIRE)
+                    return 1;
+                parts[i].life = 4;
+                parts[i].ctype = PT_WATR;
+            }
+        }
+    if (parts[i].temp > 1273.0f && parts[i].ctype == PT_FIRE)
+        parts[i].temp = parts[i].temp * 0.999f;
+    return 0;
 }

@@ -1,6 +1,14 @@
 #include "simulation/elements/Element_YEST.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "simulation/FloatConversion.h"
 #include "simulation/MenuSection.h"
+#include "simulation/Numeric.h"
+#include "simulation/Random.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_YEST::Element_YEST()
@@ -42,4 +50,31 @@ Element_YEST::Element_YEST()
     LowTemperatureTransition = NT;
     HighTemperature = 373.0f;
     HighTemperatureTransition = PT_DYST;
+
+    Element::Update = &Element_YEST::Update;
+}
+
+int Element_YEST::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                         Particle *parts, int pmap[YRES][XRES])
+{
+    for (int rx = -1; rx <= 1; rx++)
+        for (int ry = -1; ry <= 1; ry++)
+        {
+            const int r = pmap[y + ry][x + rx];
+            if (!r || TYP(r) != PT_DYST || (!rx && !ry))
+                continue;
+            if (RandomInt() % 6 == 0 && !sim->legacyEnable)
+            {
+                sim->ChangePartType(i, x, y, PT_DYST);
+                if (!parts[i].type)
+                    return 1;
+            }
+        }
+    if (parts[i].temp > 303.0f && parts[i].temp < 317.0f)
+    {
+        const int h = RandomInt();
+        const int q = RandomInt();
+        sim->CreatePart(-1, x - 1 + q % 3, y + h % 3 - 1, PT_YEST);
+    }
+    return 0;
 }
