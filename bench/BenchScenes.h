@@ -57,6 +57,37 @@ inline void BuildHotMetal(Simulation &sim)
         }
 }
 
+// Running circuits: 300 METL wires 1000 pixels long with a BTRY at each end (so sparks
+// always run), 400 DTEC of radius 25 below them and 20 ETRD pairs left of them, each
+// pair's first electrode sparked by a BTRY.
+inline void BuildCircuits(Simulation &sim)
+{
+    for (int k = 0; k < 300; k++)
+    {
+        const int y = 100 + 2 * k;
+        sim.CreatePart(-1, 299, y, PT_BTRY, -1);
+        for (int x = 300; x < 1300; x++)
+            sim.CreatePart(-1, x, y, PT_METL, -1);
+        sim.CreatePart(-1, 1300, y, PT_BTRY, -1);
+    }
+    for (int k = 0; k < 400; k++)
+    {
+        const int i = sim.CreatePart(-1, 20 + 39 * (k % 40), 730 + 16 * (k / 40), PT_DTEC, -1);
+        if (i >= 0)
+        {
+            sim.parts[i].ctype = PT_WATR;
+            sim.parts[i].tmp2 = 25;
+        }
+    }
+    for (int k = 0; k < 20; k++)
+    {
+        const int y = 100 + 30 * k;
+        sim.CreatePart(-1, 49, y, PT_BTRY, -1);
+        sim.CreatePart(-1, 50, y, PT_ETRD, -1);
+        sim.CreatePart(-1, 60, y, PT_ETRD, -1);
+    }
+}
+
 // A 1200 by 300 pool of LAVA at 1800 K in a basin of WALL cells (open at the top),
 // with nothing flammable in it: every particle pays the burn rule's 24-pixel scan.
 inline void BuildLavaPool(Simulation &sim)

@@ -60,6 +60,10 @@ public:
     int empTrigger;
     bool etrdCountValid;
     int etrdLife0Count;
+    // Raised when some PPIP gained a spark command (bits 31..29 of tmp), by the trigger
+    // flood and by loading a save; this simulation's next frame start moves those bits
+    // down to 28..26 in every PPIP and lowers it.
+    bool ppipChanged = false;
     int lightningRecreate;
     StickmanState player;
     StickmanState player2;

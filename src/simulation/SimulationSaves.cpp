@@ -9,7 +9,6 @@
 #include "simulation/NewtonianGravity.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
-#include "simulation/elements/Element_PPIP.h"
 #include "simulation/elements/Element_STKM.h"
 
 namespace

@@ -4,7 +4,6 @@
 
 #include "FrameFixture.h"
 #include "client/GameSave.h"
-#include "simulation/elements/Element_PPIP.h"
 
 namespace
 {
@@ -300,10 +299,10 @@ TEST_F(FrameStepTest, PoweredPipeCommandsMoveDownThreeBits)
     P(pipe).tmp = int(0xA0000000u | 0x04000000u | 0x123u);
     sim->BeginFrame();
     EXPECT_EQ(unsigned(P(pipe).tmp), 0xA0000000u | 0x04000000u | 0x123u); // no request pending
-    ppipChanged = true;
+    sim->ppipChanged = true;
     sim->BeginFrame();
     EXPECT_EQ(unsigned(P(pipe).tmp), 0x14000000u | 0x123u);
-    EXPECT_FALSE(ppipChanged);
+    EXPECT_FALSE(sim->ppipChanged);
 }
 
 TEST_F(FrameStepTest, WirelessChannelsShiftWhileActive)

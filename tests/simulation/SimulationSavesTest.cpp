@@ -14,7 +14,6 @@
 #include "simulation/SharedSimulationTest.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
-#include "simulation/elements/Element_PPIP.h"
 
 namespace
 {
@@ -162,8 +161,9 @@ TEST_F(SimulationSavesTest, WholeAreaRoundTripKeepsEverything)
     EXPECT_EQ(other->highestLiveIndex, NPART - 1);
     EXPECT_TRUE(other->stackingCheckRequested);
     EXPECT_TRUE(other->gravityWallChanged);
-    EXPECT_TRUE(ppipChanged);
-    ppipChanged = false;
+    EXPECT_TRUE(other->ppipChanged) << "raised in the simulation that loaded";
+    EXPECT_FALSE(sim->ppipChanged);
+    other->ppipChanged = false;
     EXPECT_EQ(other->edgeMode, 0) << "options are the caller's to apply";
 }
 
@@ -497,7 +497,7 @@ TEST_F(SimulationSavesTest, NextFrameRebuildsTheMapsAndShiftsLoadedPipeBits)
     EXPECT_EQ(sim->pmap[10][10], PMAP(0, PT_PPIP));
     EXPECT_EQ(sim->pmap[10][12], PMAP(1, PT_DUST));
     EXPECT_EQ(unsigned(sim->parts[0].tmp), 0x04000000u | PT_DUST);
-    EXPECT_FALSE(ppipChanged);
+    EXPECT_FALSE(sim->ppipChanged);
 }
 
 TEST_F(SimulationSavesTest, LoadMarksTheAirBlockMaps)

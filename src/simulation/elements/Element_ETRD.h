@@ -26,6 +26,11 @@ public:
     static const std::array<ElectrodeOffset, OffsetCount> DistanceOffsets;
 
     static constexpr std::array<ElectrodeOffset, OffsetCount> BuildOffsetTable();
+
+    // The nearest electrode at life 0 other than particle i by taxicab distance, or -1.
+    // Counts the idle electrodes once a frame; afterwards walks DistanceOffsets nearest
+    // first, and scans every particle only when that walk finds none.
+    static int NearestElectrode(Simulation *sim, int i);
 };
 
 constexpr std::array<ElectrodeOffset, Element_ETRD::OffsetCount> Element_ETRD::BuildOffsetTable()

@@ -1,7 +1,11 @@
 #include "simulation/elements/Element_GPMP.h"
 
+#include <algorithm>
+
 #include "simulation/MenuSection.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
+#include "simulation/elements/Element_PUMP.h"
 
 Element_GPMP::Element_GPMP()
 {
@@ -21,4 +25,38 @@ Element_GPMP::Element_GPMP()
 
     Description = "Gravity pump. Changes gravity to its temp when activated. (use HEAT/COOL)";
     Properties = TYPE_SOLID;
+
+    Element::Update = &Element_GPMP::Update;
+    Element::Graphics = &Element_GPMP::Graphics;
+}
+
+int Element_GPMP::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                         int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
+{
+    Particle &self = parts[i];
+    if (self.life != 10)
+    {
+        if (self.life > 0)
+            self.life--;
+        return 0;
+    }
+    if (self.temp >= 529.15f)
+        self.temp = 529.15f;
+    if (self.temp <= 17.15f)
+        self.temp = 17.15f;
+    if (sim->massMap)
+        sim->massMap[(y / CELL) * XCELLS + x / CELL] = (self.temp - 273.15f) * 0.2f;
+    Element_PUMP::SwitchBlock(sim, i, x, y);
+    return 0;
+}
+
+int Element_GPMP::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *pixelMode, int *colourA,
+                           int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
+                           int *fireB)
+{
+    // Lives from saves may be any int; below -255 every colour ends at 0 all the same.
+    const int l = std::clamp(cpart->life, -255, 10);
+    *colourG += 19 * l;
+    *colourB += 19 * l;
+    return 0;
 }

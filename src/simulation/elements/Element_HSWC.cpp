@@ -1,7 +1,11 @@
 #include "simulation/elements/Element_HSWC.h"
 
+#include <algorithm>
+
 #include "simulation/MenuSection.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
+#include "simulation/elements/Element_PUMP.h"
 
 Element_HSWC::Element_HSWC()
 {
@@ -22,4 +26,27 @@ Element_HSWC::Element_HSWC()
 
     Description = "Heat switch. Conducts heat only when activated.";
     Properties = TYPE_SOLID;
+
+    Element::Update = &Element_HSWC::Update;
+    Element::Graphics = &Element_HSWC::Graphics;
+}
+
+int Element_HSWC::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                         int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
+{
+    Particle &self = parts[i];
+    if (self.life == 10)
+        Element_PUMP::SwitchBlock(sim, i, x, y);
+    else if (self.life > 0)
+        self.life--;
+    return 0;
+}
+
+int Element_HSWC::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *pixelMode, int *colourA,
+                           int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
+                           int *fireB)
+{
+    // Lives from saves may be any int; below -255 every colour ends at 0 all the same.
+    *colourR += 19 * std::clamp(cpart->life, -255, 10);
+    return 0;
 }

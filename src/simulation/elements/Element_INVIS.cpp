@@ -1,6 +1,7 @@
 #include "simulation/elements/Element_INVIS.h"
 
 #include "simulation/MenuSection.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_INVIS::Element_INVIS()
@@ -22,4 +23,32 @@ Element_INVIS::Element_INVIS()
 
     Description = "Invisible to particles while under pressure.";
     Properties = TYPE_SOLID | PROP_NEUTPASS;
+
+    Element::Update = &Element_INVIS::Update;
+    Element::Graphics = &Element_INVIS::Graphics;
+}
+
+int Element_INVIS::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                          int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
+{
+    Particle &self = parts[i];
+    const float band = self.tmp > 0 ? float(self.tmp) : 4.0f;
+    const float pressure = sim->pressure[y / CELL][x / CELL];
+    self.tmp2 = pressure < -band || pressure > band ? 1 : 0;
+    return 0;
+}
+
+int Element_INVIS::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *pixelMode, int *colourA,
+                            int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
+                            int *fireB)
+{
+    if (cpart->tmp2)
+    {
+        *colourA = 100;
+        *colourR = 15;
+        *colourG = 0;
+        *colourB = 150;
+        *pixelMode = PMODE_BLEND;
+    }
+    return 0;
 }

@@ -1,6 +1,7 @@
 #include "simulation/elements/Element_NTCT.h"
 
 #include "simulation/MenuSection.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_NTCT::Element_NTCT()
@@ -26,4 +27,14 @@ Element_NTCT::Element_NTCT()
 
     HighTemperature = 1687.0f;
     HighTemperatureTransition = PT_LAVA;
+
+    Element::Update = &Element_NTCT::Update;
+}
+
+int Element_NTCT::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                         int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
+{
+    if (parts[i].temp > 295.0f)
+        parts[i].temp -= 2.5f;
+    return 0;
 }

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <atomic>
-
 #include "simulation/Element.h"
 
 class Element_PPIP : public Element
 {
 public:
     Element_PPIP();
-};
 
-// Raised when some PPIP's spark-command bits (31..29 of tmp) changed, by the trigger
-// flood and by loading a save; the next frame start moves those bits down to 28..26
-// in every PPIP and lowers the flag. Process-wide.
-extern std::atomic<bool> ppipChanged;
+    // Gives every PPIP connected to the one at (x, y) the command bit of the spark's
+    // conductor (PSCN bit 31, NSCN bit 30, INST bit 29 of tmp), raising the
+    // simulation's ppipChanged when a pipe gains one; other conductors do nothing.
+    static void FloodTrigger(Simulation *sim, int x, int y, int conductor);
+};

@@ -1,7 +1,9 @@
 #include "simulation/elements/Element_PSNS.h"
 
 #include "simulation/MenuSection.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
+#include "simulation/elements/Element_DTEC.h"
 
 Element_PSNS::Element_PSNS()
 {
@@ -22,4 +24,18 @@ Element_PSNS::Element_PSNS()
 
     Description = "Pressure sensor, creates a spark when the pressure is greater than its temperature.";
     Properties = TYPE_SOLID;
+
+    Element::Update = &Element_PSNS::Update;
+}
+
+int Element_PSNS::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                         int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
+{
+    Particle &self = parts[i];
+    if (sim->pressure[y / CELL][x / CELL] > self.temp - 273.15f)
+    {
+        self.life = 0;
+        Element_DTEC::SparkConductors(sim, i, x, y);
+    }
+    return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "simulation/MenuSection.h"
 #include "simulation/elements/ElementTypes.h"
+#include "simulation/elements/Element_NTCT.h"
 
 Element_PTCT::Element_PTCT()
 {
@@ -26,4 +27,7 @@ Element_PTCT::Element_PTCT()
 
     HighTemperature = 1687.0f;
     HighTemperatureTransition = PT_LAVA;
+
+    // The same semiconductor cooling as NTCT.
+    Element::Update = &Element_NTCT::Update;
 }

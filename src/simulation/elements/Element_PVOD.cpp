@@ -1,6 +1,10 @@
 #include "simulation/elements/Element_PVOD.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "simulation/MenuSection.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_PVOD::Element_PVOD()
@@ -22,4 +26,50 @@ Element_PVOD::Element_PVOD()
 
     Description = "Powered VOID. When activated, destroys entering particles.";
     Properties = TYPE_SOLID;
+
+    Element::Update = &Element_PVOD::Update;
+    Element::Graphics = &Element_PVOD::Graphics;
+}
+
+int Element_PVOD::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                         int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
+{
+    Particle &self = parts[i];
+    // A saved negative life counts on down, never past the lowest int.
+    if (self.life != 10 && self.life != 0 && self.life != INT_MIN)
+        self.life--;
+    for (int rx = -2; rx <= 2; rx++)
+        for (int ry = -2; ry <= 2; ry++)
+        {
+            if (!rx && !ry)
+                continue;
+            const int r = pmap[y + ry][x + rx];
+            if (!r)
+                continue;
+            const Particle &q = parts[ID(r)];
+            if (TYP(r) == PT_SPRK && q.life >= 1 && q.life <= 3)
+            {
+                if (q.ctype == PT_PSCN)
+                    self.life = 10;
+                else if (q.ctype == PT_NSCN)
+                    self.life = 9;
+            }
+            else if (TYP(r) == PT_PVOD)
+            {
+                if (self.life == 10 && q.life >= 1 && q.life <= 9)
+                    self.life = 9;
+                else if (self.life == 0 && q.life == 10)
+                    self.life = 10;
+            }
+        }
+    return 0;
+}
+
+int Element_PVOD::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *pixelMode, int *colourA,
+                           int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
+                           int *fireB)
+{
+    // Lives from saves may be any int; below -255 every colour ends at 0 all the same.
+    *colourR += 16 * std::clamp(cpart->life, -255, 10);
+    return 0;
 }
