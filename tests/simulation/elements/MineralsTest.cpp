@@ -154,6 +154,27 @@ TEST_F(MineralsTest, QuartzAndCeramicShadesFollowTmp2)
     }
 }
 
+TEST_F(MineralsTest, ExtremeSavedShadesSaturateInsteadOfOverflowing)
+{
+    for (const int type : {PT_QRTZ, PT_CRMC})
+        for (const int tmp2 : {2147483647, -2147483647 - 1})
+        {
+            SCOPED_TRACE(testing::Message() << "type " << type << " tmp2 " << tmp2);
+            Particle p{};
+            p.type = type;
+            p.tmp2 = tmp2;
+            const Look look = Draw(p);
+            if (tmp2 > 0)
+            {
+                EXPECT_GT(look.colourR, 255);
+            }
+            else
+            {
+                EXPECT_LT(look.colourR, 0);
+            }
+        }
+}
+
 TEST_F(MineralsTest, BricksLaidByARunningPipeGlowBlue)
 {
     Particle brick{};

@@ -314,6 +314,21 @@ TEST_F(MetalsTest, HeatConductorSkipsNonConductingAndSwitchedOffSamplePoints)
     EXPECT_FLOAT_EQ(P(off).temp, 1000.0f);
 }
 
+TEST_F(MetalsTest, HeatConductorAtTheMapsEdgeSkipsThePointsBeyondIt)
+{
+    // Called directly at y 2 and x 2 (the particle loop never updates it there).
+    const int heac = Place(PT_HEAC, 2, 2);
+    const int right = Place(PT_METL, 6, 2);
+    const int below = Place(PT_METL, 2, 6);
+    P(heac).temp = 300.0f;
+    P(right).temp = 600.0f;
+    P(below).temp = 900.0f;
+    RunUpdate(heac);
+    EXPECT_FLOAT_EQ(P(heac).temp, 600.0f);
+    EXPECT_FLOAT_EQ(P(right).temp, 600.0f);
+    EXPECT_FLOAT_EQ(P(below).temp, 600.0f);
+}
+
 TEST_F(MetalsTest, PathInsulatedTestsBothEndsOfAxisPathsInEitherDirection)
 {
     struct Case
