@@ -45,16 +45,28 @@ inline void BuildFullField(Simulation &sim)
     Fill(sim, PT_SAND, INNER_TOP, INNER_BOTTOM, 100);
 }
 
-// A 1200 by 600 METL block, its left half at 1000 K and its right half at 300 K.
-inline void BuildHotMetal(Simulation &sim)
+// A 1200 by 600 block of the type, its left half at 1000 K and its right half at 300 K.
+inline void BuildHotBlock(Simulation &sim, int type)
 {
     for (int y = 150; y < 750; y++)
         for (int x = 200; x < 1400; x++)
         {
-            const int i = sim.CreatePart(-1, x, y, PT_METL, -1);
+            const int i = sim.CreatePart(-1, x, y, type, -1);
             if (i >= 0)
                 sim.parts[i].temp = x < 800 ? 1000.0f : 300.0f;
         }
+}
+
+inline void BuildHotMetal(Simulation &sim)
+{
+    BuildHotBlock(sim, PT_METL);
+}
+
+// The hot metal block built of HEAC: every particle samples nine points with a path
+// test each.
+inline void BuildHeatConductor(Simulation &sim)
+{
+    BuildHotBlock(sim, PT_HEAC);
 }
 
 // Running circuits: 300 METL wires 1000 pixels long with a BTRY at each end (so sparks

@@ -53,6 +53,11 @@ void BM_FrameHotMetal(benchmark::State &state)
     RunScene(state, BuildHotMetal, 0);
 }
 
+void BM_FrameHeatConductor(benchmark::State &state)
+{
+    RunScene(state, BuildHeatConductor, 0);
+}
+
 void BM_FrameCircuits(benchmark::State &state)
 {
     RunScene(state, BuildCircuits, 10);
@@ -130,6 +135,7 @@ BENCHMARK(BM_FramePowderAndLiquidWithoutWaterUpdate)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameFullField)->Name("Frame/full field")->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameHotMetal)->Name("Frame/hot metal")->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameHeatConductor)->Name("Frame/heat conductor")->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameCircuits)->Name("Frame/circuits")->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameTemperatureSensors)
     ->Name("Frame/temperature sensors")

@@ -2,6 +2,7 @@
 
 #include "simulation/MenuSection.h"
 #include "simulation/elements/ElementTypes.h"
+#include "simulation/elements/Element_COAL.h"
 
 Element_BCOL::Element_BCOL()
 {
@@ -28,4 +29,7 @@ Element_BCOL::Element_BCOL()
 
     Description = "Broken Coal. Heavy particles, burns slowly.";
     Properties = TYPE_PART;
+
+    Element::Update = &Element_COAL::Update;
+    Element::Graphics = &Element_COAL::Graphics;
 }

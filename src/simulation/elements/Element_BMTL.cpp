@@ -1,6 +1,8 @@
 #include "simulation/elements/Element_BMTL.h"
 
 #include "simulation/MenuSection.h"
+#include "simulation/Random.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_BMTL::Element_BMTL()
@@ -28,4 +30,36 @@ Element_BMTL::Element_BMTL()
     HighPressureTransition = ST;
     HighTemperature = 1273.0f;
     HighTemperatureTransition = PT_LAVA;
+
+    Element::Update = &Element_BMTL::Update;
+}
+
+int Element_BMTL::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                         Particle *parts, int pmap[YRES][XRES])
+{
+    Particle &self = parts[i];
+    if (self.tmp > 1)
+    {
+        self.tmp--;
+        for (int rx = -1; rx <= 1; rx++)
+            for (int ry = -1; ry <= 1; ry++)
+            {
+                if (!rx && !ry)
+                    continue;
+                const int r = pmap[y + ry][x + rx];
+                if ((TYP(r) != PT_IRON && TYP(r) != PT_METL) || RandomInt() % 100)
+                    continue;
+                sim->ChangePartType(ID(r), x + rx, y + ry, PT_BMTL);
+                if (self.tmp < 8)
+                    self.tmp = parts[ID(r)].tmp = 1;
+                else
+                    parts[ID(r)].tmp = self.tmp - RandomInt() % 5;
+            }
+    }
+    else if (self.tmp == 1 && RandomInt() % 1000 == 0)
+    {
+        self.tmp = 0;
+        sim->ChangePartType(i, x, y, PT_BRMT);
+    }
+    return 0;
 }

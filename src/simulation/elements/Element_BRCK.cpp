@@ -27,4 +27,22 @@ Element_BRCK::Element_BRCK()
     HighPressureTransition = PT_STNE;
     HighTemperature = 1223.0f;
     HighTemperatureTransition = PT_LAVA;
+
+    Element::Graphics = &Element_BRCK::Graphics;
+}
+
+int Element_BRCK::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *pixelMode, int *colourA, int *colourR,
+                           int *colourG, int *colourB, int *fireA, int *fireR, int *fireG, int *fireB)
+{
+    // Bricks laid by a running powered pipe glow blue.
+    if (cpart->tmp == 1)
+    {
+        *pixelMode |= FIRE_ADD;
+        *colourB += 100;
+        *fireA = 40;
+        *fireR = *colourR;
+        *fireG = *colourG;
+        *fireB = *colourB;
+    }
+    return 0;
 }

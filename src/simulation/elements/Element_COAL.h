@@ -6,4 +6,12 @@ class Element_COAL : public Element
 {
 public:
     Element_COAL();
+
+    // Also BCOL's update: the crumbling under pressure applies to COAL alone.
+    static int Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                      Particle *parts, int pmap[YRES][XRES]);
+    // Also BCOL's graphics.
+    static int Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *pixelMode, int *colourA,
+                        int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
+                        int *fireB);
 };

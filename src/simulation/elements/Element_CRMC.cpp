@@ -1,6 +1,9 @@
 #include "simulation/elements/Element_CRMC.h"
 
+#include <algorithm>
+
 #include "simulation/MenuSection.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_CRMC::Element_CRMC()
@@ -25,4 +28,30 @@ Element_CRMC::Element_CRMC()
 
     HighTemperature = 2887.15f;
     HighTemperatureTransition = ST;
+
+    Element::Update = &Element_CRMC::Update;
+    Element::Graphics = &Element_CRMC::Graphics;
+}
+
+int Element_CRMC::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                         Particle *parts, int pmap[YRES][XRES])
+{
+    if (sim->pressure[y / CELL][x / CELL] < -30.0f)
+    {
+        sim->CreatePart(i, x, y, PT_CLST);
+        return 1;
+    }
+    return 0;
+}
+
+int Element_CRMC::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *pixelMode, int *colourA, int *colourR,
+                           int *colourG, int *colourB, int *fireA, int *fireR, int *fireG, int *fireB)
+{
+    // The shade is 0..4 when made; a saved or scripted one is held to that range so the
+    // sum stays in int range (the channels are clamped to a byte anyway).
+    const int shade = 8 * std::clamp(cpart->tmp2, -100, 100) - 16;
+    *colourR += shade;
+    *colourG += shade;
+    *colourB += shade;
+    return 0;
 }

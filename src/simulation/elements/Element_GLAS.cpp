@@ -1,6 +1,7 @@
 #include "simulation/elements/Element_GLAS.h"
 
 #include "simulation/MenuSection.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_GLAS::Element_GLAS()
@@ -25,4 +26,18 @@ Element_GLAS::Element_GLAS()
 
     HighTemperature = 1973.0f;
     HighTemperatureTransition = PT_LAVA;
+
+    Element::Update = &Element_GLAS::Update;
+}
+
+int Element_GLAS::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                         Particle *parts, int pmap[YRES][XRES])
+{
+    Particle &self = parts[i];
+    self.pavg0 = self.pavg1;
+    self.pavg1 = sim->pressure[y / CELL][x / CELL];
+    const float change = self.pavg1 - self.pavg0;
+    if (change > 0.25f || change < -0.25f)
+        sim->ChangePartType(i, x, y, PT_BGLA);
+    return 0;
 }

@@ -6,4 +6,7 @@ class Element_GLAS : public Element
 {
 public:
     Element_GLAS();
+
+    static int Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                      Particle *parts, int pmap[YRES][XRES]);
 };

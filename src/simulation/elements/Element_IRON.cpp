@@ -1,6 +1,8 @@
 #include "simulation/elements/Element_IRON.h"
 
 #include "simulation/MenuSection.h"
+#include "simulation/Random.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_IRON::Element_IRON()
@@ -26,4 +28,48 @@ Element_IRON::Element_IRON()
 
     HighTemperature = 1687.0f;
     HighTemperatureTransition = PT_LAVA;
+
+    Element::Update = &Element_IRON::Update;
+}
+
+int Element_IRON::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                         Particle *parts, int pmap[YRES][XRES])
+{
+    if (parts[i].life)
+        return 0;
+    for (int rx = -1; rx <= 1; rx++)
+        for (int ry = -1; ry <= 1; ry++)
+        {
+            if (!rx && !ry)
+                continue;
+            bool corrodes;
+            switch (TYP(pmap[y + ry][x + rx]))
+            {
+            case PT_SALT:
+                corrodes = RandomInt() % 47 == 0;
+                break;
+            case PT_SLTW:
+                corrodes = RandomInt() % 67 == 0;
+                break;
+            case PT_WATR:
+                corrodes = RandomInt() % 1200 == 0;
+                break;
+            case PT_O2:
+                corrodes = RandomInt() % 250 == 0;
+                break;
+            case PT_LO2:
+                corrodes = true;
+                break;
+            default:
+                corrodes = false;
+                break;
+            }
+            if (corrodes)
+            {
+                sim->ChangePartType(i, x, y, PT_BMTL);
+                parts[i].tmp = 20 + RandomInt() % 10;
+                return 0;
+            }
+        }
+    return 0;
 }

@@ -6,4 +6,7 @@ class Element_IRON : public Element
 {
 public:
     Element_IRON();
+
+    static int Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                      Particle *parts, int pmap[YRES][XRES]);
 };

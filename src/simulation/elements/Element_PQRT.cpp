@@ -2,6 +2,7 @@
 
 #include "simulation/MenuSection.h"
 #include "simulation/elements/ElementTypes.h"
+#include "simulation/elements/Element_QRTZ.h"
 
 Element_PQRT::Element_PQRT()
 {
@@ -30,4 +31,7 @@ Element_PQRT::Element_PQRT()
 
     HighTemperature = 2573.15f;
     HighTemperatureTransition = PT_LAVA;
+
+    Element::Update = &Element_QRTZ::Update;
+    Element::Graphics = &Element_QRTZ::Graphics;
 }

@@ -6,4 +6,7 @@ class Element_RIME : public Element
 {
 public:
     Element_RIME();
+
+    static int Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                      Particle *parts, int pmap[YRES][XRES]);
 };

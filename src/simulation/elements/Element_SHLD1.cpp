@@ -1,6 +1,8 @@
 #include "simulation/elements/Element_SHLD1.h"
 
 #include "simulation/MenuSection.h"
+#include "simulation/Random.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_SHLD1::Element_SHLD1()
@@ -24,4 +26,48 @@ Element_SHLD1::Element_SHLD1()
 
     HighPressure = 7.0f;
     HighPressureTransition = PT_NONE;
+
+    Element::Update = &Element_SHLD1::Update;
+}
+
+int Element_SHLD1::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                          Particle *parts, int pmap[YRES][XRES])
+{
+    for (int rx = -1; rx <= 1; rx++)
+        for (int ry = -1; ry <= 1; ry++)
+        {
+            if (!rx && !ry)
+                continue;
+            const int r = pmap[y + ry][x + rx];
+            if (!r)
+                continue;
+            if (TYP(r) == PT_SPRK && parts[i].life == 0)
+            {
+                if (RandomInt() % 40 < 11)
+                {
+                    sim->ChangePartType(i, x, y, PT_SHLD2);
+                    parts[i].life = 7;
+                }
+                SparkFill(sim, x + rx, y + ry, 0);
+            }
+            else if (TYP(r) == PT_SHLD3 && RandomInt() % 5 < 2)
+            {
+                sim->ChangePartType(i, x, y, PT_SHLD2);
+                parts[i].life = 7;
+            }
+        }
+    return 0;
+}
+
+void Element_SHLD1::SparkFill(Simulation *sim, int x, int y, int life)
+{
+    for (int dx = -1; dx <= 1; dx++)
+        for (int dy = -1; dy <= 1; dy++)
+        {
+            if (sim->pmap[y + dy][x + dx])
+                continue;
+            const int n = sim->CreatePart(-1, x + dx, y + dy, PT_SHLD1);
+            if (n >= 0)
+                sim->parts[n].life = life;
+        }
 }

@@ -6,4 +6,7 @@ class Element_SHLD2 : public Element
 {
 public:
     Element_SHLD2();
+
+    static int Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                      Particle *parts, int pmap[YRES][XRES]);
 };
