@@ -12,7 +12,6 @@ public:
     void DrawRect(Simulation *sim, Brush *brush, ui::Point position1, ui::Point position2) override;
     void DrawFill(Simulation *sim, Brush *brush, ui::Point position) override;
 
-private:
     // The type with 4·rx + 4·ry + 7 above it; unlike the brush primitives, not capped.
     int TeslaValue(Brush *brush) const;
 };
