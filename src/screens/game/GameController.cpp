@@ -6,12 +6,12 @@
 #include "graphics/Renderer.h"
 #include "screens/game/GameModel.h"
 #include "screens/game/GameView.h"
+#include "screens/game/Tool.h"
 #include "simulation/Simulation.h"
-#include "simulation/elements/ElementTypes.h"
 #include "ui/Engine.h"
 
 GameController::GameController()
-    : gameView(nullptr), gameModel(nullptr), slotElements{PT_DUST, PT_NONE}
+    : gameView(nullptr), gameModel(nullptr)
 {
     gameView = new GameView(this);
     gameModel = new GameModel();
@@ -45,15 +45,24 @@ void GameController::RenderFrame()
     renderer->FinishFrame();
 }
 
+Tool *GameController::StrokeTool(int slot)
+{
+    Tool *tool = gameModel->GetActiveTool(slot);
+    if (tool)
+        tool->SetStrength(gameModel->GetToolStrength());
+    return tool;
+}
+
 void GameController::DrawPoint(int slot, int x, int y)
 {
-    gameModel->GetSimulation()->CreatePartsBrush(x, y, slotElements[slot], gameModel->GetBrush(), -1);
+    if (Tool *tool = StrokeTool(slot))
+        tool->Draw(gameModel->GetSimulation(), gameModel->GetBrush(), ui::Point(x, y));
 }
 
 void GameController::DrawLine(int slot, int x1, int y1, int x2, int y2)
 {
-    gameModel->GetSimulation()->CreatePartLineBrush(x1, y1, x2, y2, slotElements[slot],
-                                                    gameModel->GetBrush(), -1);
+    if (Tool *tool = StrokeTool(slot))
+        tool->DrawLine(gameModel->GetSimulation(), gameModel->GetBrush(), ui::Point(x1, y1), ui::Point(x2, y2), true);
 }
 
 void GameController::LoadSaveFile(SaveFile *file)

@@ -6,6 +6,7 @@ class GameModel;
 class GameView;
 class SaveFile;
 class SaveInfo;
+class Tool;
 namespace ui
 {
 class Window;
@@ -29,13 +30,11 @@ public:
     void Update();
     // The view's frame: the simulation rendered over a cleared frame.
     void RenderFrame();
-    // The slot's element stamped with the brush at a point, or along a line.
+    // The slot's tool of the model (0 left button, 1 right) applied with the model's brush
+    // and tool strength: a stamp at a point, or a freehand segment; an empty slot draws
+    // nothing.
     void DrawPoint(int slot, int x, int y);
     void DrawLine(int slot, int x1, int y1, int x2, int y2);
-
-    // Slot 0 is the left button's element, slot 1 the right button's; 0 erases. The
-    // tools take their place with the tool family.
-    static constexpr int SlotCount = 2;
 
     // Keep a copy of the record as the file or save now open and load its save into the
     // cleared simulation; the caller keeps the record it passed.
@@ -43,10 +42,11 @@ public:
     void LoadSave(SaveInfo *save);
 
 private:
+    // The model's tool of the slot, given the model's strength; null for an empty slot.
+    Tool *StrokeTool(int slot);
+
     GameView *gameView;
     GameModel *gameModel;
-    int slotElements[SlotCount];
-
     SaveFile *currentFile = nullptr; // owned copy
     SaveInfo *currentSave = nullptr; // owned copy
 };

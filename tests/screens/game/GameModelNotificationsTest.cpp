@@ -246,7 +246,7 @@ TEST_F(GameModelNotificationsTest, TheDecorationMenuHasItsOwnToolSet)
     EXPECT_THAT(Take(), ElementsAre("view.NotifyToolListChanged", "view.NotifyActiveToolsChanged"));
     model->SetActiveMenu(GameModel::DecorationMenu);
     EXPECT_EQ(model->GetActiveMenu(), 15);
-    EXPECT_EQ(model->GetActiveTool(0), nullptr);
+    EXPECT_EQ(model->GetActiveTool(0), model->GetToolFromIdentifier("DEFAULT_DECOR_SET"));
     model->SetActiveTool(0, FakeTool(3));
     model->SetActiveMenu(15);
     EXPECT_THAT(Take(), ElementsAre("view.NotifyToolListChanged", "view.NotifyActiveToolsChanged",
