@@ -72,8 +72,8 @@ TEST_F(CommandLineSavesWindow, ARelativeOpenInsideTheDataFolderShowsTheSave)
     RunningProgram program({"ddir", folder, "open", "bar.sbx"}, folder);
     const unsigned long window = FindProgramWindow();
     ASSERT_NE(window, 0u) << program.StandardError();
-    SleepMs(500);
-    const auto shot = Screenshot(window, folder);
+    const auto shot =
+        ScreenshotWhen(window, folder, [](const ImageBuffer &image) { return Lit(image, 400, 300, 500, 310) > 900; });
     ASSERT_TRUE(shot);
     WritePng(*shot, "open-save.png");
     EXPECT_GT(Lit(*shot, 400, 300, 500, 310), 900);
@@ -94,14 +94,13 @@ TEST_F(CommandLineSavesWindow, AFileThatCannotBeOpenedShowsAnErrorUntilReturn)
         RunningProgram program({"ddir", folder, "open", name}, folder);
         const unsigned long window = FindProgramWindow();
         ASSERT_NE(window, 0u) << program.StandardError();
-        SleepMs(500);
-        auto shot = Screenshot(window, folder);
-        ASSERT_TRUE(shot);
         // The red title of the error dialogue in the middle of the window.
-        EXPECT_GT(CountColour(*shot, 0xFF4020), 20) << name;
+        const auto showsError = [](const ImageBuffer &image) { return CountColour(image, 0xFF4020) > 20; };
+        auto shot = ScreenshotWhen(window, folder, showsError);
+        ASSERT_TRUE(shot);
+        EXPECT_TRUE(showsError(*shot)) << name;
         PressKey("Return");
-        SleepMs(500);
-        shot = Screenshot(window, folder);
+        shot = ScreenshotWhen(window, folder, [](const ImageBuffer &image) { return Lit(image, 0, 0, 1617, 800) == 0; });
         ASSERT_TRUE(shot);
         EXPECT_EQ(Lit(*shot, 0, 0, 1617, 800), 0) << name << ": the empty game view is back";
         ASSERT_TRUE(SendCloseRequest(window));
@@ -116,14 +115,15 @@ TEST_F(CommandLineSavesWindow, AFirstRunOnALargeDesktopAsksAndCancelShrinks)
     const unsigned long window = FindProgramWindow();
     ASSERT_NE(window, 0u) << program.StandardError();
     EXPECT_EQ(WindowSize(window), std::make_pair(3234, 1880));
-    SleepMs(800);
-    const auto shot = Screenshot(window, folder);
+    // The gold title of the question.
+    const auto asks = [](const ImageBuffer &image) { return CountColour(image, 0xFFD820) > 20; };
+    const auto shot = ScreenshotWhen(window, folder, asks);
     ASSERT_TRUE(shot);
     WritePng(*shot, "large-screen-question.png");
-    // The gold title of the question.
-    EXPECT_GT(CountColour(*shot, 0xFFD820), 20);
+    EXPECT_TRUE(asks(*shot));
     RunCommand("xdotool mousemove 1600 1400 sleep 0.2 key Escape");
-    SleepMs(800);
+    for (int waited = 0; waited < 15000 && WindowSize(window) != std::make_pair(1617, 940); waited += 200)
+        SleepMs(200);
     EXPECT_EQ(WindowSize(window), std::make_pair(1617, 940));
     ASSERT_TRUE(SendCloseRequest(window));
     EXPECT_EQ(program.WaitForExit(), 0) << program.StandardError();

@@ -142,6 +142,22 @@ inline std::optional<ImageBuffer> Screenshot(unsigned long window, const std::st
     return image;
 }
 
+// Screenshots until one satisfies the condition or the bound passes; the last one taken.
+// A loaded machine can take seconds to draw what a quiet one shows at once.
+template <typename Condition>
+std::optional<ImageBuffer> ScreenshotWhen(unsigned long window, const std::string &folder, Condition condition,
+                                          int boundMs = 15000)
+{
+    std::optional<ImageBuffer> image;
+    for (int waited = 0;; waited += 200)
+    {
+        image = Screenshot(window, folder);
+        if ((image && condition(*image)) || waited >= boundMs)
+            return image;
+        SleepMs(200);
+    }
+}
+
 // The desktop's close request through the project's helper; true when it was sent.
 inline bool SendCloseRequest(unsigned long window)
 {

@@ -64,8 +64,8 @@ TEST_F(ProgramWindow, OpensAtScaleOnePaintsAndQuitsOnClose)
     EXPECT_EQ(WindowSize(window), std::make_pair(1617, 940));
     SleepMs(300);
     ClickAt(300, 200);
-    SleepMs(300);
-    const auto shot = Screenshot(window, folder);
+    const auto shot =
+        ScreenshotWhen(window, folder, [](const ImageBuffer &image) { return Painted(image, 290, 190, 311, 300); });
     ASSERT_TRUE(shot);
     WritePng(*shot, "window-scale1.png");
     EXPECT_TRUE(Painted(*shot, 290, 190, 311, 300));
@@ -85,8 +85,8 @@ TEST_F(ProgramWindow, ScaleTwoDoublesTheWindowAndHalvesThePointer)
     EXPECT_EQ(WindowSize(window), std::make_pair(3234, 1880));
     SleepMs(300);
     ClickAt(200, 100);
-    SleepMs(300);
-    const auto shot = Screenshot(window, folder);
+    const auto shot =
+        ScreenshotWhen(window, folder, [](const ImageBuffer &image) { return Painted(image, 180, 80, 221, 300); });
     ASSERT_TRUE(shot);
     WritePng(*shot, "window-scale2.png");
     // Frame (100, 50) is window (200, 100); the dust may have fallen a little since.
@@ -108,9 +108,9 @@ TEST_F(ProgramWindow, FatalSignalShowsTheCrashScreenUntilClosed)
     ASSERT_NE(window, 0u) << program.StandardError();
     SleepMs(300);
     program.Signal(SIGSEGV);
-    SleepMs(500);
+    const auto shot = ScreenshotWhen(window, folder, [](const ImageBuffer &image)
+                                     { return image.Buffer[5 * image.Width + 5] == PixRGB(13, 93, 138); });
     EXPECT_FALSE(program.WaitForExit(0)) << "the crash screen stays until the window is closed";
-    const auto shot = Screenshot(window, folder);
     ASSERT_TRUE(shot);
     WritePng(*shot, "crash-screen.png");
     EXPECT_EQ(shot->Buffer[5 * shot->Width + 5], PixRGB(13, 93, 138));
