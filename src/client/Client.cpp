@@ -25,6 +25,14 @@ Client::Client(std::string preferencesPath) : preferencesPath(std::move(preferen
     ReadPreferences();
 }
 
+Client::~Client()
+{
+    if (primaryStartupRequest)
+        HttpRequestClose(primaryStartupRequest);
+    if (secondaryStartupRequest)
+        HttpRequestClose(secondaryStartupRequest);
+}
+
 void Client::Initialise(std::string proxy)
 {
     // Before anything touches the network; cleared first, so it runs once per stored flag.

@@ -37,6 +37,8 @@ public:
     // Reads the preferences file at the path (the instance uses "silt.pref"); records
     // whether it could be read.
     explicit Client(std::string preferencesPath = "silt.pref");
+    // Releases the start-up requests still pending; writes and stops nothing else.
+    ~Client();
     Client(const Client &) = delete;
     Client &operator=(const Client &) = delete;
 
