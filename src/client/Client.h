@@ -7,9 +7,12 @@
 // when a key is missing or its value does not convert; setters build missing levels and
 // change nothing when a level on the way is neither an object nor null.
 //
-// One mutex guards the document and the user, since the update task sets and writes
-// preferences from its worker thread and background requests read the user. It is never
-// held while calling out of the Client. The listeners are used on the main thread only.
+// One mutex guards the document, the user and the last-error text, since the update task
+// sets and writes preferences from its worker thread, and server calls run on search,
+// task and broker threads: each value is copied in and out under it. It is never held
+// while calling out of the Client. The listeners, the start-up requests, the message of
+// the day, the server notifications and the update information are used on the main
+// thread only.
 #pragma once
 
 #include <mutex>
@@ -19,9 +22,11 @@
 #include <json/json.h>
 
 #include "client/ClientListener.h"
+#include "client/UpdateInfo.h"
 #include "client/User.h"
 
 class SaveInfo;
+struct HttpContext;
 
 class Client
 {
@@ -32,16 +37,21 @@ public:
     // Reads the preferences file at the path (the instance uses "silt.pref"); records
     // whether it could be read.
     explicit Client(std::string preferencesPath = "silt.pref");
+    // Releases the start-up requests still pending; writes and stops nothing else.
+    ~Client();
     Client(const Client &) = delete;
     Client &operator=(const Client &) = delete;
 
     // Start-up: clears a set "version.update" and finishes the update, then starts the
     // HTTP layer with the proxy ("host[:port]", empty for none) and the start-up requests.
     void Initialise(std::string proxy);
-    // Once a second from the main loop: delivers finished background requests.
+    // Once a second from the main loop: delivers finished background requests and polls the
+    // start-up requests.
     void Tick();
-    // Stops the online machinery and writes the preferences file.
+    // Stops the request broker and the HTTP layer, then writes the preferences file.
     void Shutdown();
+    // Handles one start-up answer once it has come; true when the request is done with.
+    bool CheckStartupResponse(HttpContext *request, bool primary);
 
     // True when no preferences file could be read at construction.
     bool IsFirstRun() const;
@@ -60,6 +70,20 @@ public:
     void NotifyMessageOfTheDay();
     void NotifyNewNotification(std::pair<std::string, std::string> notification);
 
+    UpdateInfo GetUpdateInfo() const;
+    std::string GetMessageOfTheDay() const;
+    void SetMessageOfTheDay(std::string message);
+    // Every server notification of this run, (text, link), in arrival order.
+    std::vector<std::pair<std::string, std::string>> GetServerNotifications() const;
+    void AddServerNotification(std::pair<std::string, std::string> notification);
+    // Restarts the HTTP layer with the proxy ("host[:port]", empty for none).
+    void SetProxy(std::string proxy);
+    void ClearThumbnailRequests();
+
+    // Exchanges a name and password for a session: 0 with the record filled, 1 with the last
+    // error set and the record reset. The Client's own user is left for SetAuthUser.
+    int Login(std::string username, std::string password, User &user);
+
     // A synchronous request for one online save's information (date 0: the current
     // version); a new record the caller owns, or null with the last error set.
     SaveInfo *GetSave(int id, int date);
@@ -67,6 +91,13 @@ public:
     std::vector<unsigned char> GetSaveData(int id, int date);
     // The text of the last failed server call.
     std::string GetLastError() const;
+    // The reply check shared by the server calls: 0 when the reply (null or zero-terminated
+    // text) with its status counts as success, 1 with the last error set otherwise. JSON
+    // mode reads "Status" and "Error"; text mode wants "OK".
+    int ParseServerReturn(const char *reply, int status, bool json);
+    // The logged-in user, or false with the last error "Not authenticated" when there is
+    // none: the refusal of every call that needs a user.
+    bool RequireAuthUser(User &user);
 
     // True when the file opens for reading.
     bool FileExists(std::string path);
@@ -138,12 +169,32 @@ private:
     template <typename T, typename Convert>
     std::vector<T> GetPrefArray(const std::string &key, Convert convert);
 
-    std::string preferencesPath;
-    mutable std::mutex mutex; // guards the document
+    void SetLastError(std::string text);
+    // Appends a notification and tells every listener.
+    void AddNotifications(const Json::Value &notifications);
+    void ReadUpdates(const Json::Value &updates);
 
+    struct ThumbnailSlot
+    {
+        HttpContext *request = nullptr;
+        int id = 0;
+        int date = 0;
+    };
+
+    std::string preferencesPath;
+    mutable std::mutex mutex; // guards lastError, authUser and preferences
+
+    std::string messageOfTheDay;
+    std::vector<std::pair<std::string, std::string>> serverNotifications;
+    HttpContext *primaryStartupRequest = nullptr;
+    HttpContext *secondaryStartupRequest = nullptr;
+    bool secondaryStartupStarted = false;
+    bool updateAvailable = false;
+    UpdateInfo updateInfo;
     std::string lastError;
     bool firstRun = false;
     User authUser;
+    ThumbnailSlot thumbnailSlots[5];
     Json::Value preferences;
     std::vector<ClientListener *> listeners;
 };

@@ -29,6 +29,40 @@ bool WaitReadable(int socket, const std::atomic<bool> &stopping, int timeoutMs =
     return false;
 }
 
+// The request target's path: an absolute address loses its scheme and host.
+std::string TargetPath(const std::string &request)
+{
+    const std::size_t start = request.find(' ');
+    const std::size_t end = request.find(' ', start + 1);
+    if (start == std::string::npos || end == std::string::npos)
+        return {};
+    std::string target = request.substr(start + 1, end - start - 1);
+    if (target.rfind("http://", 0) == 0)
+    {
+        const std::size_t slash = target.find('/', 7);
+        target = slash == std::string::npos ? "/" : target.substr(slash);
+    }
+    return target;
+}
+
+std::string HostLine(const std::string &request)
+{
+    std::size_t at = 0;
+    while ((at = request.find("\r\n", at)) != std::string::npos)
+    {
+        at += 2;
+        static const char Name[] = "host:";
+        if (!strncasecmp(request.c_str() + at, Name, sizeof(Name) - 1))
+        {
+            std::size_t begin = at + sizeof(Name) - 1;
+            while (request[begin] == ' ')
+                begin++;
+            return request.substr(begin, request.find("\r\n", begin) - begin);
+        }
+    }
+    return {};
+}
+
 std::size_t ContentLength(const std::string &head)
 {
     std::size_t at = 0;
@@ -109,6 +143,22 @@ void FakeHttpServer::Script(Reply reply)
     script.push_back(std::move(reply));
 }
 
+void FakeHttpServer::Route(std::string host, std::string path, Reply reply)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    routes[{std::move(host), std::move(path)}] = std::move(reply);
+}
+
+std::vector<std::string> FakeHttpServer::RequestsFor(const std::string &path) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    std::vector<std::string> found;
+    for (const std::string &request : requests)
+        if (TargetPath(request) == path)
+            found.push_back(request);
+    return found;
+}
+
 std::vector<std::string> FakeHttpServer::Requests() const
 {
     std::lock_guard<std::mutex> lock(mutex);
@@ -153,10 +203,16 @@ void FakeHttpServer::Serve(int client)
             std::lock_guard<std::mutex> lock(mutex);
             requests.push_back(request);
             requestArrived.notify_all();
-            if (script.empty())
+            const auto route = routes.find({HostLine(request), TargetPath(request)});
+            if (route != routes.end())
+                reply = route->second;
+            else if (script.empty())
                 return;
-            reply = std::move(script.front());
-            script.pop_front();
+            else
+            {
+                reply = std::move(script.front());
+                script.pop_front();
+            }
         }
         if (!RunReply(client, reply))
             return;

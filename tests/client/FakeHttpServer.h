@@ -10,6 +10,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -56,6 +57,12 @@ public:
     std::string Address() const;
 
     void Script(Reply reply);
+    // Answers every request for the path with this Host line with the reply, ahead of the
+    // script. The path is the request target without a scheme and host, so that requests
+    // through a proxy (an absolute address) and direct ones match alike.
+    void Route(std::string host, std::string path, Reply reply);
+    // The recorded requests whose target path is the path.
+    std::vector<std::string> RequestsFor(const std::string &path) const;
     std::vector<std::string> Requests() const;
     int Connections() const { return connections; }
     // Waits up to the given time for the count'th request; true when it has come.
@@ -76,6 +83,7 @@ private:
     mutable std::mutex mutex;
     mutable std::condition_variable requestArrived;
     std::deque<Reply> script;
+    std::map<std::pair<std::string, std::string>, Reply> routes;
     std::vector<std::string> requests;
     std::vector<std::thread> servers;
 };
