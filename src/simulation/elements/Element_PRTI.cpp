@@ -51,7 +51,8 @@ Particle *FreeSlot(Particle (&slots)[80])
 }
 
 // Moves particle n into the store under [channel][d]; a full direction leaves it.
-void TakeIn(Simulation *sim, int n, int nx, int ny, int channel, int d)
+// False when nothing was stored and the portal did not become active by it.
+bool TakeIn(Simulation *sim, int n, int nx, int ny, int channel, int d)
 {
     Particle &part = sim->parts[n];
     const int type = part.type;
@@ -66,16 +67,17 @@ void TakeIn(Simulation *sim, int n, int nx, int ny, int channel, int d)
             if (Particle *slot = FreeSlot(sim->portalParts[channel][d]))
                 Element_PIPE::ReleaseStored(sim, part, *slot);
         }
-        return;
+        return true; // a STOR keeps the portal active either way
     }
     Particle *slot = FreeSlot(sim->portalParts[channel][d]);
     if (!slot)
-        return;
+        return false;
     *slot = part;
     if (type == PT_SPRK)
         sim->ChangePartType(n, nx, ny, part.ctype);
     else
         sim->KillPart(n);
+    return true;
 }
 } // namespace
 
@@ -117,8 +119,8 @@ int Element_PRTI::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
                     continue;
             }
         }
-        TakeIn(sim, ID(r), nx, ny, channel, d);
-        active = true;
+        if (TakeIn(sim, ID(r), nx, ny, channel, d))
+            active = true;
     }
     if (!active)
     {

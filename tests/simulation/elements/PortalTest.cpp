@@ -198,3 +198,21 @@ TEST_F(PortalTest, GraphicsAddWithGravityEffects)
     EXPECT_EQ(a.cached, 1);
 }
 } // namespace
+
+namespace
+{
+TEST_F(PortalTest, FullDirectionLeavesTheParticleOutside)
+{
+    for (Particle &slot : sim->portalParts[3][3])
+        slot.type = PT_DUST;
+    const int in = Place(PT_PRTI, 100, 100);
+    for (int d = 0; d < 8; d++)
+        if (d != 3)
+            Place(PT_DMND, 100 + sim->portalDirectionX[d], 100 + sim->portalDirectionY[d]);
+    const int sand = Place(PT_SAND, 101, 100);
+    RunUpdate(in);
+    EXPECT_EQ(P(sand).type, PT_SAND);
+    EXPECT_EQ(TypeAt(101, 100), PT_SAND);
+    EXPECT_EQ(P(in).life, 0) << "nothing taken and no empty neighbour: the dots stop";
+}
+} // namespace
