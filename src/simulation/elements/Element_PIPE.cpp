@@ -1,6 +1,8 @@
 #include "simulation/elements/Element_PIPE.h"
 
+#include "simulation/FloatConversion.h"
 #include "simulation/MenuSection.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_PIPE::Element_PIPE()
@@ -35,4 +37,35 @@ void Element_PIPE::StoreParticle(const Particle &source, Particle &pipe)
     pipe.tmp2 = source.life;
     pipe.pavg0 = float(source.tmp);
     pipe.pavg1 = float(source.ctype);
+}
+
+void Element_PIPE::ReleaseStored(Simulation *sim, Particle &source, Particle &destination)
+{
+    const int type = source.tmp & 0xFF;
+    destination.type = type;
+    destination.temp = source.temp;
+    destination.life = source.tmp2;
+    destination.tmp = TruncateToInt(source.pavg0);
+    destination.ctype = TruncateToInt(source.pavg1);
+    source.tmp &= ~0xFF;
+    if (!(sim->elements[type].Properties & TYPE_ENERGY))
+    {
+        destination.vx = 0.0f;
+        destination.vy = 0.0f;
+    }
+    else if (type == PT_PHOT && destination.ctype == 0x40000000)
+        destination.ctype = 0x3FFFFFFF;
+    destination.tmp2 = 0;
+    destination.flags = 0;
+    destination.dcolour = 0;
+}
+
+void Element_PIPE::PassStored(Particle &source, Particle &destination)
+{
+    destination.tmp = (destination.tmp & ~0xFF) | (source.tmp & 0xFF);
+    source.tmp &= ~0xFF;
+    destination.temp = source.temp;
+    destination.tmp2 = source.tmp2;
+    destination.pavg0 = source.pavg0;
+    destination.pavg1 = source.pavg1;
 }

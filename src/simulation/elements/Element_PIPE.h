@@ -11,4 +11,11 @@ public:
     // of tmp, temp, life in tmp2, tmp in pavg0 and ctype in pavg1. The caller removes
     // the source.
     static void StoreParticle(const Particle &source, Particle &pipe);
+
+    // Writes the particle kept in source (a pipe or a STOR) into destination and empties
+    // the source's type byte. Positions are not written.
+    static void ReleaseStored(Simulation *sim, Particle &source, Particle &destination);
+
+    // Moves the kept particle from one pipe to the next, unchanged.
+    static void PassStored(Particle &source, Particle &destination);
 };

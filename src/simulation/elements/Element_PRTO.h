@@ -6,4 +6,11 @@ class Element_PRTO : public Element
 {
 public:
     Element_PRTO();
+
+    static int Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
+                      Particle *parts, int pmap[YRES][XRES]);
+    // Fixed look for the whole type; the dots come from each particle's life and ctype.
+    static int Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *pixelMode, int *colourA,
+                        int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
+                        int *fireB);
 };
