@@ -50,3 +50,31 @@ void GameController::DrawLine(int slot, int x1, int y1, int x2, int y2)
     gameModel->GetSimulation()->CreatePartLineBrush(x1, y1, x2, y2, slotElements[slot],
                                                     gameModel->GetBrush(), -1);
 }
+
+void GameController::OpenSavePreview(int saveID, int saveDate, bool instantOpen)
+{
+    lastSavePreviewRequest = {saveID, saveDate, instantOpen};
+    hasSavePreviewRequest = true;
+}
+
+void GameController::ResetSpark()
+{
+    Simulation *sim = gameModel->GetSimulation();
+    for (int i = 0; i < NPART; i++)
+    {
+        Particle &part = sim->parts[i];
+        if (part.type != PT_SPRK)
+            continue;
+        // A ctype of 0 would leave a taken slot that reads as free, so it is removed too.
+        if (part.ctype > 0 && part.ctype < PT_NUM && sim->elements[part.ctype].Enabled)
+        {
+            part.type = part.ctype;
+            part.life = 0;
+            part.ctype = 0;
+        }
+        else
+            sim->KillPart(i);
+    }
+    for (auto &channel : sim->wireless)
+        channel[0] = channel[1] = 0;
+}

@@ -35,8 +35,27 @@ public:
     // tools take their place with the tool family.
     static constexpr int SlotCount = 2;
 
+    // The preview of an online save; until the preview screen exists the request is
+    // only kept, so callers can be followed.
+    struct SavePreviewRequest
+    {
+        int id;
+        int date;
+        bool instantOpen;
+    };
+    void OpenSavePreview(int saveID, int saveDate, bool instantOpen);
+    const SavePreviewRequest *LastSavePreviewRequest() const
+    {
+        return hasSavePreviewRequest ? &lastSavePreviewRequest : nullptr;
+    }
+
+    // Every spark turned back into the element it sparked, and the wireless channels cleared.
+    void ResetSpark();
+
 private:
     GameView *gameView;
     GameModel *gameModel;
     int slotElements[SlotCount];
+    SavePreviewRequest lastSavePreviewRequest{0, 0, false};
+    bool hasSavePreviewRequest = false;
 };
