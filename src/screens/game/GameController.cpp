@@ -8,6 +8,7 @@
 #include "screens/game/GameView.h"
 #include "screens/game/Tool.h"
 #include "simulation/Simulation.h"
+#include "simulation/elements/ElementTypes.h"
 #include "ui/Engine.h"
 
 GameController::GameController()
@@ -81,4 +82,32 @@ void GameController::LoadSave(SaveInfo *save)
     Simulation *sim = gameModel->GetSimulation();
     sim->Clear();
     sim->LoadSave(currentSave->GetGameSave(), true);
+}
+
+void GameController::OpenSavePreview(int saveID, int saveDate, bool instantOpen)
+{
+    lastSavePreviewRequest = {saveID, saveDate, instantOpen};
+    hasSavePreviewRequest = true;
+}
+
+void GameController::ResetSpark()
+{
+    Simulation *sim = gameModel->GetSimulation();
+    for (int i = 0; i < NPART; i++)
+    {
+        Particle &part = sim->parts[i];
+        if (part.type != PT_SPRK)
+            continue;
+        // A ctype of 0 would leave a taken slot that reads as free, so it is removed too.
+        if (part.ctype > 0 && part.ctype < PT_NUM && sim->elements[part.ctype].Enabled)
+        {
+            part.type = part.ctype;
+            part.life = 0;
+            part.ctype = 0;
+        }
+        else
+            sim->KillPart(i);
+    }
+    for (auto &channel : sim->wireless)
+        channel[0] = channel[1] = 0;
 }

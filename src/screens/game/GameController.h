@@ -41,6 +41,23 @@ public:
     void LoadSaveFile(SaveFile *file);
     void LoadSave(SaveInfo *save);
 
+    // The preview of an online save; until the preview screen exists the request is
+    // only kept, so callers can be followed.
+    struct SavePreviewRequest
+    {
+        int id;
+        int date;
+        bool instantOpen;
+    };
+    void OpenSavePreview(int saveID, int saveDate, bool instantOpen);
+    const SavePreviewRequest *LastSavePreviewRequest() const
+    {
+        return hasSavePreviewRequest ? &lastSavePreviewRequest : nullptr;
+    }
+
+    // Every spark turned back into the element it sparked, and the wireless channels cleared.
+    void ResetSpark();
+
 private:
     // The model's tool of the slot, given the model's strength; null for an empty slot.
     Tool *StrokeTool(int slot);
@@ -49,4 +66,6 @@ private:
     GameModel *gameModel;
     SaveFile *currentFile = nullptr; // owned copy
     SaveInfo *currentSave = nullptr; // owned copy
+    SavePreviewRequest lastSavePreviewRequest{0, 0, false};
+    bool hasSavePreviewRequest = false;
 };
