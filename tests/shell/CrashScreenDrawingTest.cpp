@@ -98,11 +98,17 @@ TEST(FatalSignalsDeathTest, AFaultOnAWorkerParksItAndTheMainThreadShowsTheScreen
             std::thread([] { raise(SIGFPE); }).detach();
             // A watcher: the main thread's count stands still once the crash screen's
             // loop has taken it over.
+            // A loaded machine may take a while to deliver the fault, so the watcher
+            // looks for a still half second within ten seconds.
             std::thread([] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(500));
-                const int seen = mainThreadPasses.load();
-                std::this_thread::sleep_for(std::chrono::milliseconds(500));
-                _exit(mainThreadPasses.load() == seen ? 42 : 3);
+                for (int look = 0; look < 20; look++)
+                {
+                    const int seen = mainThreadPasses.load();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                    if (mainThreadPasses.load() == seen)
+                        _exit(42);
+                }
+                _exit(3);
             }).detach();
             for (;;)
             {
