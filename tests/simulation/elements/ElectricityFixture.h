@@ -36,6 +36,22 @@ protected:
 
     static Particle &At(int x, int y) { return sim->parts[ID(sim->pmap[y][x])]; }
 
+    // Removes every particle within 3 pixels of (X, Y) and calms its cell: much cheaper
+    // than a Clear of the whole simulation, for tests that repeat a small scene.
+    static void EmptyAround()
+    {
+        for (int dy = -3; dy <= 3; dy++)
+            for (int dx = -3; dx <= 3; dx++)
+            {
+                const int x = X + dx, y = Y + dy;
+                if (sim->pmap[y][x])
+                    sim->KillPart(ID(sim->pmap[y][x]));
+                if (sim->photons[y][x])
+                    sim->KillPart(ID(sim->photons[y][x]));
+                sim->pressure[y / CELL][x / CELL] = 0.0f;
+            }
+    }
+
     static int Update(int i) { return CallUpdate(*sim, i); }
 
     static void Frames(int n)

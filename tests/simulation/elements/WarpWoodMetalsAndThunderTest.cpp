@@ -10,23 +10,6 @@ namespace
 {
 using WarpWoodMetalsAndThunderTest = ElectricityTest;
 
-// Removes every particle within 3 pixels of (X, Y) and calms its cell: much cheaper
-// than a Clear of the whole simulation, for tests that repeat a small scene.
-void EmptyAround()
-{
-    Simulation *sim = FrameTest::sim;
-    for (int dy = -3; dy <= 3; dy++)
-        for (int dx = -3; dx <= 3; dx++)
-        {
-            const int x = ElectricityTest::X + dx, y = ElectricityTest::Y + dy;
-            if (sim->pmap[y][x])
-                sim->KillPart(ID(sim->pmap[y][x]));
-            if (sim->photons[y][x])
-                sim->KillPart(ID(sim->photons[y][x]));
-            sim->pressure[y / CELL][x / CELL] = 0.0f;
-        }
-}
-
 // --- Warp ---
 
 TEST_F(WarpWoodMetalsAndThunderTest, WarpNeverTradesWithClonesDiamondFiguresOrWarp)
