@@ -79,8 +79,7 @@ TEST_F(CommandLineSavesWindow, ARelativeOpenInsideTheDataFolderShowsTheSave)
     EXPECT_GT(Lit(*shot, 400, 300, 500, 310), 900);
     EXPECT_EQ(Lit(*shot, 0, 0, 390, 800), 0) << "nothing but the bar";
     EXPECT_EQ(Lit(*shot, 800, 0, 1617, 800), 0) << "no error dialogue";
-    ASSERT_TRUE(SendCloseRequest(window));
-    EXPECT_EQ(program.WaitForExit(), 0) << program.StandardError();
+    EXPECT_EQ(CloseAndWaitForExit(program, window), 0) << program.StandardError();
 }
 
 TEST_F(CommandLineSavesWindow, AFileThatCannotBeOpenedShowsAnErrorUntilReturn)
@@ -103,8 +102,7 @@ TEST_F(CommandLineSavesWindow, AFileThatCannotBeOpenedShowsAnErrorUntilReturn)
         shot = ScreenshotWhen(window, folder, [](const ImageBuffer &image) { return Lit(image, 0, 0, 1617, 800) == 0; });
         ASSERT_TRUE(shot);
         EXPECT_EQ(Lit(*shot, 0, 0, 1617, 800), 0) << name << ": the empty game view is back";
-        ASSERT_TRUE(SendCloseRequest(window));
-        EXPECT_EQ(program.WaitForExit(), 0) << program.StandardError();
+        EXPECT_EQ(CloseAndWaitForExit(program, window), 0) << program.StandardError();
     }
 }
 
@@ -125,8 +123,7 @@ TEST_F(CommandLineSavesWindow, AFirstRunOnALargeDesktopAsksAndCancelShrinks)
     for (int waited = 0; waited < 15000 && WindowSize(window) != std::make_pair(1617, 940); waited += 200)
         SleepMs(200);
     EXPECT_EQ(WindowSize(window), std::make_pair(1617, 940));
-    ASSERT_TRUE(SendCloseRequest(window));
-    EXPECT_EQ(program.WaitForExit(), 0) << program.StandardError();
+    EXPECT_EQ(CloseAndWaitForExit(program, window), 0) << program.StandardError();
     Json::Value root;
     std::ifstream file(folder + "/silt.pref");
     Json::CharReaderBuilder builder;

@@ -230,3 +230,18 @@ private:
     pid_t pid = -1;
     std::optional<int> status;
 };
+
+// Sends the desktop's close request and waits for the program to end; the request is sent
+// again when it has not ended within 5 s (a request that arrives while SDL re-creates its
+// video mode after a scale change can be lost). The exit status, none when it never ended.
+inline std::optional<int> CloseAndWaitForExit(RunningProgram &program, unsigned long window)
+{
+    for (int attempt = 0; attempt < 4; attempt++)
+    {
+        if (!SendCloseRequest(window))
+            return program.WaitForExit(0);
+        if (const std::optional<int> status = program.WaitForExit(5000))
+            return status;
+    }
+    return std::nullopt;
+}

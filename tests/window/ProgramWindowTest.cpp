@@ -71,8 +71,7 @@ TEST_F(ProgramWindow, OpensAtScaleOnePaintsAndQuitsOnClose)
     EXPECT_TRUE(Painted(*shot, 290, 190, 311, 300));
     EXPECT_FALSE(Painted(*shot, 800, 0, 1617, 940));
 
-    ASSERT_TRUE(SendCloseRequest(window));
-    EXPECT_EQ(program.WaitForExit(), 0) << program.StandardError();
+    EXPECT_EQ(CloseAndWaitForExit(program, window), 0) << program.StandardError();
     EXPECT_EQ(Preferences()["Scale"].asInt(), 1);
 }
 
@@ -94,8 +93,7 @@ TEST_F(ProgramWindow, ScaleTwoDoublesTheWindowAndHalvesThePointer)
     // Nothing where an unscaled click would have painted, frame (200, 100).
     EXPECT_FALSE(Painted(*shot, 380, 180, 421, 400));
 
-    ASSERT_TRUE(SendCloseRequest(window));
-    EXPECT_EQ(program.WaitForExit(), 0) << program.StandardError();
+    EXPECT_EQ(CloseAndWaitForExit(program, window), 0) << program.StandardError();
     EXPECT_EQ(Preferences()["Scale"].asInt(), 2);
 }
 
@@ -120,8 +118,7 @@ TEST_F(ProgramWindow, FatalSignalShowsTheCrashScreenUntilClosed)
             white += shot->Buffer[y * shot->Width + x] == 0xFFFFFF;
     EXPECT_GT(white, 10) << "the title ERROR at y 370";
 
-    ASSERT_TRUE(SendCloseRequest(window));
-    EXPECT_EQ(program.WaitForExit(), 255);
+    EXPECT_EQ(CloseAndWaitForExit(program, window), 255);
     EXPECT_EQ(ReadWholeFile(folder + "/silt.pref"), preferencesBefore);
 }
 
