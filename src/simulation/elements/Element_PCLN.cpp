@@ -36,33 +36,7 @@ int Element_PCLN::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
                          int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
 {
     Particle &self = parts[i];
-    // A saved negative life counts on down, never past the lowest int.
-    if (self.life != 10 && self.life != 0 && self.life != INT_MIN)
-        self.life--;
-    for (int rx = -2; rx <= 2; rx++)
-        for (int ry = -2; ry <= 2; ry++)
-        {
-            if (!rx && !ry)
-                continue;
-            const int r = pmap[y + ry][x + rx];
-            if (!r)
-                continue;
-            const Particle &q = parts[ID(r)];
-            if (TYP(r) == PT_SPRK && q.life >= 1 && q.life <= 3)
-            {
-                if (q.ctype == PT_PSCN)
-                    self.life = 10;
-                else if (q.ctype == PT_NSCN)
-                    self.life = 9;
-            }
-            else if (TYP(r) == PT_PCLN)
-            {
-                if (self.life == 10 && q.life >= 1 && q.life <= 9)
-                    self.life = 9;
-                else if (self.life == 0 && q.life == 10)
-                    self.life = 10;
-            }
-        }
+    FollowPower(parts, pmap, i, x, y);
     if (NeedsLearning(sim, self))
         Learn(sim, i, x, y);
     if (!CanClone(sim, self))
@@ -108,6 +82,39 @@ bool NeverLearned(int type)
 bool Element_PCLN::CanClone(const Simulation *sim, const Particle &clone)
 {
     return clone.ctype > 0 && clone.ctype < PT_NUM && sim->elements[clone.ctype].Enabled;
+}
+
+void Element_PCLN::FollowPower(Particle *parts, int pmap[YRES][XRES], int i, int x, int y)
+{
+    Particle &self = parts[i];
+    const int own = self.type;
+    // A saved negative life counts on down, never past the lowest int.
+    if (self.life != 10 && self.life != 0 && self.life != INT_MIN)
+        self.life--;
+    for (int rx = -2; rx <= 2; rx++)
+        for (int ry = -2; ry <= 2; ry++)
+        {
+            if (!rx && !ry)
+                continue;
+            const int r = pmap[y + ry][x + rx];
+            if (!r)
+                continue;
+            const Particle &q = parts[ID(r)];
+            if (TYP(r) == PT_SPRK && q.life >= 1 && q.life <= 3)
+            {
+                if (q.ctype == PT_PSCN)
+                    self.life = 10;
+                else if (q.ctype == PT_NSCN)
+                    self.life = 9;
+            }
+            else if (TYP(r) == own)
+            {
+                if (self.life == 10 && q.life >= 1 && q.life <= 9)
+                    self.life = 9;
+                else if (self.life == 0 && q.life == 10)
+                    self.life = 10;
+            }
+        }
 }
 
 bool Element_PCLN::NeedsLearning(const Simulation *sim, const Particle &clone)

@@ -17,6 +17,11 @@ public:
                         int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
                         int *fireB);
 
+    // The powering of PCLN and PVOD: counts a switching-off life down, then in the 5 x 5
+    // square a PSCN spark switches it on (10), an NSCN spark off (9), and a particle of
+    // its own type passes on switching off or on.
+    static void FollowPower(Particle *parts, int pmap[YRES][XRES], int i, int x, int y);
+
     // Learning and cloning, shared by PCLN and PBCN.
     // Whether the clone has no usable type: its ctype is no enabled element 1..255, or
     // LIFE with a life type above 23.

@@ -6,6 +6,7 @@
 #include "simulation/MenuSection.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
+#include "simulation/elements/Element_PCLN.h"
 
 Element_PVOD::Element_PVOD()
 {
@@ -34,34 +35,7 @@ Element_PVOD::Element_PVOD()
 int Element_PVOD::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
                          int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
 {
-    Particle &self = parts[i];
-    // A saved negative life counts on down, never past the lowest int.
-    if (self.life != 10 && self.life != 0 && self.life != INT_MIN)
-        self.life--;
-    for (int rx = -2; rx <= 2; rx++)
-        for (int ry = -2; ry <= 2; ry++)
-        {
-            if (!rx && !ry)
-                continue;
-            const int r = pmap[y + ry][x + rx];
-            if (!r)
-                continue;
-            const Particle &q = parts[ID(r)];
-            if (TYP(r) == PT_SPRK && q.life >= 1 && q.life <= 3)
-            {
-                if (q.ctype == PT_PSCN)
-                    self.life = 10;
-                else if (q.ctype == PT_NSCN)
-                    self.life = 9;
-            }
-            else if (TYP(r) == PT_PVOD)
-            {
-                if (self.life == 10 && q.life >= 1 && q.life <= 9)
-                    self.life = 9;
-                else if (self.life == 0 && q.life == 10)
-                    self.life = 10;
-            }
-        }
+    Element_PCLN::FollowPower(parts, pmap, i, x, y);
     return 0;
 }
 
