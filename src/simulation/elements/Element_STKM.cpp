@@ -45,3 +45,27 @@ void Element_STKM::ResetLegs(Simulation *sim, StickmanState *figure, int i)
     figure->previousCommand = 0;
     figure->frames = 0;
 }
+
+bool Element_STKM::IsCarryable(const Simulation *sim, int type)
+{
+    if (type == 256)
+        return true;
+    if (type <= 0 || type >= PT_NUM)
+        return false;
+    const Element &record = sim->elements[type];
+    return record.Falldown != 0 || (record.Properties & (TYPE_LIQUID | TYPE_GAS | TYPE_ENERGY)) ||
+           type == PT_LOLZ || type == PT_LOVE;
+}
+
+void Element_STKM::SetFigureElement(Simulation *sim, StickmanState *figure, int type)
+{
+    // LIGH and TESC are taken up as LIGH whether or not they could be carried.
+    if (type == PT_LIGH || type == PT_TESC)
+    {
+        figure->element = PT_LIGH;
+        return;
+    }
+    if (!IsCarryable(sim, type) || (type == PT_PLSM && figure->jetsEnabled == 1))
+        return;
+    figure->element = type;
+}
