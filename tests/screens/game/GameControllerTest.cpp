@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "TempFolder.h"
+#include "client/Client.h"
 #include "client/OnlineAddresses.h"
 #include "screens/game/Brush.h"
 #include "simulation/elements/ElementTypes.h"
@@ -376,4 +377,27 @@ TEST_F(GameControllerTest, ARespawnedFigureCarriesTheRightButtonsElementOrDust)
     controller->SetActiveTool(1, ToolNamed("DEFAULT_WL_WALL"));
     controller->Update();
     EXPECT_EQ(Sim().player.element, PT_DUST);
+}
+
+// --- Construction and the Client ---
+
+TEST_F(GameControllerTest, TheLoggedInUserReachesTheModelWhileTheControllerLives)
+{
+    Client::Instance().SetAuthUser(User(7, "ann"));
+    EXPECT_EQ(Model().GetUser().UserID, 7);
+    EXPECT_EQ(Model().GetUser().Username, "ann");
+    controller.reset();
+    // A controller gone is no longer told.
+    Client::Instance().SetAuthUser(User());
+}
+
+TEST_F(GameControllerTest, TheDebugHudStartsFromThePreference)
+{
+    EXPECT_FALSE(controller->GetDebugHUD());
+    // The model writes the preference back when it goes.
+    controller.reset();
+    Client::Instance().SetPref("Renderer.DebugMode", true);
+    controller = std::make_unique<GameController>();
+    EXPECT_TRUE(controller->GetDebugHUD());
+    Client::Instance().SetPref("Renderer.DebugMode", false);
 }
