@@ -333,7 +333,6 @@ protected:
         SignLinkTest::TearDown();
     }
 
-    TempFolder folder;
     std::string log = folder / "calls.log";
     std::string savedPath;
     std::string savedAddress;
