@@ -289,13 +289,3 @@ void Client::NotifyNewNotification(std::pair<std::string, std::string> notificat
         listener->NotifyNewNotification(this, notification);
     });
 }
-
-SaveInfo *Client::GetSave(int id, int date)
-{
-    return nullptr;
-}
-
-std::vector<unsigned char> Client::GetSaveData(int id, int date)
-{
-    return {};
-}
