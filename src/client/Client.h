@@ -15,6 +15,7 @@
 // thread only.
 #pragma once
 
+#include <list>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -84,11 +85,40 @@ public:
     // error set and the record reset. The Client's own user is left for SetAuthUser.
     int Login(std::string username, std::string password, User &user);
 
-    // A synchronous request for one online save's information (date 0: the current
-    // version); a new record the caller owns, or null with the last error set.
+    // Synchronous save-server calls. Each empties the last error first and leaves the reason
+    // there when it fails; a date of 0 names a save's current version. The calls that change
+    // something refuse with "Not authenticated" and make no request while nobody is logged
+    // in. Results that are pointers are new and owned by the caller.
+    //
+    // One save's information, or null.
     SaveInfo *GetSave(int id, int date);
-    // A synchronous download of a save's bytes; empty on failure, with the last error set.
+    // A save's bytes from the static content host; empty on failure.
     std::vector<unsigned char> GetSaveData(int id, int date);
+    // A page of the save list: the records in reply order (never null, empty on failure);
+    // the total over all pages goes to resultCount. sort "date" orders by date; category
+    // "Favourites" or "by:" and a name narrows the list.
+    std::vector<SaveInfo *> *SearchSaves(int start, int count, std::string query, std::string sort,
+                                         std::string category, int &resultCount);
+    // A page of the tag cloud: (tag, count) in reply order, never null; never authenticated.
+    std::vector<std::pair<std::string, int>> *SearchTags(int start, int count, std::string query,
+                                                         int &resultCount);
+    // 0 on success, 1 on failure.
+    int AddComment(int saveID, std::string comment);
+    // Direction 1 votes up, any other down.
+    int ExecVote(int saveID, int direction);
+    // false takes the save out of the favourites.
+    int FavouriteSave(int saveID, bool favourite);
+    int ReportSave(int saveID, std::string message);
+    int DeleteSave(int saveID);
+    int UnpublishSave(int saveID);
+    int PublishSave(int saveID);
+    // The save's tags after the change, in reply order, or null.
+    std::list<std::string> *AddTag(int saveID, std::string tag);
+    std::list<std::string> *RemoveTag(int saveID, std::string tag);
+    // Uploads the record's save: 0 with the new id in the record. The id is 0 from the
+    // start of the upload on, whatever the outcome, once the record holds a save.
+    int UploadSave(SaveInfo &save);
+
     // The text of the last failed server call.
     std::string GetLastError() const;
     // The reply check shared by the server calls: 0 when the reply (null or zero-terminated
