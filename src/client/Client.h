@@ -26,9 +26,12 @@
 #include "client/UpdateInfo.h"
 #include "client/User.h"
 
+class APIRequest;
 class GameSave;
 class SaveFile;
 class SaveInfo;
+class UserInfo;
+class WebRequest;
 struct HttpContext;
 
 class Client
@@ -254,6 +257,14 @@ public:
     // Registers the save type, the "sbxsave" links and a menu entry with the desktop
     // through its tools; false when nothing could be installed.
     bool RegisterDesktopIntegration();
+
+    // Requests for the request broker, queued by the caller with its listener; the caller
+    // owns each until it is queued. The results: a new UserInfo; a non-null flag when the
+    // profile's biography and location were stored; the save data's bytes as a new
+    // std::vector<unsigned char> (date 0: the current version).
+    APIRequest *GetUserInfoAsync(std::string username);
+    APIRequest *SaveUserInfoAsync(UserInfo info);
+    WebRequest *GetSaveDataAsync(int saveID, int saveDate);
 
 private:
     void WriteStampListUnlocked();
