@@ -263,6 +263,10 @@ public:
     // profile's biography and location were stored; the save data's bytes as a new
     // std::vector<unsigned char> (date 0: the current version).
     APIRequest *GetUserInfoAsync(std::string username);
+    // A new SaveInfo without save data (date 0: the current version); a new
+    // std::vector<SaveComment *> whose vector and comments the listener owns.
+    APIRequest *GetSaveAsync(int saveID, int saveDate);
+    APIRequest *GetCommentsAsync(int saveID, int start, int count);
     APIRequest *SaveUserInfoAsync(UserInfo info);
     WebRequest *GetSaveDataAsync(int saveID, int saveDate);
 

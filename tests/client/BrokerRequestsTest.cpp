@@ -437,3 +437,72 @@ TEST_F(BrokerRequestsTest, SaveDataArrivesWholeWithItsZeroBytes)
     ASSERT_TRUE(DeliverUntil([&] { return bodies.failures == 1; }));
     EXPECT_FALSE(Client::Instance().GetLastError().empty());
 }
+
+#if __has_include("client/SaveReplies.h")
+#include "client/SaveComment.h"
+#include "client/SaveInfo.h"
+
+namespace
+{
+// A delivered comment page: the listener owns the vector and its comments.
+struct DeletePage
+{
+    void operator()(std::vector<SaveComment *> *page) const
+    {
+        for (SaveComment *comment : *page)
+            delete comment;
+        delete page;
+    }
+};
+} // namespace
+
+TEST_F(BrokerRequestsTest, CommentPagesAreReadIntoCommentsTheListenerOwns)
+{
+    const std::string path = "/Browse/Comments.json?ID=7&Start=0&Count=20";
+    struct Case
+    {
+        const char *reply;
+        int comments; // -1: the request fails
+    };
+    for (const Case &test : {Case{"[]", 0}, Case{"{}", 0}, Case{"[1]", -1}, Case{R"({"a": 1})", -1},
+                             Case{R"([{"UserID": "3", "Username": "u", "FormattedUsername": "u", "Text": "hi"},)"
+                                  R"( {"UserID": "4", "Username": "v", "FormattedUsername": "v", "Text": "yo"}])",
+                                  2}})
+    {
+        server.Route(SaveServerHost, path, FakeHttpServer::Ok(test.reply));
+        Collector<std::vector<SaveComment *>, DeletePage> pages;
+        broker.QueueRequest(Client::Instance().GetCommentsAsync(7, 0, 20), &pages, 0);
+        ASSERT_TRUE(DeliverUntil([&] { return pages.results.size() + pages.failures == 1; })) << test.reply;
+        if (test.comments < 0)
+        {
+            EXPECT_EQ(pages.failures, 1) << test.reply;
+            continue;
+        }
+        ASSERT_EQ(pages.results.size(), 1u) << test.reply;
+        ASSERT_EQ(int(pages.results[0]->size()), test.comments) << test.reply;
+        if (test.comments == 2)
+        {
+            EXPECT_EQ((*pages.results[0])[0]->Text, "hi");
+            EXPECT_EQ((*pages.results[0])[1]->UserID, 4);
+        }
+    }
+    EXPECT_EQ(server.RequestsFor(path).size(), 5u);
+}
+
+TEST_F(BrokerRequestsTest, SaveInformationIsAskedWithTheDateOnlyWhenThereIsOne)
+{
+    const std::string reply = R"({"ID": 5, "Username": "ann", "Name": "Sand", "Date": 77})";
+    server.Route(SaveServerHost, "/Browse/View.json?ID=5", FakeHttpServer::Ok(reply));
+    server.Route(SaveServerHost, "/Browse/View.json?ID=5&Date=77", FakeHttpServer::Ok(reply));
+    Collector<SaveInfo> saves;
+    broker.QueueRequest(Client::Instance().GetSaveAsync(5, 0), &saves, 0);
+    ASSERT_TRUE(DeliverUntilDone(saves, 1));
+    broker.QueueRequest(Client::Instance().GetSaveAsync(5, 77), &saves, 0);
+    ASSERT_TRUE(DeliverUntilDone(saves, 2));
+    EXPECT_EQ(server.RequestsFor("/Browse/View.json?ID=5").size(), 1u);
+    EXPECT_EQ(server.RequestsFor("/Browse/View.json?ID=5&Date=77").size(), 1u);
+    EXPECT_EQ(saves.results[0]->GetID(), 5);
+    EXPECT_EQ(saves.results[0]->GetName(), "Sand");
+    EXPECT_EQ(saves.results[0]->GetGameSave(), nullptr);
+}
+#endif
