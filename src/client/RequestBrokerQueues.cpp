@@ -43,7 +43,8 @@ void RequestBroker::QueueAvatarFetch(std::string username, int width, int height
 void RequestBroker::QueueThumbnailRender(GameSave *save, bool decorations, bool fire, int width, int height,
                                          RequestListener *listener)
 {
-    auto *request = new ThumbRenderRequest(new GameSave(*save), decorations, fire, width, height,
+    // Without a save the request fails on the worker like a save that does not load.
+    auto *request = new ThumbRenderRequest(save ? new GameSave(*save) : nullptr, decorations, fire, width, height,
                                            listener->ListenerID, listener, 0);
     QueueRequest(request, listener, 0);
 }

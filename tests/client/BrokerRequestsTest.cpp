@@ -281,10 +281,11 @@ TEST_F(BrokerRequestsTest, ThumbnailRendersFitTheBoxWhileTheMainThreadRendersToo
     broker.QueueThumbnailRender(&save, 40, 40, &thumbnails);
     broker.QueueThumbnailRender(&broken, 40, 40, &thumbnails);
     broker.QueueThumbnailRender(&save, false, false, 20, 100, &thumbnails);
+    broker.QueueThumbnailRender(nullptr, 20, 20, &thumbnails);
     std::unique_ptr<ImageBuffer> alongside;
     ASSERT_TRUE(DeliverUntil([&] {
         alongside.reset(SaveRenderer::Instance().Render(&save, true, false));
-        return thumbnails.results.size() == 2 && thumbnails.failures == 1;
+        return thumbnails.results.size() == 2 && thumbnails.failures == 2;
     }));
     ASSERT_NE(alongside, nullptr);
     EXPECT_EQ(alongside->Width, 80);
