@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 #include <iostream>
+#include <memory>
 
 #include <dirent.h>
 
@@ -102,14 +103,15 @@ std::string Client::AddStamp(GameSave *save)
 
 SaveFile *Client::GetStamp(std::string stampID)
 {
-    auto *file = new SaveFile(stampID);
+    // Held until returned: reading may throw on to the caller.
+    auto file = std::make_unique<SaveFile>(stampID);
     std::string path = StampPath(stampID);
     // Scripts also load saves by their path.
     if (!FileExists(path))
     {
         path = stampID;
         if (!FileExists(path))
-            return file;
+            return file.release();
     }
     try
     {
@@ -120,7 +122,7 @@ SaveFile *Client::GetStamp(std::string stampID)
         std::cerr << "Client: Invalid stamp file, " << stampID << " " << exception.what() << std::endl;
         file->SetError(exception.what());
     }
-    return file;
+    return file.release();
 }
 
 std::vector<std::string> Client::GetStamps(int start, int count)
