@@ -204,7 +204,8 @@ private:
     Json::Value preferences;
     std::vector<ClientListener *> listeners;
 
-    // The authorship record, the stamp library and desktop integration.
+    // The authorship record, the stamp library, desktop integration and the requests for
+    // the request broker.
 public:
     // The authorship record of the open simulation: null at start. "Empty" means size 0:
     // null or an object without members. Used on the main thread only.
@@ -259,15 +260,16 @@ public:
     bool RegisterDesktopIntegration();
 
     // Requests for the request broker, queued by the caller with its listener; the caller
-    // owns each until it is queued. The results: a new UserInfo; a non-null flag when the
-    // profile's biography and location were stored; the save data's bytes as a new
-    // std::vector<unsigned char> (date 0: the current version).
+    // owns each until it is queued, and the listener owns the delivered result.
+    // The result: a new UserInfo.
     APIRequest *GetUserInfoAsync(std::string username);
-    // A new SaveInfo without save data (date 0: the current version); a new
-    // std::vector<SaveComment *> whose vector and comments the listener owns.
+    // A new SaveInfo without save data (date 0: the current version).
     APIRequest *GetSaveAsync(int saveID, int saveDate);
+    // A new std::vector<SaveComment *>, the comments new too.
     APIRequest *GetCommentsAsync(int saveID, int start, int count);
+    // Stores the biography and location; a non-null flag (no object) when stored.
     APIRequest *SaveUserInfoAsync(UserInfo info);
+    // The save data's bytes as a new std::vector<unsigned char> (date 0: the current version).
     WebRequest *GetSaveDataAsync(int saveID, int saveDate);
 
 private:
