@@ -15,6 +15,7 @@
 // thread only.
 #pragma once
 
+#include <cstdint>
 #include <list>
 #include <mutex>
 #include <string>
@@ -26,7 +27,12 @@
 #include "client/UpdateInfo.h"
 #include "client/User.h"
 
+class APIRequest;
+class GameSave;
+class SaveFile;
 class SaveInfo;
+class UserInfo;
+class WebRequest;
 struct HttpContext;
 
 class Client
@@ -227,4 +233,81 @@ private:
     ThumbnailSlot thumbnailSlots[5];
     Json::Value preferences;
     std::vector<ClientListener *> listeners;
+
+    // The authorship record, the stamp library, desktop integration and the requests for
+    // the request broker.
+public:
+    // The authorship record of the open simulation: null at start. "Empty" means size 0:
+    // null or an object without members. Used on the main thread only.
+    Json::Value GetAuthorInfo();
+    void SetAuthorInfo(Json::Value newAuthors);
+    // Removes every member; null stays null.
+    void ClearAuthorInfo();
+    // After a stamp, the clipboard or a save is placed into the open simulation: combines
+    // its record into the current one.
+    void MergeAuthorInfo(Json::Value incoming);
+    // Appends the records to the current record's "links", each once, stopping at one
+    // equal to the whole current record.
+    void MergeAuthorLinks(Json::Value records);
+    // Before a save is written: puts the record of the open simulation into the save's.
+    void AddAuthorInfoToSave(Json::Value &record);
+
+    // The stamp library: "stamps/<name>.stm" files and the list "stamps/stamps.def",
+    // newest first. One mutex guards the list, the naming counter and the list file, since
+    // the stamp browser deletes stamps from a task thread.
+    //
+    // Names, writes and lists a new stamp for the save (its authorship record is replaced);
+    // the name, or empty when the stamp could not be serialised or written.
+    std::string AddStamp(GameSave *save);
+    // A new record the caller owns: the stamp's save, or the name's file as a path when no
+    // stamp file opens; no save and an error text when the file does not parse.
+    SaveFile *GetStamp(std::string stampID);
+    // The names at positions start to start + count - 1, fewer at the end of the list.
+    std::vector<std::string> GetStamps(int start, int count);
+    int GetStampCount();
+    // Moves the name to the front, or puts it there, and writes the list file.
+    void MoveStampToFront(std::string stampID);
+    // Deletes a listed stamp's file and entry; writes the list file in any case.
+    void DeleteStamp(std::string stampID);
+    // Rebuilds the list from the stamp files, each found one put at the front.
+    void RescanStamps();
+    // Writes the list file: 10 bytes a name, then one zero byte.
+    void WriteStampList();
+    // Reads the list file into the list, as Initialise does; a missing file gives an
+    // empty list.
+    void ReadStampList();
+    // The name of the stamp made at the Unix time with that counter: 8 and 2 lower-case
+    // hexadecimal digits.
+    static std::string StampName(std::uint32_t time, int counter);
+    // Advances the naming counter for a stamp made at the time and gives its name.
+    std::string NextStampName(std::int64_t now);
+    // Whether "stamps/" + name + ".stm" names a file inside "stamps": no "/" and no
+    // control byte. Only such names are taken from the list file.
+    static bool IsStampName(const std::string &name);
+
+    // Registers the save type, the "sbxsave" links and a menu entry with the desktop
+    // through its tools; false when nothing could be installed.
+    bool RegisterDesktopIntegration();
+
+    // Requests for the request broker, queued by the caller with its listener; the caller
+    // owns each until it is queued, and the listener owns the delivered result.
+    // The result: a new UserInfo.
+    APIRequest *GetUserInfoAsync(std::string username);
+    // A new SaveInfo without save data (date 0: the current version).
+    APIRequest *GetSaveAsync(int saveID, int saveDate);
+    // A new std::vector<SaveComment *>, the comments new too.
+    APIRequest *GetCommentsAsync(int saveID, int start, int count);
+    // Stores the biography and location; a non-null flag (no object) when stored.
+    APIRequest *SaveUserInfoAsync(UserInfo info);
+    // The save data's bytes as a new std::vector<unsigned char> (date 0: the current version).
+    WebRequest *GetSaveDataAsync(int saveID, int saveDate);
+
+private:
+    void WriteStampListUnlocked();
+
+    Json::Value authors;
+    std::mutex stampMutex; // guards stampIDs, the naming counter and the list file
+    std::vector<std::string> stampIDs;
+    std::int64_t lastStampTime = 0;
+    int lastStampName = 0;
 };
