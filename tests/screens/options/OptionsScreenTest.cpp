@@ -476,16 +476,18 @@ protected:
     void SetUp() override
     {
         OptionsScreenTest::SetUp();
-        const std::string tool = tools / "xdg-open";
+        std::filesystem::create_directories(tools);
+        const std::string tool = (tools / "xdg-open").string();
         TempFolder::Write(tool, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> '" + log + "'\n");
         ASSERT_EQ(chmod(tool.c_str(), 0755), 0);
         const char *path = std::getenv("PATH");
         savedPath = path ? path : "";
-        setenv("PATH", (tools.path.string() + ":" + savedPath).c_str(), 1);
+        setenv("PATH", (tools.string() + ":" + savedPath).c_str(), 1);
     }
     void TearDown() override
     {
         setenv("PATH", savedPath.c_str(), 1);
+        std::filesystem::remove_all(tools);
         OptionsScreenTest::TearDown();
     }
 
@@ -498,8 +500,9 @@ protected:
         return TempFolder::Read(log);
     }
 
-    TempFolder tools;
-    std::string log = tools / "calls.log";
+    // Beside the working directory, not in it.
+    std::filesystem::path tools = folder.path.parent_path() / (folder.path.filename().string() + "-bin");
+    std::string log = (tools / "calls.log").string();
     std::string savedPath;
 };
 
@@ -521,7 +524,8 @@ TEST_F(DataFolderTest, OpenDataFolderHandsTheAbsoluteWorkingDirectoryToTheOpener
 
 TEST_F(DataFolderTest, AMissingOpenerIsNoError)
 {
-    setenv("PATH", folder.path.c_str(), 1);
+    std::filesystem::create_directories(folder / "empty");
+    setenv("PATH", (folder / "empty").c_str(), 1);
     OptionsView &view = Open();
     for (int i = 0; i < view.GetComponentCount(); i++)
         if (auto *b = dynamic_cast<ui::Button *>(view.GetComponent(i)); b && b->GetText() == "Open Data Folder")
