@@ -455,7 +455,7 @@ TEST_F(OptionsScreenTest, TheDepthBoxKeepsWhatWasTypedWhileOtherSettingsChange)
     EXPECT_EQ(engine.Depth3d, -4);
 }
 
-TEST_F(OptionsScreenTest, TheGameCallbackRefreshesTheQuickOptionsOnExit)
+TEST_F(OptionsScreenTest, TheGameCallbackIsOwnedAndASecondExitChangesNothing)
 {
     // The game's callback through a controller that owns it and deletes it.
     controller = std::make_unique<OptionsController>(model.get(), new OptionsCallback(model.get()));
