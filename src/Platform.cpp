@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <thread>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -87,6 +88,28 @@ void OpenUri(const std::string &uri)
     while (waitpid(child, &status, 0) < 0 && errno == EINTR)
     {
     }
+}
+
+void OpenFolder(const std::string &path)
+{
+    char tool[] = "xdg-open";
+    char *argv[] = {tool, const_cast<char *>(path.c_str()), nullptr};
+    posix_spawnattr_t attributes;
+    if (posix_spawnattr_init(&attributes) != 0)
+        return;
+    // Its own session: the opener outlives nothing of ours and gets no terminal signals.
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    pid_t child = 0;
+    const int spawned = posix_spawnp(&child, tool, nullptr, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
+    if (spawned != 0)
+        return;
+    std::thread([child] {
+        int status = 0;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR)
+        {
+        }
+    }).detach();
 }
 
 int SleepMs(int milliseconds)

@@ -26,6 +26,10 @@ char *ReadLinkWhole(const char *link);
 // "https://" (the scheme in any case) are opened; anything else does nothing, as does
 // a missing tool.
 void OpenUri(const std::string &uri);
+// Starts the desktop's opener ("xdg-open") on a folder, given as its single argument
+// with no shell, in a session of its own; returns at once and reports nothing, not even
+// a missing tool. The child is reaped by a detached thread.
+void OpenFolder(const std::string &path);
 // Whether OpenUri hands the address on.
 bool IsWebAddress(const std::string &uri);
 // 0 when the whole time was slept, −1 when a signal interrupted it or it was refused.

@@ -144,6 +144,17 @@ TEST_F(OpenUriTest, RunsNothingForAnythingButAWebAddress)
     EXPECT_FALSE(std::filesystem::exists(log));
 }
 
+// The opener is not waited for: the log is read once it has been written.
+TEST_F(OpenUriTest, OpenFolderHandsAnyPathOverAsOneArgumentWithoutWaiting)
+{
+    const std::string path = folder / "a b;$(touch pwned)`id`";
+    Platform::OpenFolder(path);
+    for (int i = 0; i < 1000 && TempFolder::Read(log).empty(); i++)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(TempFolder::Read(log), "1\n" + path + "\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "pwned"));
+}
+
 TEST(OpenUriMissingToolTest, AMissingToolIsNoError)
 {
     TempFolder empty;

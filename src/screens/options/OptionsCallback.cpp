@@ -1,0 +1,8 @@
+#include "screens/options/OptionsCallback.h"
+
+#include "screens/game/GameModel.h"
+
+void OptionsCallback::ControllerExit()
+{
+    gameModel->UpdateQuickOptions();
+}
