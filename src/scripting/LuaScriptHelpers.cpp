@@ -20,7 +20,8 @@ bool ScriptWatchdogExpired()
     return Platform::TimeMs() - ui::Engine::Instance().LastTickTime > WatchdogTimeoutMs;
 }
 
-// Runs the question's nested main loop; true when the user chose "Stop".
+// Runs the question's nested main loop; true when the user chose "Stop", and when the
+// program was told to quit meanwhile: a script left running would keep it from ending.
 bool AskToStopScript()
 {
     watchdogQuestionOpen = true;
@@ -29,7 +30,7 @@ bool AskToStopScript()
         "The Lua script may have stopped responding. There might be an infinite loop. Press \"Stop\" to stop it",
         "Stop");
     watchdogQuestionOpen = false;
-    return stop;
+    return stop || !ui::Engine::Instance().Running;
 }
 } // namespace
 

@@ -39,8 +39,9 @@ int LuaValueAtToString(lua_State *L, int index);
 // the text of the value on top), which ends the program through the crash screen.
 int LuaPanicHandler(lua_State *L);
 // The count hook (every 200 instructions): once the clock is more than 3000 ms old it
-// asks whether to stop the script; "Stop" raises ScriptNotRespondingError, anything
-// else restarts the clock and lets the script run on.
+// asks whether to stop the script; "Stop" raises ScriptNotRespondingError, and so does
+// a quit of the program while the question is open; anything else restarts the clock
+// and lets the script run on.
 void ScriptWatchdogHook(lua_State *L, lua_Debug *debug);
 
 // Pushes the handler list kept in the registry under the key, first replacing a

@@ -193,7 +193,9 @@ int LuaScriptInterface::ExecuteCommand(std::string command)
                 if (i > base + 1)
                     resultText += ", ";
                 LuaValueAtToString(L, i);
-                resultText += lua_tostring(L, -1);
+                std::size_t length = 0;
+                const char *text = lua_tolstring(L, -1, &length);
+                resultText.append(text, length);
                 lua_pop(L, 1);
             }
             if (!resultText.empty())

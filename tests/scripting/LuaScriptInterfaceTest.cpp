@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "screens/game/GameModel.h"
 #include "screens/game/GameModelFixture.h"
 #include "screens/game/Tool.h"
+#include "scripting/LuaScriptHelpers.h"
 #include "scripting/LuaScriptInterface.h"
 
 class LuaScriptInterfaceTest : public GameModelTest
@@ -183,4 +185,58 @@ TEST_F(LuaScriptInterfaceTest, AutorunErrorsAreLoggedAndNothingElseHappens)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "autorun.lua:1: boom\n");
     EXPECT_EQ(model->GetLog(), (std::deque<std::string>{"autorun.lua:1: boom"}));
     EXPECT_EQ(Eval("return 1"), "1");
+}
+
+TEST_F(LuaScriptInterfaceTest, RunningTextAndReadingItsErrors)
+{
+    lua_State *L = lua->luaState;
+    const int top = lua_gettop(L);
+    ASSERT_EQ(top, 0) << "set-up leaves nothing on the stack";
+    EXPECT_EQ(FetchLuaError(), "failed to execute");
+    EXPECT_EQ(RunLuaString("ran = 1 + 1"), 0);
+    EXPECT_EQ(lua_gettop(L), top);
+    EXPECT_NE(RunLuaString("error('at run time')"), 0);
+    EXPECT_EQ(FetchLuaError(), "[string \"error('at run time')\"]:1: at run time");
+    EXPECT_EQ(lua_gettop(L), top + 1) << "the error value stays for the caller";
+    lua_pop(L, 1);
+    EXPECT_NE(RunLuaString("x = = 1"), 0);
+    EXPECT_EQ(FetchLuaError(), "[string \"x = = 1\"]:1: unexpected symbol near '='");
+    lua_pop(L, 1);
+
+    // A missing value is an argument error.
+    lua_pushcfunction(L, [](lua_State *L) { return LuaValueAtToString(L, 3); });
+    lua_pushinteger(L, 1);
+    EXPECT_NE(lua_pcall(L, 1, 1, 0), 0);
+    EXPECT_EQ(FetchLuaError(), "bad argument #3 to '?' (value expected)");
+    lua_pop(L, 1);
+}
+
+TEST(LuaPanic, AnErrorOutsideEveryProtectedCallThrowsForTheCrashScreen)
+{
+    lua_State *L = luaL_newstate();
+    lua_atpanic(L, LuaPanicHandler);
+    const struct
+    {
+        void (*push)(lua_State *);
+        const char *what;
+    } cases[] = {
+        {[](lua_State *L) { lua_pushstring(L, "unprotected"); }, "Unprotected lua panic: unprotected"},
+        {[](lua_State *L) { lua_pushnumber(L, 2.5); }, "Unprotected lua panic: 2.5"},
+        {[](lua_State *L) { lua_newtable(L); }, "Unprotected lua panic: "},
+    };
+    for (const auto &c : cases)
+    {
+        c.push(L);
+        try
+        {
+            lua_error(L);
+            ADD_FAILURE() << "no throw for " << c.what;
+        }
+        catch (const std::runtime_error &error)
+        {
+            EXPECT_STREQ(error.what(), c.what);
+        }
+        lua_settop(L, 0);
+    }
+    lua_close(L);
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "Platform.h"
 #include "TempFolder.h"
 #include "screens/game/GameModel.h"
 #include "scripting/LuaScriptInterface.h"
@@ -76,5 +77,21 @@ TEST_F(ScriptWatchdog, CancelLetsTheScriptRunOn)
     EXPECT_EQ(lua->GetLastError(), "finished");
     EXPECT_TRUE(QueueEmpty()) << "the question was asked and cancelled";
     EXPECT_EQ(engine.CurrentWindow, &base);
+}
+
+TEST_F(ScriptWatchdog, AQuitDuringTheQuestionStopsTheScript)
+{
+    // The start-up script runs on the clock of the frame's tick; an old tick asks at once.
+    TempFolder::Write("autorun.lua", "while true do end\n");
+    engine.LastTickTime = Platform::TimeMs() - 5000;
+    PushDesktopClose(); // with fast quit: the engine stops
+    lua->RunAutorun();
+    EXPECT_FALSE(engine.Running);
+    EXPECT_EQ(model->GetLog(), (std::deque<std::string>{"Error: Script not responding"}));
+    // The unanswered question is still the current window; the test takes it down.
+    ui::Window *prompt = engine.CurrentWindow;
+    ASSERT_NE(prompt, &base);
+    engine.CloseWindow();
+    delete prompt;
 }
 } // namespace
