@@ -54,6 +54,20 @@ int RunLuaString(const char *text)
     return status;
 }
 
+void RunBuiltinScript(lua_State *L, const char *text, std::size_t length, const char *chunkName)
+{
+    int status = luaL_loadbuffer(L, text, length, chunkName);
+    if (status == 0)
+        status = lua_pcall(L, 0, 0, 0);
+    if (status != 0)
+    {
+        const char *message = lua_tostring(L, -1);
+        const std::string what = std::string("Unprotected lua panic: ") + (message ? message : "");
+        lua_pop(L, 1);
+        throw std::runtime_error(what);
+    }
+}
+
 std::string FetchLuaError()
 {
     lua_State *L = luaInterface->luaState;

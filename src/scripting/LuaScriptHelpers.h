@@ -3,6 +3,7 @@
 // in the registry, and the guard that keeps C++ exceptions out of Lua's C frames.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -26,6 +27,9 @@ bool ScriptWatchdogQuestionOpen();
 // restarting the watchdog clock; 0 on success, else non-zero with the error value left
 // on the stack for FetchLuaError.
 int RunLuaString(const char *text);
+// Runs a script held in the program, protected; a failure throws std::runtime_error
+// ("Unprotected lua panic: " and the message), a fatal error for the crash screen.
+void RunBuiltinScript(lua_State *L, const char *text, std::size_t length, const char *chunkName);
 // The display text of the value on top of the stack ("failed to execute" when the
 // stack is empty); the value itself stays.
 std::string FetchLuaError();

@@ -30,7 +30,7 @@ std::string consoleBuffer;
 
 // The core of LuaSocket sets no global and no loaded-package entry of its own: both
 // names lead to the core's table, which the package's helper script then fills.
-// Throws when the helper fails, which only a broken installation can make it do.
+// The helper fails only with a broken installation.
 void OpenLuaSocket(lua_State *L)
 {
     lua_getglobal(L, "package");
@@ -44,15 +44,8 @@ void OpenLuaSocket(lua_State *L)
     lua_setfield(L, -2, "socket.core");
     lua_pop(L, 2);
 
-    int status = luaL_loadbuffer(L, reinterpret_cast<const char *>(luaSocketHelper), luaSocketHelperLength,
-                                 "@builtin socket.lua");
-    if (status == 0)
-        status = lua_pcall(L, 0, 0, 0);
-    if (status != 0)
-    {
-        const char *message = lua_tostring(L, -1);
-        throw std::runtime_error(std::string("Unprotected lua panic: ") + (message ? message : ""));
-    }
+    RunBuiltinScript(L, reinterpret_cast<const char *>(luaSocketHelper), luaSocketHelperLength,
+                     "@builtin socket.lua");
 }
 } // namespace
 

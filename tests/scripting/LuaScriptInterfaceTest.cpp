@@ -211,6 +211,23 @@ TEST_F(LuaScriptInterfaceTest, RunningTextAndReadingItsErrors)
     lua_pop(L, 1);
 }
 
+TEST_F(LuaScriptInterfaceTest, AFailingBuiltInScriptIsAFatalError)
+{
+    lua_State *L = lua->luaState;
+    const std::string broken = "local x = 1\nerror('broken')";
+    try
+    {
+        RunBuiltinScript(L, broken.data(), broken.size(), "@builtin socket.lua");
+        ADD_FAILURE() << "no throw";
+    }
+    catch (const std::runtime_error &error)
+    {
+        EXPECT_STREQ(error.what(), "Unprotected lua panic: builtin socket.lua:2: broken");
+    }
+    EXPECT_EQ(lua_gettop(L), 0);
+    EXPECT_EQ(Eval("return 1"), "1") << "the state stays usable";
+}
+
 TEST(LuaPanic, AnErrorOutsideEveryProtectedCallThrowsForTheCrashScreen)
 {
     lua_State *L = luaL_newstate();
