@@ -72,8 +72,9 @@ TEST_F(ScriptWatchdog, StopEndsAnEndlessConsoleLineAndUnregistersAnEndlessStepHa
 TEST_F(ScriptWatchdog, CancelLetsTheScriptRunOn)
 {
     PushKey(SDLK_ESCAPE, 27);
-    // Four seconds of processor time: asked once after three, then it finishes.
-    EXPECT_EQ(lua->ExecuteCommand("local t = os.clock() while os.clock() - t < 4 do end return 'finished'"), 0);
+    // Four seconds by the wall clock: asked once after three, then it finishes.
+    EXPECT_EQ(lua->ExecuteCommand("local t = socket.gettime() while socket.gettime() - t < 4 do end return 'finished'"),
+              0);
     EXPECT_EQ(lua->GetLastError(), "finished");
     EXPECT_TRUE(QueueEmpty()) << "the question was asked and cancelled";
     EXPECT_EQ(engine.CurrentWindow, &base);
