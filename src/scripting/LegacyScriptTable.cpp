@@ -179,7 +179,7 @@ int WriteLegacyField(lua_State *L)
         return LuaApiCall(L, [&] {
             ui::Point size = luaModel->GetBrush()->GetRadius();
             (field == FieldBrushX ? size.X : size.Y) = radius;
-            luaModel->GetBrush()->SetRadius(size);
+            luaController->SetBrushSize(size);
             return 0;
         });
     }
@@ -198,10 +198,7 @@ int WriteLegacyField(lua_State *L)
         const int status = LuaApiCall(L, [&] {
             tool = luaModel->GetToolFromIdentifier(identifier);
             if (tool)
-            {
-                luaModel->SetActiveTool(field, tool);
-                luaInterface->OnActiveToolChanged(field, tool);
-            }
+                luaController->SetActiveTool(field, tool);
             return 0;
         });
         if (!tool)

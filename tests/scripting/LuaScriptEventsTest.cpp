@@ -9,53 +9,30 @@
 #include <utility>
 
 #include "screens/game/GameModel.h"
-#include "screens/game/GameModelFixture.h"
+#include "scripting/LuaControllerFixture.h"
 #include "scripting/LuaScriptInterface.h"
+#include "ui/Engine.h"
 #include "simulation/Simulation.h"
 
-class LuaScriptEventsTest : public GameModelTest
+class LuaScriptEventsTest : public LuaControllerTest
 {
 protected:
-    void SetUp() override
-    {
-        GameModelTest::SetUp();
-        lua = std::make_unique<LuaScriptInterface>(nullptr, &MakeModel());
-    }
-    void TearDown() override
-    {
-        SDL_SetModState(KMOD_NONE);
-        legacyShortcutsEnabled = true;
-        lua.reset();
-        GameModelTest::TearDown();
-    }
-
-    // The events as the game screen passes them on.
-    bool MouseDown(int x, int y, unsigned button) { return lua->OnMouseDown(x, y, button); }
-    bool MouseUp(int x, int y, unsigned button, signed char kind) { return lua->OnMouseUp(x, y, button, kind); }
-    bool MouseMove(int x, int y) { return lua->OnMouseMove(x, y, 0, 0); }
-    bool MouseWheel(int x, int y, int d) { return lua->OnMouseWheel(x, y, d); }
-    bool MouseTick() { return lua->OnMouseHeldTick(); }
+    // The events as the game view hands them to the controller.
+    bool MouseDown(int x, int y, unsigned button) { return controller->MouseDown(x, y, button); }
+    bool MouseUp(int x, int y, unsigned button, signed char kind) { return controller->MouseUp(x, y, button, kind); }
+    bool MouseMove(int x, int y) { return controller->MouseMove(x, y, 0, 0); }
+    bool MouseWheel(int x, int y, int d) { return controller->MouseWheel(x, y, d); }
+    bool MouseTick() { return controller->MouseTick(); }
     bool KeyPress(int key, unsigned short character, bool ctrl = false)
     {
-        return lua->OnKeyPress(key, character, false, ctrl, false);
+        return controller->KeyPress(key, character, false, ctrl, false);
     }
     bool KeyRelease(int key, unsigned short character, bool shift, bool ctrl, bool alt)
     {
-        return lua->OnKeyRelease(key, character, shift, ctrl, alt);
+        return controller->KeyRelease(key, character, shift, ctrl, alt);
     }
-    void Tick() { lua->OnTick(); }
+    void Tick() { controller->Tick(); }
 
-    // Runs script text that must succeed.
-    void Script(const std::string &text)
-    {
-        ASSERT_EQ(lua->ExecuteCommand(text), 0) << text << ": " << lua->GetLastError();
-    }
-    // The value of a Lua expression as display text.
-    std::string Value(const std::string &expression)
-    {
-        EXPECT_EQ(lua->ExecuteCommand("return " + expression), 0) << expression;
-        return lua->GetLastError();
-    }
     // Every call of the recording handlers since the last Calls, then forgets them.
     std::string Calls()
     {
@@ -73,8 +50,6 @@ protected:
                "texts[i] = tostring(v) end "
                "calls[#calls + 1] = '" + name + "(' .. table.concat(texts, ',') .. ')' return " + answer + " end)");
     }
-
-    std::unique_ptr<LuaScriptInterface> lua;
 };
 
 TEST_F(LuaScriptEventsTest, AKeyHandlerConsumesWithFalseAndPassesWithNil)
@@ -196,14 +171,14 @@ TEST_F(LuaScriptEventsTest, AFailingHandlerIsLoggedAndStaysRegistered)
     Tick();
     Tick();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "console:1: broken\nconsole:1: broken\n");
-    EXPECT_EQ(model->GetLog(), (std::deque<std::string>{"console:1: broken", "console:1: broken"}));
+    EXPECT_EQ(Model().GetLog(), (std::deque<std::string>{"console:1: broken", "console:1: broken"}));
     EXPECT_EQ(Calls(), "after after");
 }
 
 TEST_F(LuaScriptEventsTest, TheFrameTellsTheScriptsTheParticleCountAndTheMouse)
 {
     MouseMove(123, 456);
-    model->GetSimulation()->liveParticleCount = 17;
+    Model().GetSimulation()->liveParticleCount = 17;
     Script("seen = {} sbx.register_step(function() "
            "seen = {sbx.mousex, sbx.mousey, type(simulation) == 'table' and simulation.NUM_PARTS or simulation} end)");
     Tick();
@@ -212,4 +187,30 @@ TEST_F(LuaScriptEventsTest, TheFrameTellsTheScriptsTheParticleCountAndTheMouse)
     Script("simulation = 5");
     Tick();
     EXPECT_EQ(Value("seen[3]"), "5");
+}
+
+TEST_F(LuaScriptEventsTest, ThroughTheEngineAHeldButtonIsReportedOnceAFrameAndAConsumedPressPaintsNothing)
+{
+    ui::Engine &engine = ui::Engine::Instance();
+    Record("sbx.register_mouseclick", "m");
+    Script("frames = 0 sbx.register_step(function() frames = frames + 1 end)");
+    engine.ForwardMouseMove(200, 300);
+    engine.ForwardMouseDown(200, 300, 1);
+    for (int frame = 0; frame < 2; frame++)
+    {
+        engine.Tick();
+        engine.Draw();
+    }
+    engine.ForwardMouseUp(200, 300, 1);
+    EXPECT_EQ(Calls(), "m(200,300,1,1,0) m(200,300,1,3,0) m(200,300,1,3,0) m(200,300,1,2,0)");
+    EXPECT_EQ(Value("frames"), "2");
+    const int painted = Model().GetSimulation()->liveParticleCount;
+    EXPECT_GT(painted, 0) << "a press the scripts let through paints";
+
+    Script("sbx.register_mouseclick(function(x, y, button, event) if event == 1 then return false end end)");
+    engine.ForwardMouseDown(600, 300, 1);
+    engine.Tick();
+    engine.Draw();
+    engine.ForwardMouseUp(600, 300, 1);
+    EXPECT_EQ(Model().GetSimulation()->liveParticleCount, painted) << "a consumed press paints nothing";
 }

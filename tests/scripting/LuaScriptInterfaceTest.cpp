@@ -9,27 +9,22 @@
 
 #include "screens/game/Brush.h"
 #include "screens/game/GameModel.h"
-#include "screens/game/GameModelFixture.h"
 #include "screens/game/Tool.h"
+#include "simulation/Simulation.h"
 #include "scripting/LuaScriptHelpers.h"
+#include "scripting/LuaControllerFixture.h"
 #include "scripting/LuaScriptInterface.h"
 
-class LuaScriptInterfaceTest : public GameModelTest
+class LuaScriptInterfaceTest : public LuaControllerTest
 {
 protected:
-    void SetUp() override
+    // One frame of the engine: the game window's tick, then its draw, which ends with
+    // the controller's tick.
+    static void Frame()
     {
-        GameModelTest::SetUp();
-        lua = std::make_unique<LuaScriptInterface>(nullptr, &MakeModel());
-        for (int slot = 0; slot < GameModel::ToolSlots; slot++)
-            lua->OnActiveToolChanged(slot, model->GetActiveTool(slot));
+        ui::Engine::Instance().Tick();
+        ui::Engine::Instance().Draw();
     }
-    void TearDown() override
-    {
-        lua.reset();
-        GameModelTest::TearDown();
-    }
-
     // The status and the result text of one console line.
     std::pair<int, std::string> Run(const std::string &line)
     {
@@ -43,8 +38,6 @@ protected:
         EXPECT_EQ(status, 0) << line << ": " << text;
         return text;
     }
-
-    std::unique_ptr<LuaScriptInterface> lua;
 };
 
 TEST_F(LuaScriptInterfaceTest, ConsoleLines)
@@ -124,7 +117,7 @@ TEST_F(LuaScriptInterfaceTest, PrintOutsideTheConsoleGoesToTheLogAndStandardOutp
     lua_State *L = lua->luaState;
     ASSERT_EQ(luaL_dostring(L, "print(1, nil, true) print({}) print()"), 0);
     const std::string out = testing::internal::GetCapturedStdout();
-    const auto log = model->GetLog();
+    const auto log = Model().GetLog();
     ASSERT_EQ(log.size(), 3u);
     EXPECT_EQ(log[2], "1, nil, true");
     EXPECT_EQ(log[1].rfind("table: 0x", 0), 0u) << log[1];
@@ -135,23 +128,29 @@ TEST_F(LuaScriptInterfaceTest, PrintOutsideTheConsoleGoesToTheLogAndStandardOutp
 TEST_F(LuaScriptInterfaceTest, TheLegacyFields)
 {
     EXPECT_EQ(Eval("return sbx.selectedl, sbx.selectedr"),
-              model->GetActiveTool(0)->GetIdentifier() + ", " + model->GetActiveTool(1)->GetIdentifier());
+              Model().GetActiveTool(0)->GetIdentifier() + ", " + Model().GetActiveTool(1)->GetIdentifier());
     EXPECT_EQ(Eval("return sbx.selectedl"), "DEFAULT_PT_DUST");
     EXPECT_EQ(Eval("return rawget(sbx, 'selectedl'), rawget(sbx, 'brushx')"), "nil, nil");
 
-    EXPECT_EQ(Eval("sbx.selectedl = 'DEFAULT_PT_WATR' return sbx.selectedl"), "DEFAULT_PT_WATR");
-    EXPECT_EQ(model->GetActiveTool(0)->GetIdentifier(), "DEFAULT_PT_WATR");
+    Eval("sbx.selectedl = 'DEFAULT_PT_WATR'");
+    EXPECT_EQ(Model().GetActiveTool(0)->GetIdentifier(), "DEFAULT_PT_WATR");
+    // The game view tells the interpreter of the model's new tool; here by hand.
+    controller->ActiveToolChanged(0, Model().GetActiveTool(0));
+    EXPECT_EQ(Eval("return sbx.selectedl"), "DEFAULT_PT_WATR");
+    Eval("sbx.selectedreplace = 'DEFAULT_PT_METL'");
+    EXPECT_EQ(Model().GetActiveTool(3)->GetIdentifier(), "DEFAULT_PT_METL");
+    EXPECT_EQ(Model().GetSimulation()->replaceModeSelected, Model().GetActiveTool(3)->GetToolID());
     EXPECT_EQ(Run("sbx.selectedr = 'NOPE'"),
               std::make_pair(2, std::string("console:1: Invalid tool identifier: NOPE")));
-    EXPECT_NE(model->GetActiveTool(1), nullptr);
-    EXPECT_EQ(Eval("return sbx.selectedr"), model->GetActiveTool(1)->GetIdentifier());
+    EXPECT_NE(Model().GetActiveTool(1), nullptr);
+    EXPECT_EQ(Eval("return sbx.selectedr"), Model().GetActiveTool(1)->GetIdentifier());
 
-    model->GetBrush()->SetRadius(ui::Point(4, 6));
+    Model().GetBrush()->SetRadius(ui::Point(4, 6));
     EXPECT_EQ(Eval("sbx.brushx = 10 return sbx.brushx, sbx.brushy"), "10, 6");
-    EXPECT_EQ(model->GetBrush()->GetRadius(), ui::Point(10, 6));
+    EXPECT_EQ(Model().GetBrush()->GetRadius(), ui::Point(10, 6));
     EXPECT_EQ(Eval("sbx.brushy = 2.5 return sbx.brushx, sbx.brushy"), "10, 2");
     EXPECT_EQ(Eval("sbx.brushID = 1 return sbx.brushID"), "1");
-    EXPECT_EQ(model->GetBrushID(), 1);
+    EXPECT_EQ(Model().GetBrushID(), 1);
     EXPECT_NE(Run("sbx.brushx = 'wide'").second.find("bad argument #3"), std::string::npos);
 
     // Other keys are stored in the table itself.
@@ -165,26 +164,33 @@ TEST_F(LuaScriptInterfaceTest, TheSetUpTableOutlivesTheGlobal)
     EXPECT_EQ(Eval("return kept.mousex, kept.mousey"), "12, 34");
 }
 
-TEST_F(LuaScriptInterfaceTest, AutorunPrintsThenIsLoggedAsLoaded)
+TEST_F(LuaScriptInterfaceTest, AutorunRunsOnTheFirstFramePrintingThenLoggedAsLoaded)
 {
     TempFolder::Write("autorun.lua", "print('hi')\n");
     testing::internal::CaptureStdout();
-    lua->RunAutorun();
+    Frame();
+    Frame();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "hi\n");
-    EXPECT_EQ(model->GetLog(), (std::deque<std::string>{"Loaded autorun.lua", "hi"}));
+    EXPECT_EQ(Model().GetLog(), (std::deque<std::string>{"Loaded autorun.lua", "hi"})) << "once, and the notice last";
 }
 
-TEST_F(LuaScriptInterfaceTest, AutorunErrorsAreLoggedAndNothingElseHappens)
+TEST_F(LuaScriptInterfaceTest, AutorunErrorsAreLoggedAndTheGameRunsOn)
 {
-    lua->RunAutorun();
-    EXPECT_TRUE(model->GetLog().empty()) << "no file, no notice";
-
     TempFolder::Write("autorun.lua", "error('boom')\n");
     testing::internal::CaptureStdout();
-    lua->RunAutorun();
+    Frame();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "autorun.lua:1: boom\n");
-    EXPECT_EQ(model->GetLog(), (std::deque<std::string>{"autorun.lua:1: boom"}));
-    EXPECT_EQ(Eval("return 1"), "1");
+    EXPECT_EQ(Model().GetLog(), (std::deque<std::string>{"autorun.lua:1: boom"}));
+    Model().GetSimulation()->CreatePart(-1, 100, 100, 1);
+    Frame();
+    EXPECT_EQ(Model().GetSimulation()->liveParticleCount, 1);
+    EXPECT_EQ(Eval("return simulation.NUM_PARTS"), "1");
+}
+
+TEST_F(LuaScriptInterfaceTest, WithoutAnAutorunFileNothingIsLogged)
+{
+    Frame();
+    EXPECT_TRUE(Model().GetLog().empty());
 }
 
 TEST_F(LuaScriptInterfaceTest, RunningTextAndReadingItsErrors)
