@@ -80,6 +80,7 @@ TEST_F(LuaScriptInterfaceTest, APrefixedLineGoesToTheCommandLanguageAndKeepsAPen
 
 TEST_F(LuaScriptInterfaceTest, TheEnvironment)
 {
+    EXPECT_EQ(lua->window, controller->GetView()) << "widgets go to the game window";
     EXPECT_EQ(Eval("return sim == simulation, ui == interface, ren == renderer, elem == elements, "
                    "gfx == graphics, fs == fileSystem, plat == platform"),
               "true, true, true, true, true, true, true");
