@@ -11,3 +11,17 @@ add_custom_command(
   DEPENDS siltbox_fontpack ${SILTBOX_FONT_PICTURES}
   COMMENT "Packing the built-in font")
 target_sources(siltbox_core PRIVATE ${SILTBOX_FONT_HEADER})
+
+# LuaSocket's helper script, taken from the installed package of the same version as
+# the linked core and run by the interpreter at set-up, so that scripts never load it
+# from the file system.
+pkg_get_variable(SILTBOX_LUA_MODULE_DIR lua5.1 INSTALL_LMOD)
+find_file(SILTBOX_LUASOCKET_HELPER socket.lua PATHS ${SILTBOX_LUA_MODULE_DIR} NO_DEFAULT_PATH REQUIRED)
+set(SILTBOX_LUASOCKET_HEADER ${CMAKE_CURRENT_BINARY_DIR}/generated/LuaSocketHelper.h)
+add_custom_command(
+  OUTPUT ${SILTBOX_LUASOCKET_HEADER}
+  COMMAND ${CMAKE_COMMAND} -DINPUT=${SILTBOX_LUASOCKET_HELPER} -DOUTPUT=${SILTBOX_LUASOCKET_HEADER}
+          -DNAME=luaSocketHelper -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/EmbedFile.cmake
+  DEPENDS ${SILTBOX_LUASOCKET_HELPER} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/EmbedFile.cmake
+  COMMENT "Embedding LuaSocket's helper script")
+target_sources(siltbox_core PRIVATE ${SILTBOX_LUASOCKET_HEADER})

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config ccache
-  libsdl1.2-dev liblua5.1-0-dev lua-socket-dev lua-bitop-dev
+  libsdl1.2-dev liblua5.1-0-dev lua-socket lua-socket-dev lua-bitop lua-bitop-dev
   libfftw3-dev libbz2-dev zlib1g-dev libjsoncpp-dev libbson-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev xvfb xauth xdotool imagemagick xclip

@@ -16,6 +16,7 @@
 #include "screens/game/QuickOption.h"
 #include "screens/game/Tool.h"
 #include "scripting/CommandInterface.h"
+#include "scripting/LuaScriptInterface.h"
 #include "simulation/Simulation.h"
 #include "simulation/Snapshot.h"
 #include "simulation/elements/ElementTypes.h"
@@ -64,7 +65,7 @@ void ReleaseHorizontal(StickmanState &figure)
 } // namespace
 
 GameController::InterpreterMaker GameController::makeInterpreter = [](GameController *controller, GameModel *model) {
-    return new CommandInterface(controller, model);
+    return static_cast<CommandInterface *>(new LuaScriptInterface(controller, model));
 };
 
 GameController::GameController()
@@ -77,6 +78,8 @@ GameController::GameController()
 
     commandInterface = makeInterpreter(this, gameModel);
     KeepUntilExit(commandInterface);
+    if (auto *lua = dynamic_cast<LuaScriptInterface *>(commandInterface))
+        lua->SetWindow(gameView);
     for (int slot = 0; slot < GameModel::ToolSlots; slot++)
         commandInterface->OnActiveToolChanged(slot, gameModel->GetActiveTool(slot));
     Client::Instance().AddListener(this);
@@ -165,8 +168,10 @@ void GameController::Tick()
 {
     if (firstTick)
     {
-        // The first frame's work: the Lua interpreter's autorun script, and the
-        // desktop-integration offer on a first run, come with their screens.
+        // The first frame's work: the Lua interpreter's autorun script; the
+        // desktop-integration offer on a first run comes with its screen.
+        if (auto *lua = dynamic_cast<LuaScriptInterface *>(commandInterface))
+            lua->RunAutorun();
         firstTick = false;
     }
     for (DebugInfo *overlay : debugInfo)

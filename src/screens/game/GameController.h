@@ -45,7 +45,7 @@ public:
     GameController(const GameController &) = delete;
     GameController &operator=(const GameController &) = delete;
 
-    // Makes the interpreter a new controller uses (a plain CommandInterface by default);
+    // Makes the interpreter a new controller uses (a LuaScriptInterface by default);
     // a test may replace it in-process to follow what construction tells the scripts.
     using InterpreterMaker = CommandInterface *(*)(GameController *controller, GameModel *model);
     static InterpreterMaker makeInterpreter;

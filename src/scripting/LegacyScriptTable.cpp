@@ -1,0 +1,209 @@
+// The legacy table sbx: its one registration array, its data fields, and the metatable
+// that serves the selected tools and the brush as fields.
+#include "scripting/LegacyScriptTable.h"
+
+#include <cstring>
+#include <string>
+
+#include "screens/game/Brush.h"
+#include "screens/game/GameController.h"
+#include "screens/game/GameModel.h"
+#include "screens/game/Tool.h"
+#include "scripting/LuaArguments.h"
+#include "scripting/LuaScriptHelpers.h"
+#include "scripting/LuaScriptInterface.h"
+
+namespace
+{
+// In the table's order; "register_mouseevent" to "unregister_keyevent" are second
+// names of the functions before them.
+const luaL_Reg legacyFunctions[] = {
+    {"log", LegacyLog},
+    {"set_shortcuts", LegacySetShortcuts},
+    {"register_step", LegacyRegisterStep},
+    {"unregister_step", LegacyUnregisterStep},
+    {"register_mouseclick", LegacyRegisterMouseClick},
+    {"unregister_mouseclick", LegacyUnregisterMouseClick},
+    {"register_keypress", LegacyRegisterKeyPress},
+    {"unregister_keypress", LegacyUnregisterKeyPress},
+    {"register_mouseevent", LegacyRegisterMouseClick},
+    {"unregister_mouseevent", LegacyUnregisterMouseClick},
+    {"register_keyevent", LegacyRegisterKeyPress},
+    {"unregister_keyevent", LegacyUnregisterKeyPress},
+    {nullptr, nullptr},
+};
+
+// The fields the metatable serves.
+enum LegacyField
+{
+    FieldNone = -1,
+    FieldSelectedLeft = 0, // 0 to 3 are the selection slots
+    FieldSelectedRight = 1,
+    FieldSelectedAlternate = 2,
+    FieldSelectedReplace = 3,
+    FieldBrushX,
+    FieldBrushY,
+    FieldBrushID,
+};
+
+struct LegacyFieldName
+{
+    const char *name;
+    LegacyField field;
+};
+
+const LegacyFieldName legacyFieldNames[] = {
+    {"selectedl", FieldSelectedLeft},     {"selectedr", FieldSelectedRight},
+    {"selecteda", FieldSelectedAlternate}, {"selectedreplace", FieldSelectedReplace},
+    {"brushx", FieldBrushX},               {"brushy", FieldBrushY},
+    {"brushID", FieldBrushID},
+};
+
+LegacyField FindLegacyField(const char *key)
+{
+    for (const LegacyFieldName &entry : legacyFieldNames)
+        if (std::strcmp(key, entry.name) == 0)
+            return entry.field;
+    return FieldNone;
+}
+
+LuaScriptInterface *UpvalueInterface(lua_State *L)
+{
+    return static_cast<LuaScriptInterface *>(lua_touserdata(L, lua_upvalueindex(1)));
+}
+
+const std::string &SelectedIdentifier(LuaScriptInterface *ci, LegacyField field)
+{
+    switch (field)
+    {
+    case FieldSelectedLeft:
+        return ci->selectedLeft;
+    case FieldSelectedRight:
+        return ci->selectedRight;
+    case FieldSelectedAlternate:
+        return ci->selectedAlternate;
+    default:
+        return ci->selectedReplace;
+    }
+}
+
+void SetVersionTable(lua_State *L)
+{
+    lua_newtable(L);
+    const struct
+    {
+        const char *name;
+        int value;
+    } parts[] = {{"major", 92}, {"minor", 1}, {"build", 332}, {"snapshot", 1}, {"modid", 4}};
+    for (const auto &part : parts)
+    {
+        lua_pushinteger(L, part.value);
+        lua_setfield(L, -2, part.name);
+    }
+    lua_setfield(L, -2, "version");
+}
+} // namespace
+
+void RegisterLegacyTable(lua_State *L)
+{
+    luaL_register(L, "sbx", legacyFunctions);
+    lua_pushinteger(L, 0);
+    lua_setfield(L, -2, "mousex");
+    lua_pushinteger(L, 0);
+    lua_setfield(L, -2, "mousey");
+    SetVersionTable(L);
+    legacyTableReference = luaL_ref(L, LUA_REGISTRYINDEX);
+}
+
+void RegisterLegacyProxies(lua_State *)
+{
+}
+
+void SetLegacyFieldMetatable(lua_State *L, LuaScriptInterface *ci)
+{
+    lua_rawgeti(L, LUA_REGISTRYINDEX, legacyTableReference);
+    lua_newtable(L);
+    lua_pushlightuserdata(L, ci);
+    lua_pushcclosure(L, ReadLegacyField, 1);
+    lua_setfield(L, -2, "__index");
+    lua_pushlightuserdata(L, ci);
+    lua_pushcclosure(L, WriteLegacyField, 1);
+    lua_setfield(L, -2, "__newindex");
+    lua_setmetatable(L, -2);
+    lua_pop(L, 1);
+}
+
+int ReadLegacyField(lua_State *L)
+{
+    const char *key = LuaCheckString(L, 2);
+    LuaScriptInterface *ci = UpvalueInterface(L);
+    const LegacyField field = FindLegacyField(key);
+    switch (field)
+    {
+    case FieldNone:
+        lua_settop(L, 2);
+        lua_rawget(L, 1);
+        return 1;
+    case FieldBrushX:
+        lua_pushinteger(L, luaModel->GetBrush()->GetRadius().X);
+        return 1;
+    case FieldBrushY:
+        lua_pushinteger(L, luaModel->GetBrush()->GetRadius().Y);
+        return 1;
+    case FieldBrushID:
+        lua_pushinteger(L, luaModel->GetBrushID());
+        return 1;
+    default:
+    {
+        const std::string &identifier = SelectedIdentifier(ci, field);
+        lua_pushlstring(L, identifier.data(), identifier.size());
+        return 1;
+    }
+    }
+}
+
+int WriteLegacyField(lua_State *L)
+{
+    const char *key = LuaCheckString(L, 2);
+    const LegacyField field = FindLegacyField(key);
+    switch (field)
+    {
+    case FieldNone:
+        lua_settop(L, 3);
+        lua_rawset(L, 1);
+        return 0;
+    case FieldBrushX:
+    case FieldBrushY:
+    {
+        const int radius = LuaCheckInteger(L, 3);
+        return LuaApiCall(L, [&] {
+            ui::Point size = luaModel->GetBrush()->GetRadius();
+            (field == FieldBrushX ? size.X : size.Y) = radius;
+            luaController->SetBrushSize(size);
+            return 0;
+        });
+    }
+    case FieldBrushID:
+    {
+        const int id = LuaCheckInteger(L, 3);
+        return LuaApiCall(L, [&] {
+            luaModel->SetBrushID(id);
+            return 0;
+        });
+    }
+    default:
+    {
+        const char *identifier = LuaCheckString(L, 3);
+        Tool *tool = nullptr;
+        const int status = LuaApiCall(L, [&] {
+            tool = luaModel->GetToolFromIdentifier(identifier);
+            if (tool)
+                luaController->SetActiveTool(field, tool);
+            return 0;
+        });
+        if (!tool)
+            return luaL_error(L, "Invalid tool identifier: %s", identifier);
+        return status;
+    }
+    }
+}
