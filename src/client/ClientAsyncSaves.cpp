@@ -1,9 +1,5 @@
 // Client's background requests for one save's information and a page of its comments,
 // read with the save server's shared reply readers.
-//
-// Those readers arrive with the synchronous save-server calls; until they are in the tree
-// this file compiles to nothing.
-#if __has_include("client/SaveReplies.h")
 #include <string>
 
 #include "client/APIRequest.h"
@@ -78,4 +74,3 @@ APIRequest *Client::GetCommentsAsync(int saveID, int start, int count)
                                         "&Start=" + std::to_string(start) + "&Count=" + std::to_string(count)),
                           new CommentsParser, 0, nullptr, 0);
 }
-#endif

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "FakeHttpServer.h"
+#include "client/SaveComment.h"
+#include "client/SaveInfo.h"
 #include "client/APIRequest.h"
 #include "client/Client.h"
 #include "client/GameSave.h"
@@ -439,10 +441,6 @@ TEST_F(BrokerRequestsTest, SaveDataArrivesWholeWithItsZeroBytes)
     EXPECT_FALSE(Client::Instance().GetLastError().empty());
 }
 
-#if __has_include("client/SaveReplies.h")
-#include "client/SaveComment.h"
-#include "client/SaveInfo.h"
-
 namespace
 {
 // A delivered comment page: the listener owns the vector and its comments.
@@ -506,4 +504,3 @@ TEST_F(BrokerRequestsTest, SaveInformationIsAskedWithTheDateOnlyWhenThereIsOne)
     EXPECT_EQ(saves.results[0]->GetName(), "Sand");
     EXPECT_EQ(saves.results[0]->GetGameSave(), nullptr);
 }
-#endif
