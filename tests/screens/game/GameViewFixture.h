@@ -14,6 +14,7 @@
 #include "TempFolder.h"
 #include "client/Client.h"
 #include "client/GameSave.h"
+#include "client/SaveFile.h"
 #include "client/SaveInfo.h"
 #include "client/User.h"
 #include "screens/game/Favorite.h"
@@ -47,6 +48,7 @@ protected:
     {
         // The open save is the test's; the model only borrows it.
         model->currentSave = nullptr;
+        model->currentFile = nullptr;
         controller.reset();
         Client::Instance().SetAuthUser(User());
         for (const std::string &identifier : Favorite::Ref().GetFavoritesList())
@@ -64,7 +66,22 @@ protected:
     // The model shows the save as its open one; the test keeps it.
     void OpenSave(SaveInfo *save)
     {
+        model->currentFile = nullptr;
         model->currentSave = save;
+        view->NotifySaveChanged(model);
+    }
+    // The same without telling the view, which hears of it with the next user change.
+    void HoldSave(SaveInfo *save) { model->currentSave = save; }
+    void OpenFile(SaveFile *file)
+    {
+        model->currentSave = nullptr;
+        model->currentFile = file;
+        view->NotifySaveChanged(model);
+    }
+    void CloseSave()
+    {
+        model->currentSave = nullptr;
+        model->currentFile = nullptr;
         view->NotifySaveChanged(model);
     }
     // The model takes the save to place.
