@@ -92,8 +92,16 @@ protected:
         view->NotifyPlaceSaveChanged(model);
     }
 
-    // The model keeps the option with its own; the controller deletes them.
-    void AddQuickOption(QuickOption *option) { model->quickOptions.push_back(option); }
+    // The model's options replaced by these, freshly made as the model makes its own: the
+    // old ones go with their listeners, the view hears of the list and the options report.
+    void ReplaceQuickOptions(std::vector<QuickOption *> options)
+    {
+        for (QuickOption *option : model->quickOptions)
+            delete option;
+        model->quickOptions = std::move(options);
+        view->NotifyQuickOptionsChanged(model);
+        model->UpdateQuickOptions();
+    }
 
     // --- Events through the engine, frame coordinates ---
     void MoveTo(int x, int y) { engine.ForwardMouseMove(x, y); }

@@ -347,34 +347,41 @@ TEST_F(GameViewTest, ToolButtonsSelectSlotsAndCtrlShiftClicksEditTheFavourites)
 
 TEST_F(GameViewTest, QuickOptionButtonsPerformTheirOptionAndShowItsState)
 {
-    bool flag = false;
-    bool other = true;
-    AddQuickOption(new FlagOption(flag, QuickOption::Toggle));
-    AddQuickOption(new FlagOption(other, QuickOption::Type(1)));
-    view->NotifyQuickOptionsChanged(model);
-    model->UpdateQuickOptions();
-    engine.Tick();
-
-    ASSERT_EQ(view->quickOptionButtons.size(), 2u);
-    for (int i = 0; i < 2; i++)
+    // One button per option, down the right column from y 1.
+    const std::vector<QuickOption *> options = model->GetQuickOptions();
+    ASSERT_EQ(view->quickOptionButtons.size(), options.size());
+    for (int i = 0; i < int(options.size()); i++)
     {
         ui::Button *button = view->quickOptionButtons[i];
         EXPECT_EQ(button->Position, ui::Point(1601, 1 + 16 * i));
         EXPECT_EQ(button->Size, ui::Point(15, 15));
-        EXPECT_EQ(button->GetText(), "F");
-        EXPECT_EQ(button->ToolTipText, "A flag");
+        EXPECT_EQ(button->GetText(), options[i]->GetIcon());
+        EXPECT_EQ(button->ToolTipText, options[i]->GetDescription());
+        EXPECT_TRUE(button->GetTogglable());
+        EXPECT_EQ(button->GetToggleState(), options[i]->GetToggle()) << i;
     }
-    EXPECT_TRUE(view->quickOptionButtons[0]->GetTogglable());
-    EXPECT_FALSE(view->quickOptionButtons[0]->GetToggleState());
+
+    bool flag = false;
+    bool other = true;
+    ReplaceQuickOptions({new FlagOption(flag, QuickOption::Toggle), new FlagOption(other, QuickOption::Type(1))});
+    engine.Tick();
+    ASSERT_EQ(view->quickOptionButtons.size(), 2u);
+    ui::Button *flagButton = view->quickOptionButtons[0];
+    ui::Button *otherButton = view->quickOptionButtons[1];
+    EXPECT_EQ(flagButton->Position, ui::Point(1601, 1));
+    EXPECT_EQ(otherButton->Position, ui::Point(1601, 17));
+    EXPECT_EQ(flagButton->GetText(), "F");
+    EXPECT_EQ(flagButton->ToolTipText, "A flag");
+    EXPECT_FALSE(flagButton->GetToggleState());
 
     Click(1601 + 7, 1 + 7);
     EXPECT_TRUE(flag);
-    EXPECT_TRUE(view->quickOptionButtons[0]->GetToggleState());
+    EXPECT_TRUE(flagButton->GetToggleState());
     Click(1601 + 7, 1 + 7);
     EXPECT_FALSE(flag);
-    EXPECT_FALSE(view->quickOptionButtons[0]->GetToggleState());
+    EXPECT_FALSE(flagButton->GetToggleState());
     // The listener of an option of another type leaves its button as built.
     Click(1601 + 7, 17 + 7);
     EXPECT_FALSE(other);
-    EXPECT_TRUE(view->quickOptionButtons[1]->GetTogglable());
+    EXPECT_TRUE(otherButton->GetTogglable());
 }
