@@ -99,6 +99,9 @@ public:
     void UpdateToolButtonScroll();
     // The two tips of the save button for the user, ctrl and the split.
     void SetSaveButtonTooltips();
+    // The bottom row's look while ctrl is held (offline: white save and search buttons,
+    // local tips) or not; for the ctrl behaviours, after ctrlBehaviour has changed.
+    void SetCtrlButtonLook(bool ctrl);
 
     // Fields in the view's field order. The modifier flags and tips are also the
     // strokes' and the frame's.

@@ -271,6 +271,26 @@ void GameView::SetSaveButtonTooltips()
                                           "Upload a new simulation. Hold Ctrl to save offline.");
 }
 
+void GameView::SetCtrlButtonLook(bool ctrl)
+{
+    const ui::Colour background = ctrl ? ui::Colour(255, 255, 255, 255) : ui::Colour(0, 0, 0, 255);
+    const ui::Colour hover = ctrl ? ui::Colour(255, 255, 255, 255) : ui::Colour(20, 20, 20, 255);
+    const ui::Colour text = ctrl ? ui::Colour(0, 0, 0, 255) : ui::Colour(255, 255, 255, 255);
+    for (ui::Button *button : {static_cast<ui::Button *>(saveSimulationButton), searchButton})
+    {
+        button->Appearance.BackgroundNormal = background;
+        button->Appearance.BackgroundHover = hover;
+        button->Appearance.TextNormal = text;
+        button->Appearance.TextHover = text;
+    }
+    saveSimulationButton->Enabled = ctrl || saveSimulationButtonEnabled;
+    SetSaveButtonTooltips();
+    searchButton->ToolTipText =
+        ctrl ? "Open a simulation from your hard drive." : "Find & open a simulation. Hold Ctrl to load offline saves.";
+    if (saveKind == 2)
+        saveSimulationButton->SetShowSplit(ctrl);
+}
+
 // Tool buttons are 30 wide and 31 apart, built leftwards from x 0; the strip's room is
 // the simulation area's width. The figures keep the single-precision arithmetic the
 // scroll position has always had.

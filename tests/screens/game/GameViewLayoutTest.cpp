@@ -155,6 +155,38 @@ TEST_F(GameViewTest, TheSaveButtonTipsFollowTheUserCtrlAndTheSplit)
     view->ctrlBehaviour = false;
 }
 
+TEST_F(GameViewTest, CtrlGivesTheSaveAndSearchButtonsTheOfflineLook)
+{
+    SaveFile file("Saves/pond.kvs");
+    OpenFile(&file);
+    view->saveSimulationButtonEnabled = false;
+    view->saveSimulationButton->Enabled = false;
+    view->ctrlBehaviour = true;
+    view->SetCtrlButtonLook(true);
+    for (ui::Button *button : {static_cast<ui::Button *>(view->saveSimulationButton), view->searchButton})
+    {
+        EXPECT_EQ(button->Appearance.BackgroundNormal, ui::Colour(255, 255, 255, 255));
+        EXPECT_EQ(button->Appearance.BackgroundHover, ui::Colour(255, 255, 255, 255));
+        EXPECT_EQ(button->Appearance.TextNormal, ui::Colour(0, 0, 0, 255));
+        EXPECT_EQ(button->Appearance.TextHover, ui::Colour(0, 0, 0, 255));
+    }
+    EXPECT_TRUE(view->saveSimulationButton->Enabled);
+    EXPECT_TRUE(view->saveSimulationButton->GetShowSplit());
+    EXPECT_EQ(view->searchButton->ToolTipText, "Open a simulation from your hard drive.");
+
+    view->ctrlBehaviour = false;
+    view->SetCtrlButtonLook(false);
+    for (ui::Button *button : {static_cast<ui::Button *>(view->saveSimulationButton), view->searchButton})
+    {
+        EXPECT_EQ(button->Appearance.BackgroundNormal, ui::Colour(0, 0, 0, 255));
+        EXPECT_EQ(button->Appearance.BackgroundHover, ui::Colour(20, 20, 20, 255));
+        EXPECT_EQ(button->Appearance.TextNormal, ui::Colour(255, 255, 255, 255));
+    }
+    EXPECT_FALSE(view->saveSimulationButton->Enabled);
+    EXPECT_FALSE(view->saveSimulationButton->GetShowSplit());
+    EXPECT_EQ(view->searchButton->ToolTipText, "Find & open a simulation. Hold Ctrl to load offline saves.");
+}
+
 TEST_F(GameViewTest, APressOnTheSaveButtonsLeftPartRunsTheLeftSideWithTheSplitHidden)
 {
     SplitButton *save = view->saveSimulationButton;
