@@ -1,15 +1,19 @@
 // Game controller tests: a real controller on the engine's Canvas with its view shown as
 // the current window, driven through the engine's event entry points, and an
-// interpreter of the test's own that records what it is told and can refuse events.
+// interpreter of the test's own that records what it is told and can refuse events. Each
+// test runs in a fresh working folder with no preferences file read.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
+#include "client/Client.h"
 #include "graphics/SharedCanvasTest.h"
 #include "screens/game/GameController.h"
 #include "screens/game/GameModel.h"
@@ -68,6 +72,9 @@ protected:
     void SetUp() override
     {
         SharedCanvasTest::SetUp();
+        previousDirectory = std::filesystem::current_path();
+        std::filesystem::current_path(folder.path);
+        Client::Instance().ReloadPreferences();
         ui::Engine::Instance().Canvas = canvas;
         controller = std::make_unique<GameController>();
         ui::Engine::Instance().ShowWindow(controller->GetView());
@@ -78,6 +85,7 @@ protected:
     {
         controller.reset();
         ui::Engine::Instance().Canvas = nullptr;
+        std::filesystem::current_path(previousDirectory);
     }
 
     GameModel &Model() { return *controller->GetModel(); }
@@ -106,6 +114,8 @@ protected:
     void Press(int key, bool ctrl = false) { Engine().ForwardKeyPress(key, 0, false, ctrl, false); }
     void Release(int key) { Engine().ForwardKeyRelease(key, 0, false, false, false); }
 
+    TempFolder folder;
+    std::filesystem::path previousDirectory;
     std::unique_ptr<GameController> controller;
     std::unique_ptr<RecordingInterpreter> interpreter;
 };

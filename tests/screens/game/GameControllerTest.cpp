@@ -167,6 +167,12 @@ TEST_F(GameControllerTest, WithASecondFigureOnScreenDSteersAndCtrlDTogglesTheDeb
     EXPECT_FALSE(controller->GetDebugHUD());
     Press('d', true);
     EXPECT_TRUE(controller->GetDebugHUD());
+    Press('w');
+    EXPECT_EQ(Sim().gravityMode, 0);
+    Press('w', true);
+    EXPECT_EQ(Sim().gravityMode, 1);
+    EXPECT_EQ(Model().GetInfoTip(), "Gravity: Off");
+    Release('w');
     Release('d');
     EXPECT_EQ(Sim().player2.command, 0);
     EXPECT_EQ(Sim().player2.previousCommand, 0x2);
@@ -333,7 +339,6 @@ protected:
         SignLinkTest::TearDown();
     }
 
-    TempFolder folder;
     std::string log = folder / "calls.log";
     std::string savedPath;
     std::string savedAddress;

@@ -85,6 +85,8 @@ TEST_F(GameControllerTest, TheDecorationsOptionTurnsTheLayerOffAndRefreshesEvery
     EXPECT_FALSE(option->GetToggle());
     EXPECT_EQ(Model().GetInfoTip(), "Decorations Layer: Off");
     EXPECT_EQ(updates, 6);
+    controller.reset(); // the listeners go with the options, before the counters
+    EXPECT_EQ(deleted, 6);
 }
 
 TEST_F(GameControllerTest, TheSandGravityGridHeatAndConsoleOptions)
