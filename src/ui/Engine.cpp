@@ -7,6 +7,7 @@
 #include "Platform.h"
 #include "graphics/Canvas.h"
 #include "simulation/SimulationConfig.h"
+#include "ui/Component.h"
 #include "ui/Window.h"
 
 namespace ui
@@ -153,11 +154,26 @@ void Engine::DeletePending()
         pendingDeletes.pop_back();
         delete window;
     }
+    while (!pendingComponentDeletes.empty())
+    {
+        Component *component = pendingComponentDeletes.back();
+        pendingComponentDeletes.pop_back();
+        delete component;
+    }
 }
 
 bool Engine::DeletionPending(const Window *window) const
 {
     return std::find(pendingDeletes.begin(), pendingDeletes.end(), window) != pendingDeletes.end();
+}
+
+void Engine::DeleteComponentAfterEvent(Component *component)
+{
+    if (std::find(pendingComponentDeletes.begin(), pendingComponentDeletes.end(), component) ==
+        pendingComponentDeletes.end())
+        pendingComponentDeletes.push_back(component);
+    if (dispatchDepth == 0)
+        DeletePending();
 }
 
 void Engine::DeleteAfterEvent(Window *window)

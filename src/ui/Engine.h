@@ -20,6 +20,7 @@ class Canvas;
 
 namespace ui
 {
+class Component;
 class Window;
 
 class Engine
@@ -82,6 +83,9 @@ public:
     void DeleteAfterEvent(Window *window);
     // The window waits for DeleteAfterEvent's deletion.
     bool DeletionPending(const Window *window) const;
+    // The same for a component that its window no longer holds: one whose own action
+    // replaces it can be taken out at once and deleted after its event has returned.
+    void DeleteComponentAfterEvent(Component *component);
 
     // Once a frame, in this order, after the frame's events.
     void Tick();
@@ -116,6 +120,7 @@ private:
 
     int dispatchDepth = 0;
     std::vector<Window *> pendingDeletes; // owned; deleted when no dispatch is under way
+    std::vector<Component *> pendingComponentDeletes; // owned; likewise
     void DeletePending();
 };
 } // namespace ui

@@ -222,6 +222,42 @@ TEST_F(WindowTest, AComponentRemovedInItsClickEndsTheLoopsUntilTheNextTickHasRun
     removed->OnClickReaction = nullptr;
 }
 
+TEST_F(WindowTest, AComponentLeftToTheEngineLivesUntilItsEventHasReturned)
+{
+    // Reports its deletion, so the test sees when the engine frees it.
+    struct Mortal : RecordingComponent
+    {
+        using RecordingComponent::RecordingComponent;
+        ~Mortal() override { *deleted = true; }
+        bool *deleted = nullptr;
+    };
+    bool deleted = false;
+    auto *mortal = new Mortal(log, "mortal", {10, 10}, {50, 20});
+    mortal->deleted = &deleted;
+    window->AddComponent(mortal);
+    bool aliveAfterRetiring = false;
+    mortal->OnClickReaction = [&](RecordingComponent &self) {
+        self.ParentWindow->RemoveComponent(&self);
+        self.SetParentWindow(nullptr);
+        engine.DeleteComponentAfterEvent(&self);
+        engine.DeleteComponentAfterEvent(&self); // asking twice deletes once
+        aliveAfterRetiring = !deleted;
+        self.Position = {0, 0}; // still its own memory
+    };
+
+    engine.ForwardMouseDown(100 + 20, 50 + 15, 1);
+    EXPECT_TRUE(aliveAfterRetiring);
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(window->GetComponentCount(), 0);
+
+    // Outside any dispatch it goes at once.
+    bool second = false;
+    auto *other = new Mortal(log, "other", {0, 0}, {5, 5});
+    other->deleted = &second;
+    engine.DeleteComponentAfterEvent(other);
+    EXPECT_TRUE(second);
+}
+
 TEST_F(WindowTest, RemovingByIndexDeletesAndDropsFocusAndHover)
 {
     RecordingComponent *first = Add("first", {0, 0}, {20, 20});

@@ -24,6 +24,7 @@ class GameModel;
 class GameView;
 class LocalBrowserController;
 class LoginController;
+class Notification;
 class OptionsController;
 class PreviewController;
 class RenderController;
@@ -185,6 +186,27 @@ public:
     std::string ElementName(int type, int ctype);
     bool IsValidElement(int type);
     std::string WallName(int type);
+
+    // --- What the game window's buttons call; placeholders until their screens exist ---
+    void OpenLocalBrowse();
+    void ReloadSim();
+    // The preview of the current online save.
+    void OpenSavePreview();
+    void SaveAsCurrent();
+    void OpenLocalSaveWindow(bool asCurrent);
+    void OpenSaveWindow();
+    // 1 up, -1 down.
+    void Vote(int direction);
+    void OpenTags();
+    void ClearSim();
+    void OpenLogin();
+    void OpenProfile();
+    void OpenOptions();
+    void OpenRenderOptions();
+    void OpenElementSearch();
+    void OpenColourPicker();
+    // Deletes the notification from the model's list.
+    void RemoveNotification(Notification *notification);
 
 private:
     // The tool of the slot given the strength, after recording it as the last tool; null

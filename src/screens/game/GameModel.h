@@ -172,6 +172,10 @@ public:
     std::deque<std::string> GetLog() const { return consoleLog; }
 
 private:
+    // The game window's tests put an open save and a save being placed in, until the
+    // model can load them itself.
+    friend class GameViewTest;
+
     // The observers hear one notification each, in the order they were added.
     template <typename Notify> void NotifyObservers(Notify notify);
     void NotifySimulationChanged();

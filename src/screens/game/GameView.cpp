@@ -20,11 +20,6 @@ int SlotOfButton(int button)
 }
 } // namespace
 
-GameView::GameView(GameController *controller)
-    : ui::Window(ui::Point(0, 0), ui::Point(WINDOWW, WINDOWH)), controller(controller)
-{
-}
-
 void GameView::OnTick(float)
 {
     controller->Update();
