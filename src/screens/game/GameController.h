@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "client/ClientListener.h"
+#include "simulation/Matrix2.h"
 #include "ui/Colour.h"
 #include "ui/Point.h"
 
@@ -178,6 +179,24 @@ public:
     std::string ElementName(int type, int ctype);
     bool IsValidElement(int type);
     std::string WallName(int type);
+
+    // --- What the window's bindings call of undo, stamps, the clipboard, placing and the
+    // sub-screens (placeholders in GameControllerPending.cpp until they are built) ---
+    void HistorySnapshot();
+    void HistoryRestore();
+    void HistoryForward();
+    std::string StampRegion(ui::Point point1, ui::Point point2, bool includePressure);
+    void CopyRegion(ui::Point point1, ui::Point point2, bool includePressure);
+    void CutRegion(ui::Point point1, ui::Point point2, bool includePressure);
+    bool LoadClipboard();
+    void TranslateSave(ui::Point point);
+    void TransformSave(Matrix2 transform);
+    void PlaceSave(ui::Point position, bool includePressure);
+    void OpenStamps();
+    void ShowConsole();
+    void OpenElementSearch();
+    void ReloadSim();
+    void Install();
 
 private:
     // The tool of the slot given the strength, after recording it as the last tool; null

@@ -14,6 +14,7 @@ public:
     void Clear();
     // Floats from here on print in fixed notation with two decimals.
     void Fixed() { fixed = true; }
+    bool IsFixed() const { return fixed; }
 
     HudLine &operator<<(std::string_view text);
     HudLine &operator<<(char character);
