@@ -34,6 +34,7 @@ constexpr int WavelengthMask = 0x3FFFFFFF;
 constexpr float KelvinOffset = 273.15f;
 // A ctype no Game-of-Life rule has: names the element itself.
 constexpr int NoRule = -1;
+constexpr int FiltModes = 12;
 
 // Particles whose ctype is a wavelength mask.
 bool CarriesWavelengths(int type)
@@ -366,7 +367,14 @@ void GameView::BuildSampleLine()
         else if (!showDebug)
             line << controller->ElementName(type, ctype);
         else if (type == PT_FILT)
-            line << controller->ElementName(type, ctype) << " (" << Element_FILT::ModeName(part.tmp) << ')';
+        {
+            line << controller->ElementName(type, ctype);
+            // The unknown mode's text carries its own blank and brackets.
+            if (part.tmp >= 0 && part.tmp < FiltModes)
+                line << " (" << Element_FILT::ModeName(part.tmp) << ')';
+            else
+                line << Element_FILT::ModeName(part.tmp);
+        }
         else
         {
             line << controller->ElementName(type, ctype);
