@@ -72,6 +72,8 @@ TEST_F(CommandLineSavesWindow, ARelativeOpenInsideTheDataFolderShowsTheSave)
     RunningProgram program({"ddir", folder, "open", "bar.sbx"}, folder);
     const unsigned long window = FindProgramWindow();
     ASSERT_NE(window, 0u) << program.StandardError();
+    SleepMs(300);
+    HideGameHud();
     const auto shot =
         ScreenshotWhen(window, folder, [](const ImageBuffer &image) { return Lit(image, 400, 300, 500, 310) > 900; });
     ASSERT_TRUE(shot);
@@ -99,6 +101,7 @@ TEST_F(CommandLineSavesWindow, AFileThatCannotBeOpenedShowsAnErrorUntilReturn)
         ASSERT_TRUE(shot);
         EXPECT_TRUE(showsError(*shot)) << name;
         PressKey("Return");
+        HideGameHud();
         shot = ScreenshotWhen(window, folder, [](const ImageBuffer &image) { return Lit(image, 0, 0, 1617, 800) == 0; });
         ASSERT_TRUE(shot);
         EXPECT_EQ(Lit(*shot, 0, 0, 1617, 800), 0) << name << ": the empty game view is back";

@@ -1,0 +1,134 @@
+// Drawing the game window every frame: the engine's whole draw of the game view (the
+// simulation, a brush outline, the sample, coordinates and FPS lines and 20 log lines)
+// over the powder-and-liquid scene, beside the renderer's own frame of the same scene.
+// The difference is the view's share. Heap allocations per frame are counted too.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "BenchScenes.h"
+#include "client/Client.h"
+#include "graphics/Canvas.h"
+#include "graphics/Renderer.h"
+#include "screens/game/GameController.h"
+#include "screens/game/GameModel.h"
+#include "screens/game/GameView.h"
+#include "simulation/Random.h"
+#include "ui/Engine.h"
+
+// The replaced operators below pair malloc with free; seen through inlining, GCC takes
+// them for the built-in pair and warns about a mismatch that is not there.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace
+{
+std::atomic<long> allocations{0};
+} // namespace
+
+// Every heap allocation of the benchmark program is counted.
+void *operator new(std::size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void *memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void *memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void *memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+namespace
+{
+constexpr int LogLines = 20;
+
+// The game screen on its own Canvas over the scene, its help text gone and the debug HUD
+// on, the pointer over the sand.
+class GameScreen
+{
+public:
+    GameScreen()
+    {
+        ui::Engine &engine = ui::Engine::Instance();
+        engine.Canvas = &canvas;
+        engine.Start(WINDOWW, WINDOWH);
+        engine.Fps = 60;
+        controller = std::make_unique<GameController>();
+        GameModel *model = controller->GetModel();
+        SimulationRandom().Seed(20240601);
+        bench::BuildPowderAndLiquid(*model->GetSimulation());
+        engine.ShowWindow(controller->GetView());
+        engine.ForwardKeyPress(282, 0, false, false, false); // F1: the help text off
+        controller->SetDebugHUD(true);
+        engine.ForwardMouseMove(800, 200);
+        controller->GetView()->SetSample(model->GetSimulation()->SampleAt(800, 200));
+        FillLog();
+    }
+    ~GameScreen()
+    {
+        controller.reset();
+        ui::Engine::Instance().Canvas = nullptr;
+    }
+
+    // The log fades within 200 drawn frames; this fills it again.
+    void FillLog()
+    {
+        for (int k = 0; k < LogLines; k++)
+            controller->GetModel()->Log("A line of the on-screen log, number " + std::to_string(k), false);
+    }
+
+    Canvas canvas;
+    std::unique_ptr<GameController> controller;
+};
+
+void BM_GameWindowDraw(benchmark::State &state)
+{
+    GameScreen screen;
+    ui::Engine &engine = ui::Engine::Instance();
+    for (int k = 0; k < 5; k++)
+        engine.Draw(); // warm
+    long frames = 0, allocated = 0;
+    for (auto _ : state)
+    {
+        if (frames % 100 == 99)
+        {
+            state.PauseTiming();
+            screen.FillLog();
+            state.ResumeTiming();
+        }
+        const long before = allocations.load(std::memory_order_relaxed);
+        engine.Draw();
+        allocated += allocations.load(std::memory_order_relaxed) - before;
+        frames++;
+        benchmark::DoNotOptimize(screen.canvas.GetFrame()[100 * WINDOWW + 100]);
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocations/frame"] = double(allocated) / double(frames ? frames : 1);
+}
+BENCHMARK(BM_GameWindowDraw)->Unit(benchmark::kMillisecond);
+
+// The renderer's own frame of the same scene, as the view draws it, after the engine's
+// clearing of the canvas.
+void BM_GameWindowRendererOnly(benchmark::State &state)
+{
+    GameScreen screen;
+    Renderer *ren = screen.controller->GetModel()->GetRenderer();
+    for (auto _ : state)
+    {
+        screen.canvas.Clear();
+        ren->ClearScreen();
+        ren->RenderSimulation();
+        ren->FinishFrame();
+        benchmark::DoNotOptimize(ren->frame[100 * WINDOWW + 100]);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_GameWindowRendererOnly)->Unit(benchmark::kMillisecond);
+} // namespace
