@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -91,13 +92,17 @@ public:
 void BM_GameWindowDraw(benchmark::State &state)
 {
     GameScreen screen;
+    const bool withLog = state.range(0) != 0;
+    if (!withLog)
+        for (int k = 0; k < 210; k++)
+            ui::Engine::Instance().Draw();
     ui::Engine &engine = ui::Engine::Instance();
     for (int k = 0; k < 5; k++)
         engine.Draw(); // warm
     long frames = 0, allocated = 0;
     for (auto _ : state)
     {
-        if (frames % 100 == 99)
+        if (withLog && frames % 100 == 99)
         {
             state.PauseTiming();
             screen.FillLog();
@@ -112,7 +117,7 @@ void BM_GameWindowDraw(benchmark::State &state)
     }
     state.counters["allocations/frame"] = double(allocated) / double(frames ? frames : 1);
 }
-BENCHMARK(BM_GameWindowDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameWindowDraw)->Arg(20)->Arg(0)->ArgName("log lines")->Unit(benchmark::kMillisecond);
 
 // The renderer's own frame of the same scene, as the view draws it, after the engine's
 // clearing of the canvas.
@@ -131,4 +136,33 @@ void BM_GameWindowRendererOnly(benchmark::State &state)
     }
 }
 BENCHMARK(BM_GameWindowRendererOnly)->Unit(benchmark::kMillisecond);
+
+// The view's share alone: each iteration times the renderer's frame and the whole
+// window's draw one after the other, under the same load, and counts the difference.
+void BM_GameViewShare(benchmark::State &state)
+{
+    GameScreen screen;
+    ui::Engine &engine = ui::Engine::Instance();
+    Renderer *ren = screen.controller->GetModel()->GetRenderer();
+    using Clock = std::chrono::steady_clock;
+    long frames = 0;
+    for (auto _ : state)
+    {
+        if (frames % 100 == 99)
+            screen.FillLog();
+        const auto start = Clock::now();
+        screen.canvas.Clear();
+        ren->ClearScreen();
+        ren->RenderSimulation();
+        ren->FinishFrame();
+        const auto rendered = Clock::now();
+        engine.Draw();
+        const auto drawn = Clock::now();
+        const double share = std::chrono::duration<double>((drawn - rendered) - (rendered - start)).count();
+        state.SetIterationTime(share > 0 ? share : 0);
+        frames++;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_GameViewShare)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace

@@ -4,10 +4,24 @@
 #include "graphics/Font.h"
 #include "graphics/FrameSurface.h"
 #include "graphics/TextEscapes.h"
+#include "simulation/SimulationConfig.h"
 
 int FrameSurface::DrawChar(int x, int y, unsigned char code, int r, int g, int b, int a)
 {
-    // Coverage 0 is blended too, at alpha 0, as every pixel of the cell is.
+    // Coverage 0 is blended too, at alpha 0, as every pixel of the cell is. A cell wholly
+    // inside the frame (the usual case: HUD texts are drawn every frame) skips the
+    // per-pixel bounds test; the result is the same.
+    const int width = GlyphReader(code).Width();
+    if (x >= 0 && y >= 0 && x + width <= WINDOWW && y + FONT_H <= WINDOWH)
+    {
+        Pixel *cell = frame + y * WINDOWW + x;
+        const int alphas[4] = {0, a / 3, a * 2 / 3, a};
+        return x + ForEachGlyphPixel(code, [&](int dx, int dy, int v)
+                                     {
+                                         Pixel &pixel = cell[dy * WINDOWW + dx];
+                                         pixel = PixelBlend(pixel, r, g, b, alphas[v]);
+                                     });
+    }
     return x + ForEachGlyphPixel(code, [&](int dx, int dy, int v)
                                  { BlendPixel(x + dx, y + dy, r, g, b, a * v / 3); });
 }
