@@ -1,4 +1,5 @@
 // Glyph stamping and text drawing with the colour escapes, on a frame.
+#include <cstdint>
 #include <string>
 
 #include "graphics/Font.h"
@@ -12,14 +13,31 @@ int FrameSurface::DrawChar(int x, int y, unsigned char code, int r, int g, int b
     // inside the frame (the usual case: HUD texts are drawn every frame) skips the
     // per-pixel bounds test; the result is the same.
     const int width = GlyphReader(code).Width();
-    if (x >= 0 && y >= 0 && x + width <= WINDOWW && y + FONT_H <= WINDOWH)
+    if (a >= 0 && a <= 255 && x >= 0 && y >= 0 && x + width <= WINDOWW && y + FONT_H <= WINDOWH)
     {
+        // The blend of each coverage level as FillRect does it, red and blue in two
+        // 16-bit lanes and green in a third; a full alpha gives the colour itself, as
+        // PixelBlend does.
+        std::uint32_t keep[4], redBlue[4], green[4], opaque[4];
+        for (int v = 0; v < 4; v++)
+        {
+            const std::uint32_t alpha = std::uint32_t(a * v / 3);
+            opaque[v] = alpha == 255 ? 0xFFFFFFFFu : 0u;
+            keep[v] = 255 - alpha;
+            redBlue[v] = (std::uint32_t(r) << 16 | std::uint32_t(b)) * alpha;
+            green[v] = std::uint32_t(g) * alpha << 8;
+        }
+        const Pixel colour = PixRGB(r, g, b);
         Pixel *cell = frame + y * WINDOWW + x;
-        const int alphas[4] = {0, a / 3, a * 2 / 3, a};
         return x + ForEachGlyphPixel(code, [&](int dx, int dy, int v)
                                      {
                                          Pixel &pixel = cell[dy * WINDOWW + dx];
-                                         pixel = PixelBlend(pixel, r, g, b, alphas[v]);
+                                         const std::uint32_t old = pixel;
+                                         const std::uint32_t blended =
+                                             ((((old & 0xFF00FF) * keep[v] + redBlue[v]) >> 8) & 0xFF00FF) |
+                                             ((((old & 0xFF00) * keep[v] + green[v]) >> 8) & 0xFF00);
+                                         // No branch: coverage levels change from pixel to pixel.
+                                         pixel = (colour & opaque[v]) | (blended & ~opaque[v]);
                                      });
     }
     return x + ForEachGlyphPixel(code, [&](int dx, int dy, int v)
