@@ -6,6 +6,8 @@
 #include <set>
 
 #include "graphics/PictureFiles.h"
+#include "screens/game/AuthorshipAccess.h"
+#include "simulation/Sign.h"
 #include "simulation/WallType.h"
 
 namespace
@@ -291,5 +293,47 @@ TEST_F(GameViewTest, RecordingWritesEveryDrawnFrameUntilStopped)
     Key('r');
     Draw();
     EXPECT_FALSE(std::filesystem::exists("frame_000002.ppm"));
+}
+} // namespace
+
+namespace
+{
+TEST_F(GameViewTest, SignLinkTipsShowTheirTargetAtMost255Characters)
+{
+    HideHelp();
+    struct LinkCase
+    {
+        std::string text, tip;
+    };
+    const std::string longTarget(300, '7');
+    const std::vector<LinkCase> cases = {
+        {"{c:123|Open}", "Go to save ID:123"},
+        {"{t:456|Thread}", "Open forum thread 456 in browser"},
+        {"{s:dust|Find}", "Search for dust"},
+        {"{c:" + longTarget + "|Long}", "Go to save ID:" + longTarget.substr(0, 255)},
+    };
+    for (const LinkCase &c : cases)
+    {
+        sim->signs.clear();
+        sim->signs.push_back(Sign(c.text, 300, 300, 0));
+        // Inside the label box, which stands above the sign's point.
+        Engine().ForwardMouseMove(303, 290);
+        Frame();
+        EXPECT_EQ(view->GetButtonTip(), c.tip) << c.text;
+    }
+}
+
+TEST(AuthorshipAccessTest, StaffAndOnlyTheNamedAccount)
+{
+    User admin(1, "admin", "", "", User::ElevationAdmin);
+    User moderator(2, "mod", "", "", User::ElevationModerator);
+    User player(3, "player", "", "", User::ElevationNone);
+    EXPECT_TRUE(MayShowAuthorship(admin));
+    EXPECT_TRUE(MayShowAuthorship(moderator));
+    EXPECT_FALSE(MayShowAuthorship(player)) << "no account is named as shipped";
+    EXPECT_FALSE(MayShowAuthorship(User()));
+    authorshipInfoAccount = "player";
+    EXPECT_TRUE(MayShowAuthorship(player));
+    authorshipInfoAccount.clear();
 }
 } // namespace
