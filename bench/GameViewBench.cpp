@@ -137,8 +137,9 @@ void BM_GameWindowRendererOnly(benchmark::State &state)
 }
 BENCHMARK(BM_GameWindowRendererOnly)->Unit(benchmark::kMillisecond);
 
-// The view's share alone: each iteration times the renderer's frame and the whole
-// window's draw one after the other, under the same load, and counts the difference.
+// The view's share alone: each iteration times the renderer's frame and then the whole
+// window's draw, under the same load; the counters give the mean renderer frame and the
+// mean difference, the view's share (previews, HUD, log, clearing).
 void BM_GameViewShare(benchmark::State &state)
 {
     GameScreen screen;
@@ -146,6 +147,7 @@ void BM_GameViewShare(benchmark::State &state)
     Renderer *ren = screen.controller->GetModel()->GetRenderer();
     using Clock = std::chrono::steady_clock;
     long frames = 0;
+    double rendererSeconds = 0, shareSeconds = 0;
     for (auto _ : state)
     {
         if (frames % 100 == 99)
@@ -158,11 +160,17 @@ void BM_GameViewShare(benchmark::State &state)
         const auto rendered = Clock::now();
         engine.Draw();
         const auto drawn = Clock::now();
-        const double share = std::chrono::duration<double>((drawn - rendered) - (rendered - start)).count();
-        state.SetIterationTime(share > 0 ? share : 0);
+        const double renderer = std::chrono::duration<double>(rendered - start).count();
+        const double window = std::chrono::duration<double>(drawn - rendered).count();
+        rendererSeconds += renderer;
+        shareSeconds += window - renderer;
+        state.SetIterationTime(window);
         frames++;
         benchmark::ClobberMemory();
     }
+    const double perFrame = frames ? 1000.0 / double(frames) : 0;
+    state.counters["renderer_ms"] = rendererSeconds * perFrame;
+    state.counters["view_share_ms"] = shareSeconds * perFrame;
 }
 BENCHMARK(BM_GameViewShare)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace
