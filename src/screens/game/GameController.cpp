@@ -63,6 +63,10 @@ void ReleaseHorizontal(StickmanState &figure)
 }
 } // namespace
 
+GameController::InterpreterMaker GameController::makeInterpreter = [](GameController *controller, GameModel *model) {
+    return new CommandInterface(controller, model);
+};
+
 GameController::GameController()
 {
     gameView = new GameView(this);
@@ -71,7 +75,7 @@ GameController::GameController()
     gameModel->AddObserver(gameView);
     gameView->SetDebugHUD(Client::Instance().GetPrefBool("Renderer.DebugMode", false));
 
-    commandInterface = new CommandInterface(this, gameModel);
+    commandInterface = makeInterpreter(this, gameModel);
     KeepUntilExit(commandInterface);
     for (int slot = 0; slot < GameModel::ToolSlots; slot++)
         commandInterface->OnActiveToolChanged(slot, gameModel->GetActiveTool(slot));
@@ -432,4 +436,8 @@ void GameController::OpenSearch(std::string searchText)
 {
     lastSearchRequest = std::move(searchText);
     hasSearchRequest = true;
+}
+
+void GameController::ShowConsole()
+{
 }

@@ -46,6 +46,11 @@ public:
     GameController(const GameController &) = delete;
     GameController &operator=(const GameController &) = delete;
 
+    // Makes the interpreter a new controller uses (a plain CommandInterface by default);
+    // a test may replace it in-process to follow what construction tells the scripts.
+    using InterpreterMaker = CommandInterface *(*)(GameController *controller, GameModel *model);
+    static InterpreterMaker makeInterpreter;
+
     void NotifyAuthUserChanged(Client *sender) override;
 
     GameView *GetView() const { return gameView; }
@@ -101,6 +106,8 @@ public:
     // kept, so callers can be followed.
     void OpenSearch(std::string searchText);
     const std::string *LastSearchRequest() const { return hasSearchRequest ? &lastSearchRequest : nullptr; }
+    // The console screen; nothing opens until the console exists.
+    void ShowConsole();
 
     // --- Drawing commands: points are simulation coordinates ---
     // A free-hand piece at the model's strength: a line from p1 to p2 while held, else a
