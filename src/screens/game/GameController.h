@@ -200,7 +200,6 @@ public:
     void TransformSave(Matrix2 transform);
     void PlaceSave(ui::Point position, bool includePressure);
     void OpenStamps();
-    void ShowConsole();
     void OpenElementSearch();
     void ReloadSim();
     void Install();

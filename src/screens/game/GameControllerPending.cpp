@@ -24,8 +24,6 @@ void GameController::TransformSave(Matrix2) {}
 void GameController::PlaceSave(ui::Point, bool) {}
 // The stamp browser: not built yet.
 void GameController::OpenStamps() {}
-// The console: not built yet.
-void GameController::ShowConsole() {}
 // The element search: not built yet.
 void GameController::OpenElementSearch() {}
 // Loading the current save again: nothing is reloaded yet.
