@@ -1,13 +1,45 @@
 // Glyph stamping and text drawing with the colour escapes, on a frame.
+#include <cstdint>
 #include <string>
 
 #include "graphics/Font.h"
 #include "graphics/FrameSurface.h"
 #include "graphics/TextEscapes.h"
+#include "simulation/SimulationConfig.h"
 
 int FrameSurface::DrawChar(int x, int y, unsigned char code, int r, int g, int b, int a)
 {
-    // Coverage 0 is blended too, at alpha 0, as every pixel of the cell is.
+    // Coverage 0 is blended too, at alpha 0, as every pixel of the cell is. A cell wholly
+    // inside the frame (the usual case: HUD texts are drawn every frame) skips the
+    // per-pixel bounds test; the result is the same.
+    const int width = GlyphReader(code).Width();
+    if (a >= 0 && a <= 255 && x >= 0 && y >= 0 && x + width <= WINDOWW && y + FONT_H <= WINDOWH)
+    {
+        // The blend of each coverage level as FillRect does it, red and blue in two
+        // 16-bit lanes and green in a third; a full alpha gives the colour itself, as
+        // PixelBlend does.
+        std::uint32_t keep[4], redBlue[4], green[4], opaque[4];
+        for (int v = 0; v < 4; v++)
+        {
+            const std::uint32_t alpha = std::uint32_t(a * v / 3);
+            opaque[v] = alpha == 255 ? 0xFFFFFFFFu : 0u;
+            keep[v] = 255 - alpha;
+            redBlue[v] = (std::uint32_t(r) << 16 | std::uint32_t(b)) * alpha;
+            green[v] = std::uint32_t(g) * alpha << 8;
+        }
+        const Pixel colour = PixRGB(r, g, b);
+        Pixel *cell = frame + y * WINDOWW + x;
+        return x + ForEachGlyphPixel(code, [&](int dx, int dy, int v)
+                                     {
+                                         Pixel &pixel = cell[dy * WINDOWW + dx];
+                                         const std::uint32_t old = pixel;
+                                         const std::uint32_t blended =
+                                             ((((old & 0xFF00FF) * keep[v] + redBlue[v]) >> 8) & 0xFF00FF) |
+                                             ((((old & 0xFF00) * keep[v] + green[v]) >> 8) & 0xFF00);
+                                         // No branch: coverage levels change from pixel to pixel.
+                                         pixel = (colour & opaque[v]) | (blended & ~opaque[v]);
+                                     });
+    }
     return x + ForEachGlyphPixel(code, [&](int dx, int dy, int v)
                                  { BlendPixel(x + dx, y + dy, r, g, b, a * v / 3); });
 }

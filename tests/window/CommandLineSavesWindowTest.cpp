@@ -79,13 +79,15 @@ TEST_F(CommandLineSavesWindow, ARelativeOpenInsideTheDataFolderShowsTheSave)
     RunningProgram program({"ddir", folder, "open", "bar.sbx"}, folder);
     const unsigned long window = FindProgramWindow();
     ASSERT_NE(window, 0u) << program.StandardError();
+    SleepMs(300);
+    HideGameHud();
     const auto shot =
         ScreenshotWhen(window, folder, [](const ImageBuffer &image) { return Lit(image, 400, 300, 500, 310) > 900; });
     ASSERT_TRUE(shot);
     WritePng(*shot, "open-save.png");
     EXPECT_GT(Lit(*shot, 400, 300, 500, 310), 900);
     EXPECT_EQ(Lit(*shot, 0, 0, 390, 800), 0) << "nothing but the bar";
-    EXPECT_EQ(Lit(*shot, 800, 0, 1617, 800), 0) << "no error dialogue";
+    EXPECT_EQ(Lit(*shot, 800, 0, 1600, 800), 0) << "no error dialogue";
     EXPECT_EQ(CloseAndWaitForExit(program, window), 0) << program.StandardError();
 }
 
@@ -103,13 +105,15 @@ TEST_F(CommandLineSavesWindow, ASaveLinkOpensTheServersSave)
     RunningProgram program({"ddir", folder, "proxy:" + server.Address(), "sbxsave", "sbxsave:1234"}, folder);
     const unsigned long window = FindProgramWindow();
     ASSERT_NE(window, 0u) << program.StandardError();
+    SleepMs(300);
+    HideGameHud();
     const auto shot =
         ScreenshotWhen(window, folder, [](const ImageBuffer &image) { return Lit(image, 400, 300, 500, 310) > 900; });
     ASSERT_TRUE(shot);
     WritePng(*shot, "e2e-sbxsave.png");
     EXPECT_GT(Lit(*shot, 400, 300, 500, 310), 900);
     EXPECT_EQ(Lit(*shot, 0, 0, 390, 800), 0) << "nothing but the bar";
-    EXPECT_EQ(Lit(*shot, 800, 0, 1617, 800), 0) << "no error dialogue";
+    EXPECT_EQ(Lit(*shot, 800, 0, 1600, 800), 0) << "no error dialogue";
     EXPECT_EQ(server.RequestsFor("/Browse/View.json?ID=1234").size(), 1u);
     EXPECT_EQ(server.RequestsFor("/1234.kvs").size(), 1u);
     EXPECT_EQ(CloseAndWaitForExit(program, window), 0) << program.StandardError();
@@ -132,9 +136,10 @@ TEST_F(CommandLineSavesWindow, AFileThatCannotBeOpenedShowsAnErrorUntilReturn)
         ASSERT_TRUE(shot);
         EXPECT_TRUE(showsError(*shot)) << name;
         PressKey("Return");
-        shot = ScreenshotWhen(window, folder, [](const ImageBuffer &image) { return Lit(image, 0, 0, 1617, 800) == 0; });
+        HideGameHud();
+        shot = ScreenshotWhen(window, folder, [](const ImageBuffer &image) { return Lit(image, 0, 0, 1600, 800) == 0; });
         ASSERT_TRUE(shot);
-        EXPECT_EQ(Lit(*shot, 0, 0, 1617, 800), 0) << name << ": the empty game view is back";
+        EXPECT_EQ(Lit(*shot, 0, 0, 1600, 800), 0) << name << ": the empty game view is back";
         EXPECT_EQ(CloseAndWaitForExit(program, window), 0) << program.StandardError();
     }
 }

@@ -158,6 +158,16 @@ std::optional<ImageBuffer> ScreenshotWhen(unsigned long window, const std::strin
     }
 }
 
+// The game window without its help text and HUD texts, for tests that look at the
+// simulation alone: ctrl+h ends the help text at once and h hides the HUD. The keys are
+// typed with the pointer over the bottom row (screen coordinates), where no brush
+// cursor is drawn.
+inline void HideGameHud(int pointerX = 700, int pointerY = 932)
+{
+    RunCommand("xdotool mousemove " + std::to_string(pointerX) + " " + std::to_string(pointerY) +
+               " sleep 0.2 key ctrl+h sleep 0.1 key h sleep 0.3");
+}
+
 // The desktop's close request through the project's helper; true when it was sent.
 inline bool SendCloseRequest(unsigned long window)
 {

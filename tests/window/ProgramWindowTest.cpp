@@ -63,13 +63,15 @@ TEST_F(ProgramWindow, OpensAtScaleOnePaintsAndQuitsOnClose)
     EXPECT_EQ(RunUntilAnswered("xdotool getwindowname " + std::to_string(window)), "Siltbox\n");
     EXPECT_EQ(WindowSize(window), std::make_pair(1617, 940));
     SleepMs(300);
+    HideGameHud();
     ClickAt(300, 200);
     const auto shot =
         ScreenshotWhen(window, folder, [](const ImageBuffer &image) { return Painted(image, 290, 190, 311, 300); });
     ASSERT_TRUE(shot);
     WritePng(*shot, "window-scale1.png");
     EXPECT_TRUE(Painted(*shot, 290, 190, 311, 300));
-    EXPECT_FALSE(Painted(*shot, 800, 0, 1617, 940));
+    // Far from the stroke the simulation area stays black (the window's buttons lie beyond it).
+    EXPECT_FALSE(Painted(*shot, 800, 0, 1600, 900));
 
     EXPECT_EQ(CloseAndWaitForExit(program, window), 0) << program.StandardError();
     EXPECT_EQ(Preferences()["Scale"].asInt(), 1);
@@ -83,6 +85,7 @@ TEST_F(ProgramWindow, ScaleTwoDoublesTheWindowAndHalvesThePointer)
     ASSERT_NE(window, 0u) << program.StandardError();
     EXPECT_EQ(WindowSize(window), std::make_pair(3234, 1880));
     SleepMs(300);
+    HideGameHud(1400, 1864);
     ClickAt(200, 100);
     const auto shot =
         ScreenshotWhen(window, folder, [](const ImageBuffer &image) { return Painted(image, 180, 80, 221, 300); });

@@ -1,6 +1,9 @@
 #include "screens/game/Brush.h"
 
 #include <algorithm>
+#include <cstdlib>
+
+#include "graphics/Renderer.h"
 
 Brush::Brush(ui::Point radius) : Brush(radius, DeferShape{})
 {
@@ -66,4 +69,45 @@ void Brush::UpdateOutline()
                               !set(x + 1, y) || !set(x, y - 1) || !set(x, y + 1);
             outline[y * w + x] = set(x, y) && edge ? 255 : 0;
         }
+}
+
+void Brush::RenderRect(Renderer *renderer, ui::Point position1, ui::Point position2)
+{
+    const int x = std::min(position1.X, position2.X);
+    const int y = std::min(position1.Y, position2.Y);
+    const int w = std::abs(position2.X - position1.X);
+    const int h = std::abs(position2.Y - position1.Y);
+    renderer->ContrastLine(x, y, x + w, y);
+    if (h == 0)
+        return;
+    renderer->ContrastLine(x, y + h, x + w, y + h);
+    if (h == 1)
+        return;
+    renderer->ContrastLine(x + w, y + 1, x + w, y + h - 1);
+    if (w != 0)
+        renderer->ContrastLine(x, y + 1, x, y + h - 1);
+}
+
+void Brush::RenderLine(Renderer *renderer, ui::Point position1, ui::Point position2)
+{
+    renderer->ContrastLine(position1.X, position1.Y, position2.X, position2.Y);
+}
+
+void Brush::RenderPoint(Renderer *renderer, ui::Point position)
+{
+    if (!outline)
+        UpdateOutline();
+    if (!outline)
+        return;
+    renderer->ContrastBitmap(outline.get(), position.X - radius.X, position.Y - radius.Y, size.X, size.Y);
+}
+
+void Brush::RenderFill(Renderer *renderer, ui::Point position)
+{
+    const int x = position.X;
+    const int y = position.Y;
+    renderer->ContrastLine(x - 5, y, x - 1, y);
+    renderer->ContrastLine(x + 5, y, x + 1, y);
+    renderer->ContrastLine(x, y - 5, x, y - 1);
+    renderer->ContrastLine(x, y + 5, x, y + 1);
 }

@@ -3,13 +3,15 @@
 // A brush is a grid of (2·radius.X + 1) by (2·radius.Y + 1) cells centred on the pointer:
 // cell (cx, cy) of a brush stamped at (x, y) covers pixel (x − radius.X + cx, y − radius.Y + cy).
 // The bitmap says which cells belong to the shape; the outline marks its edge cells for
-// the cursor. Drawing the cursor belongs to the game view and is added with it.
+// the cursor, which the Render operations draw in the renderer's contrast colours.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
 #include "ui/Point.h"
+
+class Renderer;
 
 class Brush
 {
@@ -22,6 +24,15 @@ public:
     // and, when there is one, the outline.
     virtual void SetRadius(ui::Point radius);
     virtual ~Brush();
+
+    // The cursor previews, in contrast lines over the renderer's frame: the outline of
+    // the rectangle with these corners, a line, the brush outline centred on the point,
+    // and the flood fill's cross with an empty centre.
+    virtual void RenderRect(Renderer *renderer, ui::Point position1, ui::Point position2);
+    virtual void RenderLine(Renderer *renderer, ui::Point position1, ui::Point position2);
+    virtual void RenderPoint(Renderer *renderer, ui::Point position);
+    virtual void RenderFill(Renderer *renderer, ui::Point position);
+
     // Replaces the bitmap by one of the current size, set (255) where the class's shape is.
     virtual void GenerateBitmap();
 

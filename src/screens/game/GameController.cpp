@@ -185,14 +185,6 @@ bool GameController::MouseTick()
     return commandInterface->OnMouseHeldTick();
 }
 
-void GameController::RenderFrame()
-{
-    Renderer *renderer = gameModel->GetRenderer();
-    renderer->ClearScreen();
-    renderer->RenderSimulation();
-    renderer->FinishFrame();
-}
-
 // --- Events ---
 
 bool GameController::MouseMove(int x, int y, int dx, int dy)

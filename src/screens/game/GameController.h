@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "client/ClientListener.h"
+#include "simulation/Matrix2.h"
 #include "ui/Colour.h"
 #include "ui/Point.h"
 
@@ -80,9 +81,6 @@ public:
     int GetSignAt(int x, int y);
     // The raw text of a sign; the caller passes a valid index.
     std::string GetSignText(int index);
-
-    // The view's stand-in frame: the simulation rendered over a cleared frame.
-    void RenderFrame();
 
     // Keep a copy of the record as the file or save now open and load its save into the
     // cleared simulation; the caller keeps the record it passed.
@@ -207,6 +205,21 @@ public:
     void OpenColourPicker();
     // Deletes the notification from the model's list.
     void RemoveNotification(Notification *notification);
+
+    // --- What the window's bindings call of undo, stamps, the clipboard, placing and the
+    // sub-screens (placeholders in GameControllerPending.cpp until they are built) ---
+    void HistorySnapshot();
+    void HistoryRestore();
+    void HistoryForward();
+    std::string StampRegion(ui::Point point1, ui::Point point2, bool includePressure);
+    void CopyRegion(ui::Point point1, ui::Point point2, bool includePressure);
+    void CutRegion(ui::Point point1, ui::Point point2, bool includePressure);
+    bool LoadClipboard();
+    void TranslateSave(ui::Point point);
+    void TransformSave(Matrix2 transform);
+    void PlaceSave(ui::Point position, bool includePressure);
+    void OpenStamps();
+    void Install();
 
 private:
     // The tool of the slot given the strength, after recording it as the last tool; null

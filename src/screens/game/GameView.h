@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "screens/game/HudLine.h"
 #include "simulation/PointSample.h"
 #include "ui/Point.h"
 #include "ui/Window.h"
@@ -28,13 +29,6 @@ class GameView : public ui::Window
 {
 public:
     explicit GameView(GameController *controller);
-
-    void OnTick(float dt) override;
-    void OnDraw() override;
-    void OnMouseDown(int x, int y, int button) override;
-    void OnMouseMove(int x, int y, int dx, int dy) override;
-    void OnMouseUp(int x, int y, int button) override;
-    void OnBlur() override;
 
     // What the game model tells its observers; each passes the model.
     virtual void NotifySimulationChanged(GameModel *sender);
@@ -167,10 +161,116 @@ private:
     ui::Point currentMouse = ui::Point(0, 0);
     PointSample sample;
 
+public:
+    // --- Painting, keys and the frame: strokes, selections, bindings, HUD, pictures ---
+    void OnTick(float dt) override;
+    void OnDraw() override;
+    void OnBlur() override;
+    void OnMouseMove(int x, int y, int dx, int dy) override;
+    void OnMouseDown(int x, int y, int button) override;
+    void OnMouseUp(int x, int y, int button) override;
+    void OnMouseWheel(int x, int y, int d) override;
+    void OnKeyPress(int key, std::uint16_t character, bool shift, bool ctrl, bool alt) override;
+    void OnKeyRelease(int key, std::uint16_t character, bool shift, bool ctrl, bool alt) override;
+    // A hovered widget's tip: the bottom row's tips (and sign links) become the bottom
+    // tip, the others the tool tip beside the tool strip or the right column.
+    void ToolTip(ui::Point position, std::string text) override;
+
+    // The modifier keys as the view follows them: the draw mode (outside a stroke), the
+    // tool strength and the snapping.
+    void EnableShiftBehaviour();
+    void DisableShiftBehaviour();
+    void EnableCtrlBehaviour();
+    void DisableCtrlBehaviour();
+    void EnableAltBehaviour();
+    void DisableAltBehaviour();
+
+    // The end of a line snapped to the nearest of eight directions from point1, and the
+    // far corner of a rectangle snapped to a square on a diagonal through point1.
+    static ui::Point lineSnapCoords(ui::Point point1, ui::Point point2);
+    static ui::Point rectSnapCoords(ui::Point point1, ui::Point point2);
+
+    // Recording every drawn frame toggles (starting it asks first); quitting asks first.
+    void record();
+    void ExitPrompt();
+
+    // The HUD's texts of the last drawn frame: the sample line, the debug coordinates
+    // line (empty without the debug HUD) and the FPS line (empty while not shown).
+    const std::string &SampleText() const { return sampleLine.Text(); }
+    const std::string &CoordinatesText() const { return coordinatesLine.Text(); }
+    const std::string &FpsText() const { return fpsLine.Text(); }
+
+    // The state a stroke, selection and the HUD run on, for the controller's side and tests.
+    int GetDrawMode() const { return drawMode; }
+    int GetSelectMode() const { return selectMode; }
+    bool IsRecording() const { return recording; }
+    int GetIntroText() const { return introText; }
+    const std::string &GetButtonTip() const { return buttonTip; }
+    int GetButtonTipShow() const { return buttonTipShow; }
+    int GetToolTipPresence() const { return toolTipPresence; }
+    ui::Point GetToolTipPosition() const { return toolTipPosition; }
+    const std::string &GetIntroTextMessage() const { return introTextMessage; }
+    int GetLogLife(int entry) const { return logEntries[entry].second; }
+    int GetLogSize() const { return int(logEntries.size()); }
+
 private:
+    // The help text shown over the window at the start, in the font's colour escapes.
+    static std::string HelpText();
+    // The draw mode the modifiers ask for: points, line (shift), rectangle (ctrl), fill
+    // (both; points after a simulation tool).
+    int DrawModeFromModifiers() const;
+    // A press is drawing (not selecting).
+    bool StrokeInProgress() const { return isMouseDown && selectMode == 0; }
+    void TipTimers(float dt);
+    void ShowSignLinkTip();
+    void EndSelection(int button);
+    void FinishStroke(int x, int y);
+    bool PlacingKey(int key, bool shift, bool ctrl);
+    void BindingKey(int key, bool shift, bool ctrl, bool alt);
+    void ZoomKey(bool shift, bool ctrl);
+    void ToggleReplaceModeFlag(int bit);
+    void BeginCopySelection(int mode, const char *tip);
+    void ToggleFindMode();
+    void ShowAuthorship();
+
+    void DrawBrushPreview(ui::Point pointer);
+    void DrawWallOutline(ui::Point pointer);
+    void DrawPlacePreview();
+    void DrawSelection();
+    void WritePictures();
+    void DrawLog();
+    void DrawRecordingLine();
+    void DrawSampleLines();
+    void DrawWavelengths(int lineWidth, int alpha);
+    void DrawFpsLine();
+    void DrawTips();
+    void BuildSampleLine();
+    void BuildCoordinatesLine();
+    void BuildFpsLine();
+
+    // In the view's field order (the fields above that the window's widgets share are
+    // declared with them).
+    bool skipHeldDraw = false;
+    bool wasInZoom = false;
+    bool drawSnap = false;
+    int toolIndex = 0;
+    int toolTipPresence = 0;
+    bool isToolTipFadingIn = false;
+    ui::Point toolTipPosition = ui::Point(-1, -1);
+    bool isButtonTipFadingIn = false;
+    std::string introTextMessage = HelpText();
+    bool doScreenshot = false;
+    bool recording = false;
+    int screenshotIndex = 0;
+    int recordingIndex = 0;
+    ui::Point currentPoint = ui::Point(0, 0);
+    ui::Point lastPoint = ui::Point(0, 0);
+    ui::Point drawPoint1 = ui::Point(0, 0);
+    ui::Point drawPoint2 = ui::Point(0, 0);
+    // The HUD lines, rebuilt every frame into the same storage.
+    HudLine sampleLine;
+    HudLine coordinatesLine;
+    HudLine fpsLine;
+
     GameController *controller;
-    // The slot of the stroke under way, −1 for none.
-    int strokeSlot = -1;
-    int lastX = 0;
-    int lastY = 0;
 };

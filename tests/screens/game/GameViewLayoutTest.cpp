@@ -305,29 +305,42 @@ TEST_F(GameViewTest, MenuButtonsOpenOnHoverAndTheDecorationMenuOnAClick)
     // The first built is the last visible menu, the decoration menu, at the bottom.
     ui::Button *decoration = view->menuButtons[0];
     ui::Button *powders = nullptr;
+    ui::Button *liquids = nullptr;
     for (ui::Button *button : view->menuButtons)
-        if (static_cast<GameView::MenuAction *>(button->Action)->menuID == SC_POWDERS)
+    {
+        const int menu = static_cast<GameView::MenuAction *>(button->Action)->menuID;
+        if (menu == SC_POWDERS)
             powders = button;
+        if (menu == SC_LIQUID)
+            liquids = button;
+    }
     ASSERT_NE(powders, nullptr);
+    ASSERT_NE(liquids, nullptr);
     EXPECT_TRUE(powders->GetToggleState());
 
-    MoveTo(powders->Position.X + 7, powders->Position.Y + 7);
-    EXPECT_EQ(view->delayedActiveMenu, SC_POWDERS);
-    view->delayedActiveMenu = -1;
+    // A hovered menu takes effect with the view's handling of a pointer move.
+    MoveTo(liquids->Position.X + 7, liquids->Position.Y + 7);
+    MoveTo(liquids->Position.X + 8, liquids->Position.Y + 7);
+    EXPECT_EQ(model->GetActiveMenu(), SC_LIQUID);
+    EXPECT_EQ(view->delayedActiveMenu, -1);
     // A press under way keeps the hover from choosing.
     MoveTo(1000, 450);
     SetMouseDown(true);
     MoveTo(powders->Position.X + 7, powders->Position.Y + 7);
     EXPECT_EQ(view->delayedActiveMenu, -1);
     SetMouseDown(false);
+    MoveTo(powders->Position.X + 8, powders->Position.Y + 7);
+    EXPECT_EQ(model->GetActiveMenu(), SC_LIQUID);
     // The decoration menu needs a click.
     MoveTo(decoration->Position.X + 7, decoration->Position.Y + 7);
-    EXPECT_EQ(view->delayedActiveMenu, -1);
+    MoveTo(decoration->Position.X + 8, decoration->Position.Y + 7);
+    EXPECT_EQ(model->GetActiveMenu(), SC_LIQUID);
+    engine.Tick(); // the rebuilt tool strip takes events from the next frame on
     Click(decoration->Position.X + 7, decoration->Position.Y + 7);
     EXPECT_EQ(model->GetActiveMenu(), SC_DECO);
     EXPECT_TRUE(model->GetColourSelectorVisibility());
     EXPECT_TRUE(view->menuButtons[0]->GetToggleState());
-    EXPECT_EQ(view->lastMenu, SC_POWDERS);
+    EXPECT_EQ(view->lastMenu, SC_LIQUID);
 }
 
 TEST_F(GameViewTest, ThePauseButtonPausesAndFollowsThePause)
