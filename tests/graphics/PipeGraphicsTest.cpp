@@ -25,8 +25,8 @@ struct Received
     int cacheable = 0;
 } received;
 
-int RecordingGraphics(Renderer *, Particle *cpart, int, int, int *pixelMode, int *, int *colourR, int *colourG,
-                      int *colourB, int *, int *, int *, int *)
+int RecordingGraphics(Renderer *, Particle *cpart, int, int, int *pixelMode, int *, int *colourR,
+                      int *colourG, int *colourB, int *, int *, int *, int *)
 {
     received.calls++;
     received.part = cpart;
@@ -107,8 +107,9 @@ TEST_F(PipeGraphicsTest, FiguresDisabledTypesAndEmptyPipes)
         int type, stored, phase;
         Pixel colour;
     } cases[] = {
-        {PT_PIPE, PT_STKM, 2, 0x444444}, {PT_PPIP, PT_STKM2, 3, 0x444466}, {PT_PIPE, PT_FIGH, 4, 0x444444},
-        {PT_PIPE, 0, 2, PixRGB(50, 1, 1)}, {PT_PPIP, 0, 3, PixRGB(1, 50, 1)}, {PT_PIPE, 0, 4, PixRGB(1, 1, 50)},
+        {PT_PIPE, PT_STKM, 2, 0x444444},   {PT_PPIP, PT_STKM2, 3, 0x444466},
+        {PT_PIPE, PT_FIGH, 4, 0x444444},   {PT_PIPE, 0, 2, PixRGB(50, 1, 1)},
+        {PT_PPIP, 0, 3, PixRGB(1, 50, 1)}, {PT_PIPE, 0, 4, PixRGB(1, 1, 50)},
         {PT_PIPE, 0, 1, 0x444444},         {PT_PIPE, PT_TEST, 3, PixRGB(1, 50, 1)}, // disabled below
     };
     int x = 20;

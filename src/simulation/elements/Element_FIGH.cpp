@@ -87,8 +87,8 @@ int WalkTowards(const Simulation *sim, const StickmanState &figure, int side)
 }
 } // namespace
 
-int Element_FIGH::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
-                         Particle *parts, int pmap[YRES][XRES])
+int Element_FIGH::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                         int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
 {
     Particle &p = parts[i];
     if (p.tmp < 0 || p.tmp >= 100)
@@ -103,7 +103,8 @@ int Element_FIGH::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
     {
         figure.command = 0;
         figure.previousCommand = 0;
-        Element_STKM::StepFigure(&figure, sim, i, x, y, emptyNeighbourCount, unlikeNeighbourCount, parts, pmap);
+        Element_STKM::StepFigure(&figure, sim, i, x, y, emptyNeighbourCount, unlikeNeighbourCount, parts,
+                                 pmap);
         return 0;
     }
     const int tx = TruncateToInt(target->legs[2]), ty = TruncateToInt(target->legs[3]);

@@ -44,9 +44,15 @@ constexpr int MOVABLE = TYPE_PART | TYPE_LIQUID | TYPE_GAS | TYPE_ENERGY;
 constexpr int DIRECTION_X[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
 constexpr int DIRECTION_Y[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
 
-bool IsPipe(int type) { return type == PT_PIPE || type == PT_PPIP; }
+bool IsPipe(int type)
+{
+    return type == PT_PIPE || type == PT_PPIP;
+}
 
-int StoredType(const Particle &pipe) { return pipe.tmp & 0xFF; }
+int StoredType(const Particle &pipe)
+{
+    return pipe.tmp & 0xFF;
+}
 
 // Every BRCK within two pixels: 0 while the pipe is held, 1 (glowing) while it runs.
 void MarkBricks(Simulation *sim, int x, int y, bool held)
@@ -301,8 +307,10 @@ int Element_PIPE::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *
         *colourR = (stored.Colour >> 16) & 0xFF;
         *colourG = (stored.Colour >> 8) & 0xFF;
         *colourB = stored.Colour & 0xFF;
-        const ElementGraphicsFunction graphics = stored.Graphics ? stored.Graphics : &Element::FallbackGraphics;
-        graphics(ren, &scratch, nx, ny, pixelMode, colourA, colourR, colourG, colourB, fireA, fireR, fireG, fireB);
+        const ElementGraphicsFunction graphics =
+            stored.Graphics ? stored.Graphics : &Element::FallbackGraphics;
+        graphics(ren, &scratch, nx, ny, pixelMode, colourA, colourR, colourG, colourB, fireA, fireR, fireG,
+                 fireB);
         return 0;
     }
     switch (cpart->ctype)

@@ -39,8 +39,8 @@ Element_STKM::Element_STKM()
     Element::Graphics = &Element_STKM::Graphics;
 }
 
-int Element_STKM::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
-                         Particle *parts, int pmap[YRES][XRES])
+int Element_STKM::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                         int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
 {
     StepFigure(&sim->player, sim, i, x, y, emptyNeighbourCount, unlikeNeighbourCount, parts, pmap);
     return 0;
@@ -149,8 +149,9 @@ float Squared(const float *a, const float *b)
 }
 } // namespace
 
-int Element_STKM::StepFigure(StickmanState *figure, Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
-                             int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
+int Element_STKM::StepFigure(StickmanState *figure, Simulation *sim, int i, int x, int y,
+                             int emptyNeighbourCount, int unlikeNeighbourCount, Particle *parts,
+                             int pmap[YRES][XRES])
 {
     Particle &p = parts[i];
     const int type = p.type;
@@ -223,7 +224,8 @@ int Element_STKM::StepFigure(StickmanState *figure, Simulation *sim, int i, int 
         acceleration = 0.0f;
 
     // Walking: the trailing foot steps.
-    const float mid[2] = {(footL.current[0] + footR.current[0]) / 2, (footL.current[1] + footR.current[1]) / 2};
+    const float mid[2] = {(footL.current[0] + footR.current[0]) / 2,
+                          (footL.current[1] + footR.current[1]) / 2};
     const float pivot[2] = {mid[0] - gy, mid[1] + gx};
     const float dL = Squared(footL.current, pivot), dR = Squared(footR.current, pivot);
     const int command = figure->command;
@@ -498,7 +500,8 @@ void Element_STKM::TouchPixel(Simulation *sim, StickmanState *figure, int i, int
     if (t == PT_SPRK && !carriesLightning)
         p.life -= 32 + RandomScaled(20);
     if (record.HeatConduct && (t != PT_HSWC || q.life == 10) &&
-        ((q.temp >= 323.0f && !carriesLightning) || q.temp <= 243.0f) && !(t == PT_PLSM && figure->jetsEnabled))
+        ((q.temp >= 323.0f && !carriesLightning) || q.temp <= 243.0f) &&
+        !(t == PT_PLSM && figure->jetsEnabled))
     {
         p.life -= 2;
         figure->accelerations[2 * FOOT_LEFT + 1] -= 1.0f;

@@ -25,8 +25,9 @@ public:
     // walking and jets, the scan around the body, using the carried element, the leg
     // constraints and what the feet touch. 1 when the particle is gone, else 0. The
     // neighbour counts are not used.
-    static int StepFigure(StickmanState *figure, Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
-                          int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES]);
+    static int StepFigure(StickmanState *figure, Simulation *sim, int i, int x, int y,
+                          int emptyNeighbourCount, int unlikeNeighbourCount, Particle *parts,
+                          int pmap[YRES][XRES]);
 
     // What the particle at pixel (x, y) does to figure i: sparks, heat and deadly or
     // radioactive matter hurt it, a PRTI takes it in, holes and voids swallow it.

@@ -31,9 +31,10 @@ Element_STKM2::Element_STKM2()
     Element::Graphics = &Element_STKM::Graphics;
 }
 
-int Element_STKM2::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
-                          Particle *parts, int pmap[YRES][XRES])
+int Element_STKM2::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                          int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
 {
-    Element_STKM::StepFigure(&sim->player2, sim, i, x, y, emptyNeighbourCount, unlikeNeighbourCount, parts, pmap);
+    Element_STKM::StepFigure(&sim->player2, sim, i, x, y, emptyNeighbourCount, unlikeNeighbourCount, parts,
+                             pmap);
     return 0;
 }

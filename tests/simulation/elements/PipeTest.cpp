@@ -117,8 +117,12 @@ TEST_F(PipeTest, WallsAndUnpoweredEwallAreNoExit)
         int wall;
         bool powered;
         bool opens;
-    } cases[] = {{0, false, true},         {WL_WALL, false, false},  {WL_WALLELEC, false, false},
-                 {WL_ALLOWAIR, false, false}, {WL_EWALL, false, false}, {WL_EWALL, true, true},
+    } cases[] = {{0, false, true},
+                 {WL_WALL, false, false},
+                 {WL_WALLELEC, false, false},
+                 {WL_ALLOWAIR, false, false},
+                 {WL_EWALL, false, false},
+                 {WL_EWALL, true, true},
                  {WL_FAN, false, true}};
     for (const Case &c : cases)
     {
@@ -353,7 +357,8 @@ TEST_F(PipeTest, ReversalSwapsOuterPhasesAndTheFixedDirections)
         int ctype, tmp;
         int ctypeAfter, tmpAfter;
     } cases[] = {
-        {2, 0, 4, 0}, {4, 0, 2, 0}, {3, 0, 3, 0}, {1, 0, 1, 0}, {2, lead, 4, leadSwapped}, {4, plain, 2, plain},
+        {2, 0, 4, 0},         {4, 0, 2, 0}, {3, 0, 3, 0}, {1, 0, 1, 0}, {2, lead, 4, leadSwapped},
+        {4, plain, 2, plain},
     };
     for (const Case &c : cases)
     {

@@ -58,8 +58,8 @@ TEST_F(StickFigureTest, BodyHeatFreezesOrWarmsTheFigure)
         int life;
         float tempAfter;
     } cases[] = {
-        {100.0f, 99, 100.0f},  {242.9f, 99, 242.9f}, {243.0f, 100, 244.0f},
-        {300.0f, 100, 301.0f}, {309.5f, 100, 310.5f}, {309.6f, 100, 309.6f}, {350.0f, 100, 350.0f},
+        {100.0f, 99, 100.0f},  {242.9f, 99, 242.9f},  {243.0f, 100, 244.0f}, {300.0f, 100, 301.0f},
+        {309.5f, 100, 310.5f}, {309.6f, 100, 309.6f}, {350.0f, 100, 350.0f},
     };
     const int i = Player(100, 100);
     for (const Case &c : cases)
@@ -80,7 +80,10 @@ TEST_F(StickFigureTest, PressureKillsUnlessTheFigureCarriesAir)
         int element;
         bool dies;
     } cases[] = {
-        {4.49f, PT_DUST, false}, {4.5f, PT_DUST, true}, {4.5f, FIGURE_AIR, false}, {200.0f, FIGURE_AIR, false},
+        {4.49f, PT_DUST, false},
+        {4.5f, PT_DUST, true},
+        {4.5f, FIGURE_AIR, false},
+        {200.0f, FIGURE_AIR, false},
     };
     for (const Case &c : cases)
     {
@@ -223,7 +226,7 @@ TEST_F(StickFigureTest, PlantsHealAndNeutronsHurt)
         int neighbour, life, lifeAfter;
         bool eaten;
     } cases[] = {
-        {PT_PLNT, 50, 55, true},  {PT_PLNT, 96, 100, true}, {PT_PLNT, 99, 100, true},
+        {PT_PLNT, 50, 55, true},    {PT_PLNT, 96, 100, true}, {PT_PLNT, 99, 100, true},
         {PT_PLNT, 100, 100, false}, {PT_NEUT, 100, 99, true}, {PT_NEUT, 101, 90, true},
         {PT_NEUT, 60, 39, true},
     };
@@ -311,8 +314,8 @@ TEST_F(StickFigureTest, SetFigureElementAcceptsAirAndCarryableElements)
         bool jets;
         int element;
     } cases[] = {
-        {FIGURE_AIR, false, FIGURE_AIR}, {PT_PLSM, true, PT_DUST}, {PT_PLSM, false, PT_PLSM},
-        {PT_TESC, false, PT_LIGH},       {PT_LIGH, true, PT_LIGH}, {PT_METL, false, PT_DUST},
+        {FIGURE_AIR, false, FIGURE_AIR}, {PT_PLSM, true, PT_DUST},  {PT_PLSM, false, PT_PLSM},
+        {PT_TESC, false, PT_LIGH},       {PT_LIGH, true, PT_LIGH},  {PT_METL, false, PT_DUST},
         {PT_WATR, false, PT_WATR},       {PT_LOVE, false, PT_LOVE}, {0, false, PT_DUST},
     };
     for (const Case &c : cases)
@@ -359,8 +362,8 @@ TEST_F(StickFigureTest, DeadlyRadioactiveHolesAndVoids)
         int lifeAfter;
         bool removed;
     } cases[] = {
-        {PT_ACID, 95, false}, {PT_PLUT, 99, false}, {PT_BHOL, 100, true}, {PT_NBHL, 100, true},
-        {PT_VOID, 100, true}, {PT_DMND, 100, false},
+        {PT_ACID, 95, false}, {PT_PLUT, 99, false}, {PT_BHOL, 100, true},
+        {PT_NBHL, 100, true}, {PT_VOID, 100, true}, {PT_DMND, 100, false},
     };
     for (const Case &c : cases)
     {
@@ -385,9 +388,9 @@ TEST_F(StickFigureTest, FighterAttacksOnlyWhenNearAndArmed)
         int dx, dy; // target offset: 20, 14 is 596 squared, 24, 5 is 601
         bool attacks;
     } cases[] = {
-        {PT_ACID, 20, 14, true},       {PT_ACID, 24, 5, false},      {PT_DUST, 20, 14, false},
-        {PT_NEUT, 20, 14, true},       {PT_LIGH, 20, 14, true},      {PT_LAVA, 20, 14, true},
-        {PT_LNTG, 20, 14, true},       {PT_WATR, 20, 14, false},     {FIGURE_AIR, 20, 14, false},
+        {PT_ACID, 20, 14, true}, {PT_ACID, 24, 5, false},  {PT_DUST, 20, 14, false},
+        {PT_NEUT, 20, 14, true}, {PT_LIGH, 20, 14, true},  {PT_LAVA, 20, 14, true},
+        {PT_LNTG, 20, 14, true}, {PT_WATR, 20, 14, false}, {FIGURE_AIR, 20, 14, false},
     };
     for (const Case &c : cases)
     {
@@ -417,9 +420,9 @@ TEST_F(StickFigureTest, FighterChoosesTheNearerPlayerAndStandsWithoutOne)
         int command;
         int target;
     } cases[] = {
-        {true, true, 50.0f, 150.0f, 0x1, 1},  // a tie: STKM, on the left
-        {true, true, 40.0f, 150.0f, 0x2, 1},  {true, true, 60.0f, 150.0f, 0x1, 1},
-        {false, true, 50.0f, 150.0f, 0x2, 1}, {true, false, 50.0f, 150.0f, 0x1, 1},
+        {true, true, 50.0f, 150.0f, 0x1, 1}, // a tie: STKM, on the left
+        {true, true, 40.0f, 150.0f, 0x2, 1},   {true, true, 60.0f, 150.0f, 0x1, 1},
+        {false, true, 50.0f, 150.0f, 0x2, 1},  {true, false, 50.0f, 150.0f, 0x1, 1},
         {false, false, 50.0f, 150.0f, 0x0, 0},
     };
     for (const Case &c : cases)
