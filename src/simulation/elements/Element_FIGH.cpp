@@ -109,7 +109,7 @@ int Element_FIGH::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
     }
     const int tx = TruncateToInt(target->legs[2]), ty = TruncateToInt(target->legs[3]);
     p.tmp2 = 1;
-    const long long dx = tx - x, dy = ty - y;
+    const long long dx = static_cast<long long>(tx) - x, dy = static_cast<long long>(ty) - y;
     if (dx * dx + dy * dy < 600)
     {
         if (IsArmed(sim, figure.element))

@@ -1,6 +1,7 @@
 #include "simulation/elements/Element_STKM.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -161,7 +162,8 @@ int Element_STKM::StepFigure(StickmanState *figure, Simulation *sim, int i, int 
     // 1. A ctype set from outside is taken up.
     if (p.ctype > 0 && p.ctype < PT_NUM && sim->elements[p.ctype].Enabled)
         SetFigureElement(sim, figure, p.ctype);
-    figure->frames++;
+    if (figure->frames < INT_MAX) // a figure may stand for years without using its element
+        figure->frames++;
 
     // Body heat: a cold figure freezes, a cool one warms itself.
     if (p.temp < 243.0f)
