@@ -150,29 +150,30 @@ float Squared(const float *a, const float *b)
 }
 } // namespace
 
-int Element_STKM::StepFigure(StickmanState *figure, Simulation *sim, int i, int x, int y,
-                             int emptyNeighbourCount, int unlikeNeighbourCount, Particle *parts,
-                             int pmap[YRES][XRES])
+namespace
 {
-    Particle &p = parts[i];
-    const int type = p.type;
-    const LegPoint kneeL = Leg(figure, KNEE_LEFT), footL = Leg(figure, FOOT_LEFT);
-    const LegPoint kneeR = Leg(figure, KNEE_RIGHT), footR = Leg(figure, FOOT_RIGHT);
+// One step of one figure: what the parts of the engine share.
+struct FigureStep
+{
+    Simulation *sim;
+    StickmanState *figure;
+    Particle &p;
+    int i, x, y, type;
+    LegPoint kneeL, footL, kneeR, footR;
+    float gx = 0.0f, gy = 0.0f;                                  // gravity at the body
+    float rx = 0.0f, ry = 1.0f, legJet = 0.15f, bodyJet = 0.35f; // jet direction, strengths
 
-    // 1. A ctype set from outside is taken up.
-    if (p.ctype > 0 && p.ctype < PT_NUM && sim->elements[p.ctype].Enabled)
-        SetFigureElement(sim, figure, p.ctype);
-    if (figure->frames < INT_MAX) // a figure may stand for years without using its element
-        figure->frames++;
+    FigureStep(Simulation *sim, StickmanState *figure, int i, int x, int y)
+        : sim(sim), figure(figure), p(sim->parts[i]), i(i), x(x), y(y), type(sim->parts[i].type),
+          kneeL(Leg(figure, KNEE_LEFT)), footL(Leg(figure, FOOT_LEFT)), kneeR(Leg(figure, KNEE_RIGHT)),
+          footR(Leg(figure, FOOT_RIGHT))
+    {
+    }
 
-    // Body heat: a cold figure freezes, a cool one warms itself.
-    if (p.temp < 243.0f)
-        p.life--;
-    else if (p.temp < 309.6f)
-        p.temp += 1.0f;
+    bool OnGround(const LegPoint &point) const { return ::OnGround(sim, type, point.current); }
 
-    // Death: the carried element in a ring around the body.
-    if (p.life < 1 || (sim->pressure[y / CELL][x / CELL] >= 4.5f && figure->element != FIGURE_AIR))
+    // The carried element on the square ring two pixels around the body.
+    void DieIntoRing()
     {
         for (int k = -2; k <= 1; k++)
         {
@@ -182,50 +183,58 @@ int Element_STKM::StepFigure(StickmanState *figure, Simulation *sim, int i, int 
             sim->CreatePart(-1, x + 2, y + k, figure->element);
         }
         sim->KillPart(i);
-        return 1;
     }
-
-    float gx, gy;
-    ModeGravityAt(sim, p.x, p.y, gx, gy);
 
     // The direction the jets push along, and their strengths.
-    float rx = 0.0f, ry = 1.0f, legJet = 0.15f, bodyJet = 0.35f;
-    if (std::max(std::fabs(gx), std::fabs(gy)) >= 0.001f)
+    void AimJets()
     {
-        const float length = std::hypot(gx, gy);
-        rx = gx / length;
-        ry = gy / length;
-        legJet = 0.45f;
-        bodyJet = 0.3f;
-    }
-    else if (std::max(std::fabs(p.vx), std::fabs(p.vy)) >= 0.001f)
-    {
-        const float length = std::hypot(p.vx, p.vy);
-        rx = -p.vx / length;
-        ry = -p.vy / length;
-    }
-
-    p.vx -= 0.9f * gx;
-    p.vy -= 0.9f * gy;
-
-    // Verlet step of the four leg points; the feet feel gravity.
-    const float dt2 = 0.9f * 0.9f;
-    for (int k = 0; k < 4; k++)
-    {
-        const LegPoint leg = Leg(figure, k);
-        const bool foot = k == FOOT_LEFT || k == FOOT_RIGHT;
-        for (int c = 0; c < 2; c++)
+        if (std::max(std::fabs(gx), std::fabs(gy)) >= 0.001f)
         {
-            const float g = foot ? (c ? gy : gx) : 0.0f;
-            const float now = leg.current[c];
-            leg.current[c] = 2 * now - leg.previous[c] + (leg.acceleration[c] + g) * dt2;
-            leg.previous[c] = now;
+            const float length = std::hypot(gx, gy);
+            rx = gx / length;
+            ry = gy / length;
+            legJet = 0.45f;
+            bodyJet = 0.3f;
+        }
+        else if (std::max(std::fabs(p.vx), std::fabs(p.vy)) >= 0.001f)
+        {
+            const float length = std::hypot(p.vx, p.vy);
+            rx = -p.vx / length;
+            ry = -p.vy / length;
         }
     }
-    for (float &acceleration : figure->accelerations)
-        acceleration = 0.0f;
 
-    // Walking: the trailing foot steps.
+    // Verlet step of the four leg points; the feet feel gravity.
+    void MoveLegs()
+    {
+        const float dt2 = 0.9f * 0.9f;
+        for (int k = 0; k < 4; k++)
+        {
+            const LegPoint leg = Leg(figure, k);
+            const bool foot = k == FOOT_LEFT || k == FOOT_RIGHT;
+            for (int c = 0; c < 2; c++)
+            {
+                const float g = foot ? (c ? gy : gx) : 0.0f;
+                const float now = leg.current[c];
+                leg.current[c] = 2 * now - leg.previous[c] + (leg.acceleration[c] + g) * dt2;
+                leg.previous[c] = now;
+            }
+        }
+        for (float &acceleration : figure->accelerations)
+            acceleration = 0.0f;
+    }
+
+    void Walk();
+    void TouchDetectors();
+    bool ScanAround();
+    float UseElement();
+    void HoldLegs(float bodyVx);
+    void TouchUnderFeet();
+};
+
+// Walking by the trailing foot, jumping, and flying on the jets.
+void FigureStep::Walk()
+{
     const float mid[2] = {(footL.current[0] + footR.current[0]) / 2,
                           (footL.current[1] + footR.current[1]) / 2};
     const float pivot[2] = {mid[0] - gy, mid[1] + gx};
@@ -235,7 +244,7 @@ int Element_STKM::StepFigure(StickmanState *figure, Simulation *sim, int i, int 
     if (command & 0x1)
     {
         const LegPoint stepping = dL <= dR ? footR : footL;
-        if (OnGround(sim, type, stepping.current))
+        if (OnGround(stepping))
         {
             stepping.acceleration[0] = -3 * gx - 3 * gy;
             stepping.acceleration[1] = 3 * gx - 3 * gy;
@@ -259,7 +268,7 @@ int Element_STKM::StepFigure(StickmanState *figure, Simulation *sim, int i, int 
     if (command & 0x2)
     {
         const LegPoint stepping = dR <= dL ? footR : footL;
-        if (OnGround(sim, type, stepping.current))
+        if (OnGround(stepping))
         {
             stepping.acceleration[0] = 3 * gy - 3 * gx;
             stepping.acceleration[1] = -3 * gx - 3 * gy;
@@ -304,13 +313,13 @@ int Element_STKM::StepFigure(StickmanState *figure, Simulation *sim, int i, int 
                                               TruncateToInt(foot.current[1]) + 1, PT_PLSM);
                 if (n >= 0)
                 {
-                    parts[n].life += 10;
-                    parts[n].vx = p.vx + 30 * rx;
-                    parts[n].vy = p.vy + 30 * ry;
+                    sim->parts[n].life += 10;
+                    sim->parts[n].vx = p.vx + 30 * rx;
+                    sim->parts[n].vy = p.vy + 30 * ry;
                 }
             }
         }
-        else if (OnGround(sim, type, footL.current) || OnGround(sim, type, footR.current))
+        else if (OnGround(footL) || OnGround(footR))
         {
             p.vx -= 4 * gx;
             p.vy -= 4 * gy;
@@ -321,32 +330,39 @@ int Element_STKM::StepFigure(StickmanState *figure, Simulation *sim, int i, int 
             }
         }
     }
+}
 
-    // Feet on a DETECTOR wall make it conduct.
+// Feet on a DETECTOR wall make it conduct.
+void FigureStep::TouchDetectors()
+{
     for (const LegPoint &foot : {footL, footR})
     {
         const int cx = PixelOf(foot.current[0]) / CELL, cy = PixelOf(foot.current[1]) / CELL;
         if (cx >= 0 && cx < XCELLS && cy >= 0 && cy < YCELLS && sim->wallMap[cy][cx] == WL_DETECT)
             sim->FloodElectricMap(cx, cy);
     }
+}
 
-    // What lies around the body: elements to take up, plants, neutrons, walls, portals.
+// What lies around the body: elements to take up, plants, neutrons, walls, portals.
+// False when the figure is gone.
+bool FigureStep::ScanAround()
+{
     for (int sx = -2; sx <= 2; sx++)
         for (int sy = -2; sy <= 2; sy++)
         {
             const int px = x + sx, py = y + sy;
             if ((!sx && !sy) || px < 0 || px >= XRES || py < 1 || py >= YRES)
                 continue;
-            int r = pmap[py][px];
+            int r = sim->pmap[py][px];
             if (!r)
                 r = sim->photons[py][px];
             const int wall = sim->wallMap[py / CELL][px / CELL];
             if (!r && !wall)
                 continue;
             const int t = TYP(r);
-            if (!(t == PT_PLSM && figure->jetsEnabled == 1 && IsCarryable(sim, t)))
+            if (!(t == PT_PLSM && figure->jetsEnabled == 1 && Element_STKM::IsCarryable(sim, t)))
             {
-                SetFigureElement(sim, figure, t);
+                Element_STKM::SetFigureElement(sim, figure, t);
                 if (t == PT_PLNT && p.life < 100)
                 {
                     p.life = p.life < 96 ? p.life + 5 : 100;
@@ -365,20 +381,25 @@ int Element_STKM::StepFigure(StickmanState *figure, Simulation *sim, int i, int 
             else if (wall == WL_GRAV)
                 figure->jetsEnabled = 1;
             if (t == PT_PRTI)
-                TouchPixel(sim, figure, i, px, py);
+                Element_STKM::TouchPixel(sim, figure, i, px, py);
             if (!p.type)
-                return 1;
+                return false;
         }
+    return true;
+}
 
-    // Using the carried element.
+// Using the carried element; the body's x velocity for the leg constraints (a throw
+// pushes the figure back).
+float FigureStep::UseElement()
+{
     float bodyVx = p.vx;
-    if (command & 0x8)
+    if (figure->command & 0x8)
     {
         const int facing = figure->previousCommand;
         const int side = ((facing & 0x2) ? 1 : 0) - ((facing & 0x1) ? 1 : 0);
         const int nx = x + 3 * side;
         const int ny = y - (facing ? 0 : 3) - 1 - 2 * (RandomInt() % 2);
-        const int target = InArea(nx, ny) ? pmap[ny][nx] : 0;
+        const int target = InArea(nx, ny) ? sim->pmap[ny][nx] : 0;
         if (target && (sim->elements[TYP(target)].Properties & TYPE_SOLID))
         {
             sim->CreatePart(-1, nx, ny, PT_SPRK);
@@ -395,7 +416,7 @@ int Element_STKM::StepFigure(StickmanState *figure, Simulation *sim, int i, int 
             const int n = sim->CreatePart(-1, nx, ny, figure->element);
             if (n >= 0)
             {
-                Particle &thrown = parts[n];
+                Particle &thrown = sim->parts[n];
                 if (figure->element == PT_PHOT)
                 {
                     if (RandomInt() % 3 == 1)
@@ -433,8 +454,13 @@ int Element_STKM::StepFigure(StickmanState *figure, Simulation *sim, int i, int 
             }
         }
     }
+    return bodyVx;
+}
 
-    // Leg lengths: knee to foot 5 pixels, knee to body 6.
+// Leg lengths (knee to foot 5 pixels, knee to body 6), feet held on the ground, and
+// legs kept apart across the direction of gravity.
+void FigureStep::HoldLegs(float bodyVx)
+{
     HoldLeg(kneeL.current, footL.current);
     HoldLeg(kneeR.current, footR.current);
     const float body[2] = {p.x, p.y};
@@ -450,7 +476,7 @@ int Element_STKM::StepFigure(StickmanState *figure, Simulation *sim, int i, int 
 
     // A foot on the ground stays where it was.
     for (const LegPoint &foot : {footL, footR})
-        if (OnGround(sim, type, foot.current))
+        if (OnGround(foot))
         {
             foot.current[0] = foot.previous[0];
             foot.current[1] = foot.previous[1];
@@ -470,15 +496,57 @@ int Element_STKM::StepFigure(StickmanState *figure, Simulation *sim, int i, int 
                 b.acceleration[1] -= 0.2f * uy;
             }
     }
+}
 
-    // What the feet stand on.
+// What the feet stand on.
+void FigureStep::TouchUnderFeet()
+{
     const int touches[4][2] = {{PixelOf(footL.current[0]), PixelOf(footL.current[1])},
                                {PixelOf(footR.current[0]), PixelOf(footR.current[1])},
                                {PixelOf(footL.current[0]), TruncateToInt(footL.current[1])},
                                {PixelOf(footR.current[0]), TruncateToInt(footR.current[1])}};
     for (const auto &touch : touches)
         if (p.type)
-            TouchPixel(sim, figure, i, touch[0], touch[1]);
+            Element_STKM::TouchPixel(sim, figure, i, touch[0], touch[1]);
+}
+} // namespace
+
+int Element_STKM::StepFigure(StickmanState *figure, Simulation *sim, int i, int x, int y,
+                             int emptyNeighbourCount, int unlikeNeighbourCount, Particle *parts,
+                             int pmap[YRES][XRES])
+{
+    FigureStep step(sim, figure, i, x, y);
+    Particle &p = step.p;
+
+    // A ctype set from outside is taken up.
+    if (p.ctype > 0 && p.ctype < PT_NUM && sim->elements[p.ctype].Enabled)
+        SetFigureElement(sim, figure, p.ctype);
+    if (figure->frames < INT_MAX) // a figure may stand for years without using its element
+        figure->frames++;
+
+    // Body heat: a cold figure freezes, a cool one warms itself.
+    if (p.temp < 243.0f)
+        p.life--;
+    else if (p.temp < 309.6f)
+        p.temp += 1.0f;
+
+    if (p.life < 1 || (sim->pressure[y / CELL][x / CELL] >= 4.5f && figure->element != FIGURE_AIR))
+    {
+        step.DieIntoRing();
+        return 1;
+    }
+
+    ModeGravityAt(sim, p.x, p.y, step.gx, step.gy);
+    step.AimJets();
+    p.vx -= 0.9f * step.gx;
+    p.vy -= 0.9f * step.gy;
+    step.MoveLegs();
+    step.Walk();
+    step.TouchDetectors();
+    if (!step.ScanAround())
+        return 1;
+    step.HoldLegs(step.UseElement());
+    step.TouchUnderFeet();
 
     if (!p.type)
         return 1;
