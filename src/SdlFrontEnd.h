@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "FrontEnd.h"
+#include "WindowIcon.h"
 
 extern SDL_Surface *screenSurface;
 extern int currentScale;
@@ -44,8 +45,3 @@ Pixel AnaglyphPixel(const Pixel *frame, int x, int y, int depth);
 // The arrow at (tipX, tipY), clipped to the frame.
 void DrawCursorArrow(Pixel *frame, int tipX, int tipY);
 
-// The window icon: 48 × 48 pixels of 3 bytes (the value 0xRRGGBB, low byte first) and its 1-bit mask
-// (6 bytes a row, high bit first, a set bit shows the pixel).
-constexpr int IconSize = 48;
-const unsigned char *WindowIconPixels();
-const unsigned char *WindowIconMask();

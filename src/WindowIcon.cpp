@@ -2,7 +2,7 @@
 // the shape (clear in the mask), the others colours from the palette below.
 #include <array>
 
-#include "SdlFrontEnd.h"
+#include "WindowIcon.h"
 
 namespace
 {

@@ -17,6 +17,10 @@
 #include "StartUpChoices.h"
 #include "client/Client.h"
 #include "graphics/Canvas.h"
+// Xlib's event-type macros (through SDL's window-manager header) would rename the game
+// controller's key operations.
+#undef KeyPress
+#undef KeyRelease
 #include "screens/game/GameController.h"
 #include "screens/game/GameView.h"
 #include "simulation/SimulationConfig.h"

@@ -7,6 +7,10 @@
 #include "CommandLineSaves.h"
 #include "LargeScreen.h"
 #include "TempFolder.h"
+#include "client/Client.h"
+#include "client/FakeHttpServer.h"
+#include "client/OnlineAddresses.h"
+#include "client/http/HttpClient.h"
 #include "client/GameSave.h"
 #include "graphics/Canvas.h"
 #include "graphics/PictureFiles.h"
@@ -151,9 +155,42 @@ TEST_F(CommandLineSavesTest, AnOnlineSaveThatCannotBeFetchedShowsWhy)
     EXPECT_EQ(ErrorText(), "No Save ID");
     delete engine.CurrentWindow;
     engine.CloseWindow();
-    // The online requests report failure until the server calls exist.
+
+    // The save server's answers, reached through the proxy setting.
+    FakeHttpServer server;
+    Client::Instance().SetProxy(server.Address());
+    const auto notFound = FakeHttpServer::Whole("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+    server.Route(SaveServerHost, "/Browse/View.json?ID=1234", notFound);
     OpenOnlineSave(controller.get(), "sbxsave:1234");
     EXPECT_EQ(ErrorText(), "Could not load save info");
+    delete engine.CurrentWindow;
+    engine.CloseWindow();
+
+    server.Route(SaveServerHost, "/Browse/View.json?ID=1234", FakeHttpServer::Ok(R"({"ID": 1234})"));
+    server.Route(StaticServerHost, "/1234.kvs", notFound);
+    OpenOnlineSave(controller.get(), "sbxsave:1234");
+    EXPECT_EQ(ErrorText(), "Could not load save\nHTTP Error 404: Not Found");
+    HttpInit(nullptr);
+}
+
+TEST_F(CommandLineSavesTest, AnOnlineSaveLinkLoadsTheServersSave)
+{
+    for (int x = 100; x < 120; x++)
+        Sim().CreatePart(-1, x, 200, PT_STNE);
+    std::unique_ptr<GameSave> save(Sim().SaveAll(true));
+    const std::vector<char> bytes = save->Serialise();
+    Sim().Clear();
+
+    FakeHttpServer server;
+    Client::Instance().SetProxy(server.Address());
+    server.Route(SaveServerHost, "/Browse/View.json?ID=1234",
+                 FakeHttpServer::Ok(R"({"ID": 1234, "Name": "Stones", "Username": "bob"})"));
+    server.Route(StaticServerHost, "/1234.kvs", FakeHttpServer::Ok(std::string(bytes.begin(), bytes.end())));
+    OpenOnlineSave(controller.get(), "sbxsave:1234#comments");
+    HttpInit(nullptr);
+    EXPECT_EQ(ErrorText(), "");
+    EXPECT_EQ(Count(PT_STNE), 20);
+    EXPECT_EQ(server.Requests().size(), 2u);
 }
 
 TEST_F(CommandLineSavesTest, LoadingNoticePixels)

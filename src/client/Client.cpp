@@ -27,10 +27,14 @@ Client::Client(std::string preferencesPath) : preferencesPath(std::move(preferen
 
 Client::~Client()
 {
-    if (primaryStartupRequest)
-        HttpRequestClose(primaryStartupRequest);
-    if (secondaryStartupRequest)
-        HttpRequestClose(secondaryStartupRequest);
+    // Marked done first, so that closing does not wait for a server that has not answered:
+    // a slow or silent server would otherwise hold the process at exit for its time-outs.
+    for (HttpContext *request : {primaryStartupRequest, secondaryStartupRequest})
+        if (request)
+        {
+            HttpRequestAbort(request);
+            HttpRequestClose(request);
+        }
 }
 
 void Client::Initialise(std::string proxy)
@@ -42,6 +46,7 @@ void Client::Initialise(std::string proxy)
         FinishUpdate();
     }
     HttpInit(proxy.empty() ? nullptr : proxy.c_str());
+    ReadStampList();
 
     const User user = GetAuthUser();
     const std::string primaryUrl = std::string("http://") + SaveServerHost + "/Startup.json";
@@ -288,14 +293,4 @@ void Client::NotifyNewNotification(std::pair<std::string, std::string> notificat
     TellListeners([this, &notification](ClientListener *listener) {
         listener->NotifyNewNotification(this, notification);
     });
-}
-
-SaveInfo *Client::GetSave(int id, int date)
-{
-    return nullptr;
-}
-
-std::vector<unsigned char> Client::GetSaveData(int id, int date)
-{
-    return {};
 }

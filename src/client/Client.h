@@ -15,6 +15,8 @@
 // thread only.
 #pragma once
 
+#include <cstdint>
+#include <list>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -25,7 +27,12 @@
 #include "client/UpdateInfo.h"
 #include "client/User.h"
 
+class APIRequest;
+class GameSave;
+class SaveFile;
 class SaveInfo;
+class UserInfo;
+class WebRequest;
 struct HttpContext;
 
 class Client
@@ -84,11 +91,40 @@ public:
     // error set and the record reset. The Client's own user is left for SetAuthUser.
     int Login(std::string username, std::string password, User &user);
 
-    // A synchronous request for one online save's information (date 0: the current
-    // version); a new record the caller owns, or null with the last error set.
+    // Synchronous save-server calls. Each empties the last error first and leaves the reason
+    // there when it fails; a date of 0 names a save's current version. The calls that change
+    // something refuse with "Not authenticated" and make no request while nobody is logged
+    // in. Results that are pointers are new and owned by the caller.
+    //
+    // One save's information, or null.
     SaveInfo *GetSave(int id, int date);
-    // A synchronous download of a save's bytes; empty on failure, with the last error set.
+    // A save's bytes from the static content host; empty on failure.
     std::vector<unsigned char> GetSaveData(int id, int date);
+    // A page of the save list: the records in reply order (never null, empty on failure);
+    // the total over all pages goes to resultCount. sort "date" orders by date; category
+    // "Favourites" or "by:" and a name narrows the list.
+    std::vector<SaveInfo *> *SearchSaves(int start, int count, std::string query, std::string sort,
+                                         std::string category, int &resultCount);
+    // A page of the tag cloud: (tag, count) in reply order, never null; never authenticated.
+    std::vector<std::pair<std::string, int>> *SearchTags(int start, int count, std::string query,
+                                                         int &resultCount);
+    // 0 on success, 1 on failure.
+    int AddComment(int saveID, std::string comment);
+    // Direction 1 votes up, any other down.
+    int ExecVote(int saveID, int direction);
+    // false takes the save out of the favourites.
+    int FavouriteSave(int saveID, bool favourite);
+    int ReportSave(int saveID, std::string message);
+    int DeleteSave(int saveID);
+    int UnpublishSave(int saveID);
+    int PublishSave(int saveID);
+    // The save's tags after the change, in reply order, or null.
+    std::list<std::string> *AddTag(int saveID, std::string tag);
+    std::list<std::string> *RemoveTag(int saveID, std::string tag);
+    // Uploads the record's save: 0 with the new id in the record. The id is 0 from the
+    // start of the upload on, whatever the outcome, once the record holds a save.
+    int UploadSave(SaveInfo &save);
+
     // The text of the last failed server call.
     std::string GetLastError() const;
     // The reply check shared by the server calls: 0 when the reply (null or zero-terminated
@@ -197,4 +233,81 @@ private:
     ThumbnailSlot thumbnailSlots[5];
     Json::Value preferences;
     std::vector<ClientListener *> listeners;
+
+    // The authorship record, the stamp library, desktop integration and the requests for
+    // the request broker.
+public:
+    // The authorship record of the open simulation: null at start. "Empty" means size 0:
+    // null or an object without members. Used on the main thread only.
+    Json::Value GetAuthorInfo();
+    void SetAuthorInfo(Json::Value newAuthors);
+    // Removes every member; null stays null.
+    void ClearAuthorInfo();
+    // After a stamp, the clipboard or a save is placed into the open simulation: combines
+    // its record into the current one.
+    void MergeAuthorInfo(Json::Value incoming);
+    // Appends the records to the current record's "links", each once, stopping at one
+    // equal to the whole current record.
+    void MergeAuthorLinks(Json::Value records);
+    // Before a save is written: puts the record of the open simulation into the save's.
+    void AddAuthorInfoToSave(Json::Value &record);
+
+    // The stamp library: "stamps/<name>.stm" files and the list "stamps/stamps.def",
+    // newest first. One mutex guards the list, the naming counter and the list file, since
+    // the stamp browser deletes stamps from a task thread.
+    //
+    // Names, writes and lists a new stamp for the save (its authorship record is replaced);
+    // the name, or empty when the stamp could not be serialised or written.
+    std::string AddStamp(GameSave *save);
+    // A new record the caller owns: the stamp's save, or the name's file as a path when no
+    // stamp file opens; no save and an error text when the file does not parse.
+    SaveFile *GetStamp(std::string stampID);
+    // The names at positions start to start + count - 1, fewer at the end of the list.
+    std::vector<std::string> GetStamps(int start, int count);
+    int GetStampCount();
+    // Moves the name to the front, or puts it there, and writes the list file.
+    void MoveStampToFront(std::string stampID);
+    // Deletes a listed stamp's file and entry; writes the list file in any case.
+    void DeleteStamp(std::string stampID);
+    // Rebuilds the list from the stamp files, each found one put at the front.
+    void RescanStamps();
+    // Writes the list file: 10 bytes a name, then one zero byte.
+    void WriteStampList();
+    // Reads the list file into the list, as Initialise does; a missing file gives an
+    // empty list.
+    void ReadStampList();
+    // The name of the stamp made at the Unix time with that counter: 8 and 2 lower-case
+    // hexadecimal digits.
+    static std::string StampName(std::uint32_t time, int counter);
+    // Advances the naming counter for a stamp made at the time and gives its name.
+    std::string NextStampName(std::int64_t now);
+    // Whether "stamps/" + name + ".stm" names a file inside "stamps": no "/" and no
+    // control byte. Only such names are taken from the list file.
+    static bool IsStampName(const std::string &name);
+
+    // Registers the save type, the "sbxsave" links and a menu entry with the desktop
+    // through its tools; false when nothing could be installed.
+    bool RegisterDesktopIntegration();
+
+    // Requests for the request broker, queued by the caller with its listener; the caller
+    // owns each until it is queued, and the listener owns the delivered result.
+    // The result: a new UserInfo.
+    APIRequest *GetUserInfoAsync(std::string username);
+    // A new SaveInfo without save data (date 0: the current version).
+    APIRequest *GetSaveAsync(int saveID, int saveDate);
+    // A new std::vector<SaveComment *>, the comments new too.
+    APIRequest *GetCommentsAsync(int saveID, int start, int count);
+    // Stores the biography and location; a non-null flag (no object) when stored.
+    APIRequest *SaveUserInfoAsync(UserInfo info);
+    // The save data's bytes as a new std::vector<unsigned char> (date 0: the current version).
+    WebRequest *GetSaveDataAsync(int saveID, int saveDate);
+
+private:
+    void WriteStampListUnlocked();
+
+    Json::Value authors;
+    std::mutex stampMutex; // guards stampIDs, the naming counter and the list file
+    std::vector<std::string> stampIDs;
+    std::int64_t lastStampTime = 0;
+    int lastStampName = 0;
 };

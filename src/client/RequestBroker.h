@@ -16,6 +16,7 @@
 
 #include "graphics/Singleton.h"
 
+class GameSave;
 class ImageBuffer;
 class RequestListener;
 
@@ -65,6 +66,18 @@ public:
     // Takes ownership of the request and starts the worker when none runs.
     void QueueRequest(Request *request, RequestListener *listener, int identifier);
     void StartWorker();
+
+    // The image and thumbnail requests, each queued for the listener with identifier 0. The
+    // fetches download packed images from the content host: any address; an online save's
+    // thumbnail ("_" and the date only when it is not 0); a user's avatar. The renders draw a
+    // copy of the save (the caller keeps its own), with decorations and fire unless told.
+    void QueueImageFetch(std::string url, int width, int height, RequestListener *listener);
+    void QueueThumbnailFetch(int saveID, int saveDate, int width, int height, RequestListener *listener);
+    void QueueThumbnailFetch(int saveID, int width, int height, RequestListener *listener);
+    void QueueAvatarFetch(std::string username, int width, int height, RequestListener *listener);
+    void QueueThumbnailRender(GameSave *save, bool decorations, bool fire, int width, int height,
+                              RequestListener *listener);
+    void QueueThumbnailRender(GameSave *save, int width, int height, RequestListener *listener);
     // On the worker, by a request's Process just before it returns Finished.
     void PushCompleted(Request *request);
     // On the main thread: every finished request, in finish order, to its listener if still there.

@@ -1,5 +1,5 @@
 // PNG: signature, then the chunks IHDR, one IDAT holding a zlib stream of Up-filtered
-// scanlines, and IEND.
+// scanlines, and IEND; truecolour, or truecolour with alpha.
 #include <climits>
 #include <cstring>
 #include <stdexcept>
@@ -34,35 +34,32 @@ void PutBigEndian(std::vector<unsigned char> &out, unsigned value)
     out.push_back((unsigned char)value);
 }
 
-PngChunk HeaderChunk(const ImageBuffer &image)
+// Colour types: 2 truecolour (3 bytes a pixel), 6 truecolour with alpha (4 bytes).
+PngChunk HeaderChunk(int width, int height, int channels)
 {
     std::vector<unsigned char> data;
-    PutBigEndian(data, unsigned(image.Width));
-    PutBigEndian(data, unsigned(image.Height));
-    // Bit depth 8, truecolour, deflate, adaptive filtering, no interlace.
-    for (unsigned char field : {8, 2, 0, 0, 0})
+    PutBigEndian(data, unsigned(width));
+    PutBigEndian(data, unsigned(height));
+    // Bit depth 8, the colour type, deflate, adaptive filtering, no interlace.
+    for (unsigned char field : {8, channels == 4 ? 6 : 2, 0, 0, 0})
         data.push_back(field);
     return PngChunk("IHDR", std::move(data));
 }
 
 // Every row with filter type 2 (Up): each byte less the same byte of the row above.
-std::vector<unsigned char> Scanlines(const ImageBuffer &image)
+std::vector<unsigned char> Scanlines(const unsigned char *pixels, std::size_t width, std::size_t height,
+                                     std::size_t channels)
 {
-    const std::size_t width = std::size_t(image.Width), height = std::size_t(image.Height);
+    const std::size_t rowBytes = channels * width;
     std::vector<unsigned char> raw;
-    raw.reserve(height * (3 * width + 1));
+    raw.reserve(height * (rowBytes + 1));
     for (std::size_t y = 0; y < height; y++)
     {
         raw.push_back(2);
-        const Pixel *row = image.Buffer + y * width;
-        const Pixel *above = y ? row - width : nullptr;
-        for (std::size_t x = 0; x < width; x++)
-        {
-            const Pixel up = above ? above[x] : 0;
-            raw.push_back((unsigned char)(PixR(row[x]) - PixR(up)));
-            raw.push_back((unsigned char)(PixG(row[x]) - PixG(up)));
-            raw.push_back((unsigned char)(PixB(row[x]) - PixB(up)));
-        }
+        const unsigned char *row = pixels + y * rowBytes;
+        const unsigned char *above = y ? row - rowBytes : nullptr;
+        for (std::size_t x = 0; x < rowBytes; x++)
+            raw.push_back((unsigned char)(row[x] - (above ? above[x] : 0)));
     }
     return raw;
 }
@@ -109,14 +106,13 @@ void PutChunk(std::vector<unsigned char> &file, const PngChunk &chunk)
     file.insert(file.end(), chunk.data.begin(), chunk.data.end());
     PutBigEndian(file, Crc32(file.data() + crcStart, int(file.size() - crcStart)));
 }
-} // namespace
 
-std::vector<unsigned char> EncodePng(const ImageBuffer *image)
+
+std::vector<unsigned char> EncodePngBytes(int width, int height, int channels, const unsigned char *pixels)
 {
-    if (!image)
-        return {};
-    const PngChunk header = HeaderChunk(*image);
-    std::vector<unsigned char> compressed = Compress(Scanlines(*image));
+    const PngChunk header = HeaderChunk(width, height, channels);
+    std::vector<unsigned char> compressed =
+        Compress(Scanlines(pixels, std::size_t(width), std::size_t(height), std::size_t(channels)));
     if (compressed.empty())
         return {};
     const PngChunk data("IDAT", std::move(compressed));
@@ -127,4 +123,28 @@ std::vector<unsigned char> EncodePng(const ImageBuffer *image)
     PutChunk(file, data);
     PutChunk(file, end);
     return file;
+}
+} // namespace
+
+std::vector<unsigned char> EncodePng(const ImageBuffer *image)
+{
+    if (!image)
+        return {};
+    const std::size_t count = std::size_t(image->Width) * std::size_t(image->Height);
+    std::vector<unsigned char> rgb;
+    rgb.reserve(count * 3);
+    for (std::size_t k = 0; k < count; k++)
+    {
+        rgb.push_back((unsigned char)PixR(image->Buffer[k]));
+        rgb.push_back((unsigned char)PixG(image->Buffer[k]));
+        rgb.push_back((unsigned char)PixB(image->Buffer[k]));
+    }
+    return EncodePngBytes(image->Width, image->Height, 3, rgb.data());
+}
+
+std::vector<unsigned char> EncodePngRgba(int width, int height, const std::vector<unsigned char> &rgba)
+{
+    if (width <= 0 || height <= 0 || rgba.size() != std::size_t(width) * std::size_t(height) * 4)
+        return {};
+    return EncodePngBytes(width, height, 4, rgba.data());
 }

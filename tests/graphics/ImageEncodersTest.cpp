@@ -128,6 +128,20 @@ TEST(PngEncoderTest, IncompressibleImagesFitTheirRoom)
     EXPECT_EQ(raw[(3 * 97 + 1) + 1], (unsigned char)(PixR(image.Buffer[97]) - PixR(image.Buffer[0])));
 }
 
+TEST(PngEncoderTest, RgbaPicturesCarryTheirAlpha)
+{
+    const Bytes rgba = {1, 2, 3, 255, 4, 5, 6, 0, 1, 2, 3, 0, 9, 9, 9, 128};
+    const Bytes png = EncodePngRgba(2, 2, rgba);
+    const std::vector<Chunk> chunks = ReadChunks(png);
+    ASSERT_EQ(chunks.size(), 3u);
+    EXPECT_EQ(chunks[0].data, (Bytes{0, 0, 0, 2, 0, 0, 0, 2, 8, 6, 0, 0, 0}));
+    EXPECT_EQ(Inflate(chunks[1].data, 2 * 9),
+              (Bytes{2, 1, 2, 3, 255, 4, 5, 6, 0, 2, 0, 0, 0, 1, 5, 4, 3, 128}));
+    // The bytes must fill the size.
+    EXPECT_TRUE(EncodePngRgba(2, 2, Bytes(15)).empty());
+    EXPECT_TRUE(EncodePngRgba(0, 0, {}).empty());
+}
+
 TEST(PngEncoderTest, MissingImageGivesAnEmptyResult)
 {
     EXPECT_TRUE(EncodePng(nullptr).empty());

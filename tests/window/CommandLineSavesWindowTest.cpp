@@ -1,5 +1,6 @@
-// The real program with saves named on its command line, and the first run on a large
-// desktop (the test display is 3300 by 2000) with its one-time question.
+// The real program with saves named on its command line (a local file, and an online save
+// link answered by the fake save server), and the first run on a large desktop (the test
+// display is 3300 by 2000) with its one-time question.
 #include <json/json.h>
 
 #include <filesystem>
@@ -7,7 +8,9 @@
 #include <memory>
 
 #include "DisplayTools.h"
+#include "client/FakeHttpServer.h"
 #include "client/GameSave.h"
+#include "client/OnlineAddresses.h"
 #include "graphics/PictureFiles.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
@@ -27,14 +30,18 @@ protected:
     void NotFirstRun() const { std::ofstream(folder + "/silt.pref") << "{\n}\n"; }
 
     // A save of a diamond bar from (400, 300) to (499, 309), written by the project's writer.
-    void WriteGoodSave(const std::string &name) const
+    static std::vector<char> GoodSave()
     {
         auto sim = std::make_unique<Simulation>();
         for (int y = 300; y < 310; y++)
             for (int x = 400; x < 500; x++)
                 sim->CreatePart(-1, x, y, PT_DMND);
         std::unique_ptr<GameSave> save(sim->SaveAll(true));
-        const std::vector<char> bytes = save->Serialise();
+        return save->Serialise();
+    }
+    void WriteGoodSave(const std::string &name) const
+    {
+        const std::vector<char> bytes = GoodSave();
         std::ofstream(folder + "/" + name, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
     }
 
@@ -79,6 +86,32 @@ TEST_F(CommandLineSavesWindow, ARelativeOpenInsideTheDataFolderShowsTheSave)
     EXPECT_GT(Lit(*shot, 400, 300, 500, 310), 900);
     EXPECT_EQ(Lit(*shot, 0, 0, 390, 800), 0) << "nothing but the bar";
     EXPECT_EQ(Lit(*shot, 800, 0, 1617, 800), 0) << "no error dialogue";
+    EXPECT_EQ(CloseAndWaitForExit(program, window), 0) << program.StandardError();
+}
+
+TEST_F(CommandLineSavesWindow, ASaveLinkOpensTheServersSave)
+{
+    SKIP_WITHOUT_DISPLAY();
+    NotFirstRun();
+    const std::vector<char> bytes = GoodSave();
+    ASSERT_FALSE(bytes.empty());
+    FakeHttpServer server;
+    server.Route(SaveServerHost, "/Browse/View.json?ID=1234",
+                 FakeHttpServer::Ok(R"({"ID": 1234, "Name": "Diamond bar", "Username": "bob", "Version": 1})"));
+    server.Route(StaticServerHost, "/1234.kvs", FakeHttpServer::Ok(std::string(bytes.begin(), bytes.end())));
+    // The start-up requests get no answer: the program must still quit at once.
+    RunningProgram program({"ddir", folder, "proxy:" + server.Address(), "sbxsave", "sbxsave:1234"}, folder);
+    const unsigned long window = FindProgramWindow();
+    ASSERT_NE(window, 0u) << program.StandardError();
+    const auto shot =
+        ScreenshotWhen(window, folder, [](const ImageBuffer &image) { return Lit(image, 400, 300, 500, 310) > 900; });
+    ASSERT_TRUE(shot);
+    WritePng(*shot, "e2e-sbxsave.png");
+    EXPECT_GT(Lit(*shot, 400, 300, 500, 310), 900);
+    EXPECT_EQ(Lit(*shot, 0, 0, 390, 800), 0) << "nothing but the bar";
+    EXPECT_EQ(Lit(*shot, 800, 0, 1617, 800), 0) << "no error dialogue";
+    EXPECT_EQ(server.RequestsFor("/Browse/View.json?ID=1234").size(), 1u);
+    EXPECT_EQ(server.RequestsFor("/1234.kvs").size(), 1u);
     EXPECT_EQ(CloseAndWaitForExit(program, window), 0) << program.StandardError();
 }
 

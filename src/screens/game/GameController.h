@@ -1,40 +1,87 @@
-// The game screen's controller: it owns the game window and the game model and is the
-// road from the window's strokes to the simulation.
+// The game screen's controller: it owns the game window, the game model, the scripting
+// interface and the debug overlays, and is the single road from the window's input to
+// the simulation. Every mouse and key event is offered to the scripts first, then
+// handled here (stick figures, link signs, overlays), and only then dispatched to the
+// window's own hooks and widgets. Main thread only.
+//
+// Index of the implementation:
+//   GameController.cpp          construction, the frame, event routing and signs
+//   GameControllerCommands.cpp  drawing commands, tools, brush, zoom and settings
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "client/ClientListener.h"
+#include "ui/Colour.h"
+#include "ui/Point.h"
+
+class CommandInterface;
+class ConsoleController;
+class DebugInfo;
 class GameModel;
 class GameView;
+class LocalBrowserController;
+class LoginController;
+class OptionsController;
+class PreviewController;
+class RenderController;
 class SaveFile;
 class SaveInfo;
+class SearchController;
+class TagsController;
 class Tool;
-namespace ui
-{
-class Window;
-}
 
-class GameController
+class GameController : public ClientListener
 {
 public:
-    // Builds the model on the engine's Canvas, then the window.
+    // Builds the view, the model, the quick options, the observer link, the interpreter
+    // (told the tool of each slot) and registers with the Client.
     GameController();
-    // Deletes the model and the window.
-    virtual ~GameController();
+    // Deletes the overlays, the undo snapshots, the quick options, the notifications, the
+    // model and then the view; the interpreter is kept until the process ends.
+    ~GameController() override;
     GameController(const GameController &) = delete;
     GameController &operator=(const GameController &) = delete;
 
-    // The game window; the controller keeps it.
+    // Makes the interpreter a new controller uses (a plain CommandInterface by default);
+    // a test may replace it in-process to follow what construction tells the scripts.
+    using InterpreterMaker = CommandInterface *(*)(GameController *controller, GameModel *model);
+    static InterpreterMaker makeInterpreter;
+
+    void NotifyAuthUserChanged(Client *sender) override;
+
     GameView *GetView() const { return gameView; }
     GameModel *GetModel() const { return gameModel; }
 
-    // Once a frame from the view's tick: steps the simulation one frame.
+    // Once a frame from the view's tick: the sample under the cursor, the simulation
+    // step (the particles only while running or a single frame is pending) and the
+    // element a respawning stick figure carries.
     void Update();
-    // The view's frame: the simulation rendered over a cleared frame.
+    // Once a frame after the window has been drawn: the first frame's work, the enabled
+    // overlays, then the scripts' per-frame hook.
+    void Tick();
+    // The scripts' held-button hook; false ends the stroke under way.
+    bool MouseTick();
+
+    // Window coordinates. Each answers false when the event stops here.
+    bool MouseMove(int x, int y, int dx, int dy);
+    bool MouseDown(int x, int y, unsigned button);
+    // kind 0 an ordinary release, 1 the window lost the focus, 2 the stroke crossed the
+    // zoom window's edge.
+    bool MouseUp(int x, int y, unsigned button, signed char kind);
+    bool MouseWheel(int x, int y, int delta);
+    bool KeyPress(int key, unsigned short character, bool shift, bool ctrl, bool alt);
+    bool KeyRelease(int key, unsigned short character, bool shift, bool ctrl, bool alt);
+
+    // The last sign whose label box holds the simulation point (edges included); -1 none.
+    int GetSignAt(int x, int y);
+    // The raw text of a sign; the caller passes a valid index.
+    std::string GetSignText(int index);
+
+    // The view's stand-in frame: the simulation rendered over a cleared frame.
     void RenderFrame();
-    // The slot's tool of the model (0 left button, 1 right) applied with the model's brush
-    // and tool strength: a stamp at a point, or a freehand segment; an empty slot draws
-    // nothing.
-    void DrawPoint(int slot, int x, int y);
-    void DrawLine(int slot, int x1, int y1, int x2, int y2);
 
     // Keep a copy of the record as the file or save now open and load its save into the
     // cleared simulation; the caller keeps the record it passed.
@@ -54,18 +101,131 @@ public:
     {
         return hasSavePreviewRequest ? &lastSavePreviewRequest : nullptr;
     }
+    // The online save browser with the query; until the browser exists the query is only
+    // kept, so callers can be followed.
+    void OpenSearch(std::string searchText);
+    const std::string *LastSearchRequest() const { return hasSearchRequest ? &lastSearchRequest : nullptr; }
+    // The console screen; nothing opens until the console exists.
+    void ShowConsole();
 
+    // --- Drawing commands: points are simulation coordinates ---
+    // A free-hand piece at the model's strength: a line from p1 to p2 while held, else a
+    // stamp at p2.
+    void DrawPoints(int toolSelection, ui::Point oldPos, ui::Point newPos, bool held);
+    // Lines, rectangles and fills always draw at strength 1.
+    void DrawLine(int toolSelection, ui::Point point1, ui::Point point2);
+    void DrawRect(int toolSelection, ui::Point point1, ui::Point point2);
+    void DrawFill(int toolSelection, ui::Point point);
+    void ToolClick(int toolSelection, ui::Point point);
+    void SetToolStrength(float value);
+
+    // --- Tools and menus ---
+    // Slot 2 goes to slot 0 while the decoration menu is open; slot 3 sets the element
+    // replace mode draws over. Gravity zones show while the gravity wall is in a
+    // drawing slot.
+    void SetActiveTool(int toolSelection, Tool *tool);
+    Tool *GetActiveTool(int selection);
+    // Tells the scripts of a changed slot.
+    void ActiveToolChanged(int toolSelection, Tool *tool);
+    void SetLastTool(Tool *tool);
+    void SetActiveMenu(int menuID);
+    int GetNumMenus(bool onlyVisible);
+    void RebuildFavoritesMenu();
+    void ChangeBrush();
+
+    // --- Brush, zoom and grid ---
+    // Radii stay within 0..200; both axis locks together change nothing.
+    void AdjustBrushSize(int delta, bool logarithmic = false, bool xAxis = false, bool yAxis = false);
+    void SetBrushSize(ui::Point newSize);
+    // The zoom size stays within 5..64 and the factor keeps the window about 256 wide.
+    void AdjustZoomSize(int delta, bool logarithmic = false);
+    void SetZoomEnabled(bool zoomEnable);
+    // A window point: the scope centred on it, the magnified window on the other half.
+    void SetZoomPosition(ui::Point position);
+    bool MouseInZoom(ui::Point position);
+    // A window point to simulation coordinates: clamped to the area, then through the zoom.
+    ui::Point PointTranslate(ui::Point point);
+    // The corner of the 4 by 4 cell that holds the point.
+    ui::Point SnapToCell(ui::Point point);
+    // The grid cycles through 0 (none) to 9.
+    void AdjustGridSize(int direction);
+
+    // --- Simulation modes and switches ---
+    void SwitchGravity();
+    void SwitchAir();
+    void ToggleAHeat();
+    bool GetAHeatEnable();
+    void ToggleNewtonianGravity();
+    void InvertAirSim();
+    // Air to 0, and the pressure the pressure-sensitive solids stored.
+    void ResetAir();
     // Every spark turned back into the element it sparked, and the wireless channels cleared.
     void ResetSpark();
+    void SetDecoration(bool decorationState);
+    void ToggleDecoration();
+    void ToggleGravityGrid();
+    void SetActiveColourPreset(int preset);
+    void SetColour(ui::Colour colour);
+    void SetHudEnable(bool hudState);
+    bool GetHudEnable();
+    void SetDebugHUD(bool debug);
+    bool GetDebugHUD();
+    // index 0..10 of the renderer's presets; the caller checks it.
+    void LoadRenderPreset(int presetNum);
+    void SetReplaceModeFlags(int flags);
+    int GetReplaceModeFlags();
+
+    // --- Pause and single step ---
+    void SetPaused(bool pauseState);
+    void TogglePaused();
+    // One more particle step, and the simulation paused.
+    void FrameStep();
+
+    // --- Names for the HUD and tool tips: empty or false outside their tables ---
+    std::string ElementName(int type, int ctype);
+    bool IsValidElement(int type);
+    std::string WallName(int type);
 
 private:
-    // The model's tool of the slot, given the model's strength; null for an empty slot.
-    Tool *StrokeTool(int slot);
+    // The tool of the slot given the strength, after recording it as the last tool; null
+    // when the slot or the brush is empty.
+    Tool *StrokeTool(int toolSelection, float strength);
+    // The release on a link sign: follows it; false when the sign is a link.
+    bool FollowSignLink(int index);
+    // A simulation point from a window point inside the area.
+    ui::Point ZoomAdjusted(int x, int y) const;
+    // The tool in slot 0 is the sign tool.
+    bool SignToolInPrimarySlot() const;
 
-    GameView *gameView;
-    GameModel *gameModel;
+    bool firstTick = true;
+    int pressedSign = -1;
+    PreviewController *activePreview = nullptr;
+    GameView *gameView = nullptr;
+    GameModel *gameModel = nullptr;
+    SearchController *search = nullptr;
+    RenderController *renderOptions = nullptr;
+    LoginController *loginWindow = nullptr;
+    ConsoleController *console = nullptr;
+    TagsController *tagsWindow = nullptr;
+    LocalBrowserController *localBrowser = nullptr;
+    OptionsController *options = nullptr;
+
+public:
+    // The scripting interface; a test may put in an interpreter of its own.
+    CommandInterface *commandInterface = nullptr;
+
+private:
+    std::vector<DebugInfo *> debugInfo;
+
+public:
+    // Bit mask of the enabled overlays; written by the scripting interface.
+    std::uint32_t debugFlags = 0;
+
+private:
     SaveFile *currentFile = nullptr; // owned copy
     SaveInfo *currentSave = nullptr; // owned copy
     SavePreviewRequest lastSavePreviewRequest{0, 0, false};
     bool hasSavePreviewRequest = false;
+    std::string lastSearchRequest;
+    bool hasSearchRequest = false;
 };

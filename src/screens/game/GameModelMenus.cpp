@@ -14,6 +14,7 @@
 #include "screens/game/PlopTool.h"
 #include "screens/game/PropertyTool.h"
 #include "screens/game/QuickOption.h"
+#include "screens/game/QuickOptions.h"
 #include "screens/game/SampleTool.h"
 #include "screens/game/SignTool.h"
 #include "screens/game/WallTool.h"
@@ -262,10 +263,17 @@ void GameModel::DeleteMenusAndTools()
 
 void GameModel::BuildQuickOptionMenu(GameController *controller)
 {
-    // The six options come with the game controller; the list is rebuilt empty meanwhile.
+    // Each option deletes its listeners with itself; the observers drop their buttons for
+    // the old options on the notification below.
     for (QuickOption *option : quickOptions)
         delete option;
     quickOptions.clear();
+    quickOptions.push_back(new SandEffectOption(this));
+    quickOptions.push_back(new DrawGravOption(this));
+    quickOptions.push_back(new DecorationsOption(this));
+    quickOptions.push_back(new NGravityOption(this));
+    quickOptions.push_back(new AHeatOption(this));
+    quickOptions.push_back(new ConsoleShowOption(this, controller));
     NotifyQuickOptionsChanged();
     UpdateQuickOptions();
 }

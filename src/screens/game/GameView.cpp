@@ -44,14 +44,14 @@ void GameView::OnMouseDown(int x, int y, int button)
         return;
     lastX = x;
     lastY = y;
-    controller->DrawPoint(strokeSlot, x, y);
+    controller->DrawPoints(strokeSlot, ui::Point(x, y), ui::Point(x, y), false);
 }
 
 void GameView::OnMouseMove(int x, int y, int, int)
 {
     if (strokeSlot < 0)
         return;
-    controller->DrawLine(strokeSlot, lastX, lastY, x, y);
+    controller->DrawPoints(strokeSlot, ui::Point(lastX, lastY), ui::Point(x, y), true);
     lastX = x;
     lastY = y;
 }

@@ -4,10 +4,13 @@
 
 #include <string>
 
+#include "simulation/PointSample.h"
+#include "ui/Point.h"
 #include "ui/Window.h"
 
 class GameController;
 class GameModel;
+class Renderer;
 
 class GameView : public ui::Window
 {
@@ -44,6 +47,50 @@ public:
     virtual void NotifyLogChanged(GameModel *sender, std::string entry) {}
     virtual void NotifyInfoTipChanged(GameModel *sender) {}
     virtual void NotifyToolTipChanged(GameModel *sender) {}
+
+    // --- The controller's side: event dispatch and what the controller reads and sets ---
+    // Each event goes to the controller first; the window's own dispatch only when the
+    // controller lets it pass.
+    void DispatchTick(float dt) override;
+    void DispatchDraw() override;
+    void DispatchMouseMove(int x, int y, int dx, int dy) override;
+    void DispatchMouseDown(int x, int y, int button) override;
+    void DispatchMouseUp(int x, int y, int button) override;
+    void DispatchMouseWheel(int x, int y, int d) override;
+    void DispatchKeyPress(int key, std::uint16_t character, bool shift, bool ctrl, bool alt) override;
+    void DispatchKeyRelease(int key, std::uint16_t character, bool shift, bool ctrl, bool alt) override;
+
+    void SetSample(PointSample newSample) { sample = newSample; }
+    void SetHudEnable(bool hudState) { showHud = hudState; }
+    bool GetHudEnable() const { return showHud; }
+    // Also the renderer's debug flag, when a renderer is held.
+    void SetDebugHUD(bool mode);
+    bool GetDebugHUD() const { return showDebug; }
+    // The pointer in window coordinates.
+    ui::Point GetMousePosition() const { return currentMouse; }
+    // A stamp, copy or cut selection or a save placement is under way.
+    bool SelectModeActive() const { return selectMode != 0; }
+    // The zoom scope still follows the pointer.
+    bool IsPlacingZoom() const { return zoomEnabled && !zoomCursorFixed; }
+    void BeginStampSelection();
+
+private:
+    // --- Fields the controller's side reads and sets, in the view's field order ---
+    bool isMouseDown = false;
+    bool zoomEnabled = false;
+    bool zoomCursorFixed = false;
+    bool showHud = true;
+    bool showDebug = false;
+    int buttonTipShow = 0;
+    std::string buttonTip;
+    int introText = 2048;
+    Renderer *ren = nullptr;
+    int drawMode = 0;
+    int selectMode = 0;
+    ui::Point selectPoint1 = ui::Point(0, 0);
+    ui::Point selectPoint2 = ui::Point(0, 0);
+    ui::Point currentMouse = ui::Point(0, 0);
+    PointSample sample;
 
 private:
     GameController *controller;

@@ -17,6 +17,8 @@ public:
     void DrawLine(Simulation *, Brush *, ui::Point, ui::Point, bool) override {}
     void DrawRect(Simulation *, Brush *, ui::Point, ui::Point) override {}
     void DrawFill(Simulation *, Brush *, ui::Point) override {}
+    // Opens the property window over the simulation; the window comes with its own screen.
+    void OpenWindow(Simulation *sim) {}
 
     PropertyKind propKind = PropertyKind(0);
     // The value's four bytes, read by the kind.
