@@ -22,6 +22,7 @@
 #include "graphics/Pixel.h"
 #include "graphics/RenderModes.h"
 #include "graphics/RenderPreset.h"
+#include "simulation/Particle.h"
 #include "simulation/Random.h"
 #include "simulation/SimulationConfig.h"
 #include "ui/Point.h"
@@ -29,7 +30,6 @@
 class Canvas;
 class ImageBuffer;
 class Simulation;
-struct Particle;
 
 class Renderer
 {
@@ -73,6 +73,10 @@ public:
     // Spark and flare lengths draw from this stream, never from the simulation's, so
     // drawing a frame leaves the simulation's random sequence untouched.
     RandomGenerator randomStream;
+
+    // The particle a pipe's graphics fill from its stored fields and hand to the stored
+    // element's graphics; one per renderer, as the save renderer draws on its worker.
+    Particle pipeScratchParticle{};
 
     Renderer(Canvas *canvas, Simulation *simulation);
     ~Renderer();

@@ -25,6 +25,7 @@
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 #include "simulation/elements/Element_EMP.h"
+#include "simulation/elements/Element_PIPE.h"
 #include "simulation/elements/Element_PPIP.h"
 
 namespace
@@ -982,12 +983,13 @@ void Simulation::BeginFrame()
     }
     if (ppipChanged)
     {
-        // The trigger flood's requests (bits 31..29) become pending commands (28..26).
+        // The trigger flood's spark commands (bits 31..29) become the requests the next
+        // pipe update serves: PSCN PPIP_ASK_RUN, NSCN PPIP_ASK_HOLD, INST PPIP_ASK_FLIP.
         for (int i = 0; i <= highestLiveIndex; i++)
             if (parts[i].type == PT_PPIP)
             {
                 const unsigned bits = unsigned(parts[i].tmp);
-                parts[i].tmp = int(((bits & 0xE0000000u) >> 3) | (bits & 0x1FFFFFFFu));
+                parts[i].tmp = int(((bits & PPIP_SPARK_BITS) >> 3) | (bits & ~PPIP_SPARK_BITS));
             }
         ppipChanged = false;
     }

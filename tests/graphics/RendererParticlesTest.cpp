@@ -287,7 +287,7 @@ TEST_F(RendererParticlesTest, PhotonsHideWhatLiesUnderThemButStickFigures)
     ren->RenderParticles();
     EXPECT_EQ(At(10, 10), 0u);
     EXPECT_EQ(At(30, 30), TEST_COLOUR) << "energy particles are never hidden";
-    EXPECT_NE(At(50, 50), 0u) << "stick figures are always drawn";
+    EXPECT_GT(LitAround(50, 50, 2), 8) << "stick figures are always drawn (their head, around the body)";
 }
 
 TEST_F(RendererParticlesTest, HeatColoursSpanTheTable)

@@ -3,6 +3,7 @@
 #include "simulation/MenuSection.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
+#include "simulation/elements/Element_PIPE.h"
 
 Element_PPIP::Element_PPIP()
 {
@@ -22,6 +23,10 @@ Element_PPIP::Element_PPIP()
 
     Description = "Powered version of PIPE, use PSCN/NSCN to Activate/Deactivate.";
     Properties = TYPE_SOLID | PROP_LIFE_DEC;
+
+    // The pipe's own update and graphics, which read the PPIP bits of tmp.
+    Element::Update = &Element_PIPE::Update;
+    Element::Graphics = &Element_PIPE::Graphics;
 }
 
 void Element_PPIP::FloodTrigger(Simulation *sim, int x, int y, int conductor)

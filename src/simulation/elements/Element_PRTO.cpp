@@ -82,6 +82,10 @@ void LetOut(Simulation *sim, int x, int y, int nx, int ny, int channel, int d)
             slot = Particle();
             return;
         }
+        const bool fighter = slot.type == PT_FIGH && slot.tmp >= 0 && slot.tmp < 100;
+        // The creation may take the fighter's own record, just released, and reset it:
+        // the record as it went in is put back.
+        const StickmanState record = fighter ? sim->fighters[slot.tmp] : StickmanState{};
         ReleaseFigureRecord(sim, slot);
         const int n = sim->CreatePart(-1, nx, ny, slot.type);
         if (n < 0)
@@ -90,10 +94,11 @@ void LetOut(Simulation *sim, int x, int y, int nx, int ny, int channel, int d)
             continue;
         }
         Particle &part = sim->parts[n];
-        if (slot.type == PT_FIGH && slot.tmp >= 0 && slot.tmp < 100)
+        if (fighter)
         {
             if (part.tmp >= 0 && part.tmp < 100)
                 sim->fighters[part.tmp].spawned = 0;
+            sim->fighters[slot.tmp] = record;
             sim->fighters[slot.tmp].spawned = 1;
         }
         const float vx = part.vx, vy = part.vy;

@@ -1,7 +1,9 @@
 #include "simulation/elements/Element_STKM2.h"
 
 #include "simulation/MenuSection.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
+#include "simulation/elements/Element_STKM.h"
 
 Element_STKM2::Element_STKM2()
 {
@@ -24,4 +26,15 @@ Element_STKM2::Element_STKM2()
 
     HighTemperature = 620.0f;
     HighTemperatureTransition = PT_FIRE;
+
+    Element::Update = &Element_STKM2::Update;
+    Element::Graphics = &Element_STKM::Graphics;
+}
+
+int Element_STKM2::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
+                          int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
+{
+    Element_STKM::StepFigure(&sim->player2, sim, i, x, y, emptyNeighbourCount, unlikeNeighbourCount, parts,
+                             pmap);
+    return 0;
 }
