@@ -37,16 +37,12 @@ void APIRequest::Cleanup()
 
 RequestBroker::ProcessResponse APIRequest::Process(RequestBroker *broker)
 {
-    if (!RequestContext)
-    {
-        RequestContext = StartBrokerExchange(URL, Post, PostData);
-        return RequestContext ? RequestBroker::Processing : RequestBroker::Failed;
-    }
-    if (!HttpRequestPoll(RequestContext))
-        return RequestBroker::Processing;
-    int status = 0, length = 0;
-    char *body = HttpRequestFinish(RequestContext, &status, &length);
-    RequestContext = nullptr;
+    BrokerReply reply;
+    const RequestBroker::ProcessResponse step = StepBrokerExchange(RequestContext, URL, Post, PostData, reply);
+    if (step != RequestBroker::Finished)
+        return step;
+    char *body = reply.body;
+    const int status = reply.status, length = reply.length;
     // Only for its text: a status-200 reply goes to the parser whatever the check found.
     Client::Instance().ParseServerReturn(body, status, true);
     void *result = nullptr;

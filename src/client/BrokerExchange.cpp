@@ -32,3 +32,19 @@ HttpContext *StartBrokerExchange(const std::string &url, bool post, const std::m
                                       user.SessionID.c_str());
     return HttpMultipartPostAsync(url.c_str(), names.data(), values.data(), lengths.data(), nullptr, nullptr, nullptr);
 }
+
+RequestBroker::ProcessResponse StepBrokerExchange(HttpContext *&context, const std::string &url, bool post,
+                                                  const std::map<std::string, std::string> &postData,
+                                                  BrokerReply &reply)
+{
+    if (!context)
+    {
+        context = StartBrokerExchange(url, post, postData);
+        return context ? RequestBroker::Processing : RequestBroker::Failed;
+    }
+    if (!HttpRequestPoll(context))
+        return RequestBroker::Processing;
+    reply.body = HttpRequestFinish(context, &reply.status, &reply.length);
+    context = nullptr;
+    return RequestBroker::Finished;
+}

@@ -134,6 +134,7 @@ public:
     // The logged-in user, or false with the last error "Not authenticated" when there is
     // none: the refusal of every call that needs a user.
     bool RequireAuthUser(User &user);
+    int DeleteSaveInMode(int saveID, const char *mode);
 
     // True when the file opens for reading.
     bool FileExists(std::string path);

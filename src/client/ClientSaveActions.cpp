@@ -83,21 +83,23 @@ int Client::ReportSave(int saveID, std::string message)
 
 int Client::DeleteSave(int saveID)
 {
-    SetLastError("");
-    User user;
-    if (!RequireAuthUser(user))
-        return 1;
-    const Reply reply = UserGet(KeyedAddress("/Browse/Delete.json", saveID, "&Mode=Delete", user), user);
-    return ParseServerReturn(reply.body, reply.status, true);
+    return DeleteSaveInMode(saveID, "Delete");
 }
 
 int Client::UnpublishSave(int saveID)
+{
+    return DeleteSaveInMode(saveID, "Unpublish");
+}
+
+// Deleting and unpublishing are one server call, told apart by its "Mode".
+int Client::DeleteSaveInMode(int saveID, const char *mode)
 {
     SetLastError("");
     User user;
     if (!RequireAuthUser(user))
         return 1;
-    const Reply reply = UserGet(KeyedAddress("/Browse/Delete.json", saveID, "&Mode=Unpublish", user), user);
+    const Reply reply =
+        UserGet(KeyedAddress("/Browse/Delete.json", saveID, std::string("&Mode=") + mode, user), user);
     return ParseServerReturn(reply.body, reply.status, true);
 }
 

@@ -33,16 +33,12 @@ void WebRequest::Cleanup()
 
 RequestBroker::ProcessResponse WebRequest::Process(RequestBroker *broker)
 {
-    if (!RequestContext)
-    {
-        RequestContext = StartBrokerExchange(URL, Post, PostData);
-        return RequestContext ? RequestBroker::Processing : RequestBroker::Failed;
-    }
-    if (!HttpRequestPoll(RequestContext))
-        return RequestBroker::Processing;
-    int status = 0, length = 0;
-    char *body = HttpRequestFinish(RequestContext, &status, &length);
-    RequestContext = nullptr;
+    BrokerReply reply;
+    const RequestBroker::ProcessResponse step = StepBrokerExchange(RequestContext, URL, Post, PostData, reply);
+    if (step != RequestBroker::Finished)
+        return step;
+    char *body = reply.body;
+    const int status = reply.status, length = reply.length;
     if (!body || status != 200)
     {
         // The body is no reply document: only the status's text is kept as the reason.
