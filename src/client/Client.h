@@ -135,6 +135,8 @@ public:
     // none: the refusal of every call that needs a user.
     bool RequireAuthUser(User &user);
     int DeleteSaveInMode(int saveID, const char *mode);
+    // A tag added ("add") or removed ("delete"): the save's tags after the edit.
+    std::list<std::string> *EditTag(const char *operation, int saveID, const std::string &tag);
 
     // True when the file opens for reading.
     bool FileExists(std::string path);

@@ -117,27 +117,21 @@ int Client::PublishSave(int saveID)
 
 std::list<std::string> *Client::AddTag(int saveID, std::string tag)
 {
-    SetLastError("");
-    User user;
-    if (!RequireAuthUser(user))
-        return nullptr;
-    const Reply reply = UserGet(TagAddress("add", saveID, tag, user), user);
-    if (ParseServerReturn(reply.body, reply.status, true))
-        return nullptr;
-    std::string failure;
-    std::list<std::string> *tags = ReadTags(reply, failure);
-    if (!tags)
-        SetLastError(failure);
-    return tags;
+    return EditTag("add", saveID, tag);
 }
 
 std::list<std::string> *Client::RemoveTag(int saveID, std::string tag)
+{
+    return EditTag("delete", saveID, tag);
+}
+
+std::list<std::string> *Client::EditTag(const char *operation, int saveID, const std::string &tag)
 {
     SetLastError("");
     User user;
     if (!RequireAuthUser(user))
         return nullptr;
-    const Reply reply = UserGet(TagAddress("delete", saveID, tag, user), user);
+    const Reply reply = UserGet(TagAddress(operation, saveID, tag, user), user);
     if (ParseServerReturn(reply.body, reply.status, true))
         return nullptr;
     std::string failure;

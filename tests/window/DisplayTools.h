@@ -107,12 +107,9 @@ inline std::pair<int, int> WindowSize(unsigned long window)
     return {width, height};
 }
 
-// The window's picture as ImageMagick's import takes it (through a PPM file).
-inline std::optional<ImageBuffer> TakeScreenshot(unsigned long window, const std::string &folder)
+// A binary PPM file of 8-bit samples as an image; none when it cannot be read.
+inline std::optional<ImageBuffer> ReadPpm(const std::string &path)
 {
-    const std::string path = folder + "/screenshot.ppm";
-    std::remove(path.c_str());
-    RunCommand("import -window " + std::to_string(window) + " -depth 8 ppm:" + path + " 2>/dev/null");
     std::ifstream file(path, std::ios::binary);
     std::string magic;
     int width = 0, height = 0, maximum = 0;
@@ -128,6 +125,15 @@ inline std::optional<ImageBuffer> TakeScreenshot(unsigned long window, const std
     for (size_t i = 0; i < size_t(width) * height; i++)
         image.Buffer[i] = PixRGB(bytes[i * 3], bytes[i * 3 + 1], bytes[i * 3 + 2]);
     return image;
+}
+
+// The window's picture as ImageMagick's import takes it (through a PPM file).
+inline std::optional<ImageBuffer> TakeScreenshot(unsigned long window, const std::string &folder)
+{
+    const std::string path = folder + "/screenshot.ppm";
+    std::remove(path.c_str());
+    RunCommand("import -window " + std::to_string(window) + " -depth 8 ppm:" + path + " 2>/dev/null");
+    return ReadPpm(path);
 }
 
 inline std::optional<ImageBuffer> Screenshot(unsigned long window, const std::string &folder)

@@ -14,21 +14,7 @@ std::optional<ImageBuffer> ReadPng(const std::string &path, const std::string &f
 {
     const std::string ppm = folder + "/decoded.ppm";
     RunCommand("convert '" + path + "' -depth 8 ppm:'" + ppm + "' 2>/dev/null");
-    std::ifstream file(ppm, std::ios::binary);
-    std::string magic;
-    int width = 0, height = 0, maximum = 0;
-    file >> magic >> width >> height >> maximum;
-    file.get();
-    if (!file || magic != "P6" || maximum != 255 || width <= 0 || height <= 0)
-        return std::nullopt;
-    std::vector<unsigned char> bytes(size_t(width) * height * 3);
-    file.read(reinterpret_cast<char *>(bytes.data()), std::streamsize(bytes.size()));
-    if (!file)
-        return std::nullopt;
-    ImageBuffer image(width, height);
-    for (size_t i = 0; i < size_t(width) * height; i++)
-        image.Buffer[i] = PixRGB(bytes[i * 3], bytes[i * 3 + 1], bytes[i * 3 + 2]);
-    return image;
+    return ReadPpm(ppm);
 }
 
 // Pixels of the colour within the square of half-width 2 around the point.
