@@ -98,4 +98,15 @@ private:
     int strokeSlot = -1;
     int lastX = 0;
     int lastY = 0;
+
+    // --- The debug line overlay reads the stroke state ---
+    friend class DebugLines;
+
+public:
+    // Stand-ins until the stroke code lands with the same names (it replaces them).
+    static ui::Point lineSnapCoords(ui::Point point1, ui::Point point2);
+
+private:
+    bool drawSnap = false;
+    ui::Point drawPoint1 = ui::Point(0, 0);
 };
