@@ -1,5 +1,6 @@
 // Edits of a region or a point that draw no element: clearing a rectangle, writing one
 // particle field over a connected body, sampling a pixel and the edge mode's border.
+#include <cstddef>
 #include <cstring>
 #include <iostream>
 #include <new>
@@ -87,7 +88,11 @@ int Simulation::FloodProperty(int x, int y, int offset, int value, int kind)
             const int entry = pmap[py][px] ? pmap[py][px] : photons[py][px];
             if (!entry)
                 return;
-            if (WritesProperty(kind))
+            // A new type goes through ChangePartType so that maps, counts and side
+            // records follow it; the changed particle no longer matches the fill.
+            if (kind == PropertyKindParticleType && offset == int(offsetof(Particle, type)))
+                ChangePartType(ID(entry), px, py, value);
+            else if (WritesProperty(kind))
                 std::memcpy(reinterpret_cast<char *>(&parts[ID(entry)]) + offset, &value, sizeof(value));
             result = 1;
         };

@@ -8,6 +8,10 @@
 #include "client/SaveFile.h"
 #include "client/SaveInfo.h"
 #include "debug/DebugInfo.h"
+#include "debug/DebugLines.h"
+#include "debug/DebugParts.h"
+#include "debug/ElementPopulationDebug.h"
+#include "debug/ParticleDebug.h"
 #include "graphics/Renderer.h"
 #include "graphics/TextFormat.h"
 #include "screens/game/GameModel.h"
@@ -83,7 +87,10 @@ GameController::GameController()
     for (int slot = 0; slot < GameModel::ToolSlots; slot++)
         commandInterface->OnActiveToolChanged(slot, gameModel->GetActiveTool(slot));
     Client::Instance().AddListener(this);
-    // The debug overlays join debugInfo, in their bit order, once they exist.
+    debugInfo.push_back(new DebugParts(0x1, gameModel->GetSimulation()));
+    debugInfo.push_back(new ElementPopulationDebug(0x2, gameModel->GetSimulation()));
+    debugInfo.push_back(new DebugLines(0x4, gameView, this));
+    debugInfo.push_back(new ParticleDebug(0x8, gameModel->GetSimulation(), gameModel));
 }
 
 GameController::~GameController()

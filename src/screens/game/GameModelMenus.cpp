@@ -151,9 +151,10 @@ void GameModel::BuildMenus()
         "DEFAULT_UI_PROPERTY"));
     menuList[SC_TOOL]->AddTool(new SignTool(
         this, 0, "SIGN", "Sign. Displays text. Click on a sign to edit it or anywhere else to place a new one.", 0, 0,
-        0, "DEFAULT_UI_SIGN"));
+        0, "DEFAULT_UI_SIGN", &SignTool::MakeIcon));
     menuList[SC_TOOL]->AddTool(
-        new SampleTool(this, 0, "SMPL", "Sample an element on the screen.", 0, 0, 0, "DEFAULT_UI_SAMPLE"));
+        new SampleTool(this, 0, "SMPL", "Sample an element on the screen.", 0, 0, 0, "DEFAULT_UI_SAMPLE",
+                       &SampleTool::MakeIcon));
 
     for (const DecorationEntry &entry : DecorationEntries)
         menuList[SC_DECO]->AddTool(

@@ -273,4 +273,7 @@ private:
     HudLine fpsLine;
 
     GameController *controller;
+
+    // The debug line overlay reads the stroke state.
+    friend class DebugLines;
 };

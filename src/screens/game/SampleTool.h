@@ -1,5 +1,6 @@
-// The eyedropper: selects the element under the pointer. Made by the game model with the
-// catalogue; sampling comes with the sample tool's own work, so it does nothing for now.
+// The eyedropper: selects as the primary tool the element under the pointer (for a
+// Game-of-Life particle the tool of its rule), or, while the decoration colour picker
+// is open, takes the shown colour as the decoration colour.
 #pragma once
 
 #include "screens/game/Tool.h"
@@ -17,10 +18,14 @@ public:
     {
     }
 
-    void Draw(Simulation *, Brush *, ui::Point) override {}
+    // Samples the point; the brush is not used.
+    void Draw(Simulation *sim, Brush *brush, ui::Point position) override;
     void DrawLine(Simulation *, Brush *, ui::Point, ui::Point, bool) override {}
     void DrawRect(Simulation *, Brush *, ui::Point, ui::Point) override {}
     void DrawFill(Simulation *, Brush *, ui::Point) override {}
+
+    // A framed black square with the eyedropper glyph and a blue drop at its tip.
+    static ImageBuffer *MakeIcon(int toolID, int width, int height);
 
     GameModel *model; // not owned
 };

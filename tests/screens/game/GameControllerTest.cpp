@@ -299,6 +299,10 @@ TEST_F(SignLinkTest, TheSignToolInSlotZeroKeepsTheLeftButtonForItself)
     const ui::Point at = CentreOf(AddSign("{c:123|Open}", 400, 400));
     Click(at.X, at.Y, 1);
     EXPECT_EQ(controller->LastSavePreviewRequest(), nullptr);
+    // The left click belongs to the sign tool, which opens its window over the game.
+    if (Engine().CurrentWindow != controller->GetView())
+        Engine().ForwardKeyPress(27, 0, false, false, false);
+    ASSERT_EQ(Engine().CurrentWindow, controller->GetView());
     Click(at.X, at.Y, 3);
     ASSERT_NE(controller->LastSavePreviewRequest(), nullptr);
     EXPECT_EQ(controller->LastSavePreviewRequest()->id, 123);
