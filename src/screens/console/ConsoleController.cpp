@@ -4,6 +4,7 @@
 #include "screens/console/ConsoleModel.h"
 #include "screens/console/ConsoleView.h"
 #include "scripting/CommandInterface.h"
+#include "ui/Engine.h"
 
 ConsoleController::ConsoleController(ControllerCallback *callback, CommandInterface *commandInterface)
     : callback(callback), commandInterface(commandInterface)
@@ -16,7 +17,10 @@ ConsoleController::ConsoleController(ControllerCallback *callback, CommandInterf
 
 ConsoleController::~ConsoleController()
 {
-    consoleView->CloseIfActive();
+    // The engine must not keep the window once it is deleted: closed when current,
+    // taken off the stack when covered.
+    if (!consoleView->CloseIfActive())
+        ui::Engine::Instance().RemoveCoveredWindow(consoleView);
     delete callback;
     delete consoleModel;
     delete consoleView;

@@ -19,8 +19,9 @@ class ConsoleController
 public:
     // The callback may be null; the interpreter is not owned.
     ConsoleController(ControllerCallback *callback, CommandInterface *commandInterface);
-    // Closes the window when it is current, then deletes the callback, the model (which
-    // stores the history) and the window.
+    // Closes the window when it is current (takes it off the engine's stack when it is
+    // covered), then deletes the callback, the model (which stores the history) and the
+    // window.
     virtual ~ConsoleController();
     ConsoleController(const ConsoleController &) = delete;
     ConsoleController &operator=(const ConsoleController &) = delete;

@@ -10,6 +10,7 @@
 #include "debug/DebugInfo.h"
 #include "graphics/Renderer.h"
 #include "graphics/TextFormat.h"
+#include "screens/console/ConsoleController.h"
 #include "screens/game/GameModel.h"
 #include "screens/game/GameView.h"
 #include "screens/game/Notification.h"
@@ -22,6 +23,7 @@
 #include "simulation/elements/ElementTypes.h"
 #include "simulation/elements/Element_STKM.h"
 #include "ui/Engine.h"
+#include "ui/Window.h"
 
 namespace
 {
@@ -90,6 +92,8 @@ GameController::~GameController()
 {
     // Not in the specified order of teardown, but a deleted listener must not be told.
     Client::Instance().RemoveListener(this);
+    delete console;
+    console = nullptr;
     for (DebugInfo *overlay : debugInfo)
         delete overlay;
     for (Snapshot *snapshot : gameModel->GetHistory())
@@ -445,4 +449,13 @@ void GameController::OpenSearch(std::string searchText)
 
 void GameController::ShowConsole()
 {
+    if (!console)
+        console = new ConsoleController(nullptr, commandInterface);
+    console->GetView()->ShowIfInactive();
+}
+
+void GameController::HideConsole()
+{
+    if (console)
+        console->GetView()->CloseIfActive();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graphics/PictureFiles.h"
+#include "client/Client.h"
 #include "screens/console/ConsoleController.h"
 #include "screens/console/ConsoleModel.h"
 #include "screens/console/ConsoleView.h"
@@ -27,6 +28,23 @@ const std::string NumberColour = "\x0F\xD3\x36\x82";
 const std::string Reset = "\x08w";
 
 constexpr int Return = 13, Escape = 27, Backquote = 96, KeypadEnter = 271, Up = 273, Down = 274;
+
+void Key(int key, std::uint16_t character = 0, bool shift = false)
+{
+    ui::Engine::Instance().ForwardKeyPress(key, character, shift, false, false);
+    ui::Engine::Instance().ForwardKeyRelease(key, character, shift, false, false);
+}
+// Letters come with their lower-case key codes, everything else with its own.
+void Type(const std::string &text)
+{
+    for (char c : text)
+        Key(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c, std::uint16_t(c), c >= 'A' && c <= 'Z');
+}
+void Enter(const std::string &line)
+{
+    Type(line);
+    Key(Return, '\r');
+}
 } // namespace
 
 class ConsoleScreenTest : public LuaControllerTest
@@ -53,23 +71,6 @@ protected:
 
     void Open() { ui::Engine::Instance().ShowWindow(view); }
     bool Showing() const { return ui::Engine::Instance().CurrentWindow == view; }
-
-    static void Key(int key, std::uint16_t character = 0, bool shift = false)
-    {
-        ui::Engine::Instance().ForwardKeyPress(key, character, shift, false, false);
-        ui::Engine::Instance().ForwardKeyRelease(key, character, shift, false, false);
-    }
-    // Letters come with their lower-case key codes, everything else with its own.
-    static void Type(const std::string &text)
-    {
-        for (char c : text)
-            Key(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c, std::uint16_t(c), c >= 'A' && c <= 'Z');
-    }
-    void Enter(const std::string &line)
-    {
-        Type(line);
-        Key(Return, '\r');
-    }
 
     std::string Typed() const { return view->commandField->GetText(); }
     std::vector<std::string> History() const
@@ -211,4 +212,49 @@ TEST_F(ConsoleScreenTest, TheConsoleOverAGameFrame)
     EXPECT_EQ(PixR(line), PixG(line));
     EXPECT_GT(PixR(line), 120);
     WritePng(FramePart(canvas->GetFrame(), 0, 0, WINDOWW, 260), "console.png");
+}
+
+// The game controller's console: made on first use, shown once, kept with its history.
+using GameConsoleTest = LuaControllerTest;
+
+TEST_F(GameConsoleTest, ShowAndHideReuseOneConsoleWhoseHistoryIsStoredWithTheController)
+{
+    ui::Engine &engine = ui::Engine::Instance();
+    ui::Window *game = controller->GetView();
+    controller->HideConsole(); // no console yet
+    EXPECT_EQ(engine.CurrentWindow, game);
+
+    controller->ShowConsole();
+    auto *consoleWindow = dynamic_cast<ConsoleView *>(engine.CurrentWindow);
+    ASSERT_NE(consoleWindow, nullptr);
+    controller->ShowConsole(); // already showing: not stacked over itself
+    EXPECT_EQ(engine.CurrentWindow, consoleWindow);
+    EXPECT_EQ(engine.WindowStack.size(), 1u);
+
+    Enter("1+1");
+    Type("half");
+    controller->HideConsole();
+    EXPECT_EQ(engine.CurrentWindow, game);
+    controller->HideConsole(); // not current: nothing
+    EXPECT_EQ(engine.CurrentWindow, game);
+
+    controller->ShowConsole();
+    EXPECT_EQ(engine.CurrentWindow, consoleWindow);
+    EXPECT_EQ(consoleWindow->commandField->GetText(), "half");
+
+    controller.reset();
+    EXPECT_THAT(Client::Instance().GetPrefStringArray("Console.History"), ElementsAre("1+1"));
+    EXPECT_EQ(engine.CurrentWindow, nullptr);
+}
+
+TEST_F(GameConsoleTest, ACoveredConsoleLeavesTheEngineWhenTheControllerGoes)
+{
+    ui::Engine &engine = ui::Engine::Instance();
+    controller->ShowConsole();
+    ui::Window cover(ui::Point(10, 10), ui::Point(50, 50));
+    engine.ShowWindow(&cover);
+    controller.reset();
+    EXPECT_EQ(engine.CurrentWindow, &cover);
+    EXPECT_TRUE(engine.WindowStack.empty());
+    engine.CloseWindow();
 }
