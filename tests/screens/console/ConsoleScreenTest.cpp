@@ -162,6 +162,24 @@ TEST_F(ConsoleScreenTest, ALoadLineClosesTheConsoleFirstAndStillRuns)
     EXPECT_THAT(History(), ElementsAre("!load 123 => 0"));
 }
 
+TEST_F(ConsoleScreenTest, AStoredHistoryIsShownAtOnceAndTheFirstUpRecallsItsNewestLine)
+{
+    WritePreferences(R"({"Console": {"History": ["return 1", "return 2"]}})");
+    ConsoleController restarted(nullptr, lua);
+    auto *restartedView = dynamic_cast<ConsoleView *>(restarted.GetView());
+    ui::Engine::Instance().ShowWindow(restartedView);
+    ASSERT_EQ(restartedView->commandList.size(), 4u);
+    EXPECT_EQ(restartedView->commandList[1]->GetText(), "return 2");
+    EXPECT_EQ(restartedView->commandList[0]->GetText(), "");
+    EXPECT_EQ(restartedView->commandField->GetText(), "");
+    Key(Up);
+    EXPECT_EQ(restartedView->commandField->GetText(), "return 2");
+    Key(Return, '\r');
+    EXPECT_EQ(restartedView->commandList[1]->GetText(), "return 2");
+    EXPECT_EQ(restartedView->commandList[0]->GetText(), "2");
+    EXPECT_EQ(restartedView->commandList.size(), 6u);
+}
+
 TEST_F(ConsoleScreenTest, NineEntriesShowTheNewestEightAboveTheInputLine)
 {
     for (int i = 1; i <= 9; i++)
