@@ -6,6 +6,7 @@
 //   LuaScriptInterface.cpp  construction of the environment, autorun, console lines
 //   LuaScriptEvents.cpp     the event operations and the three handler dispatchers
 //   LuaScriptHelpers.cpp    errors, display texts, the panic handler and the watchdog
+//   LuaCommandFormat.cpp    the console's colouring of a typed line
 #pragma once
 
 #include <string>
@@ -41,6 +42,9 @@ public:
     // A Lua line (continuing an unfinished statement of earlier lines), or after "!"
     // a line of the prefix command language; the text to show is left in lastError.
     int ExecuteCommand(std::string command) override;
+    // The line coloured for the console: after "!" by the prefix language, else by
+    // Lua's lexical classes (LuaCommandFormat.cpp).
+    std::string FormatCommand(std::string command) override;
     ~LuaScriptInterface() override;
 
     // Runs "autorun.lua" of the working directory when there is one.

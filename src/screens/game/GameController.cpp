@@ -14,6 +14,7 @@
 #include "debug/ParticleDebug.h"
 #include "graphics/Renderer.h"
 #include "graphics/TextFormat.h"
+#include "screens/console/ConsoleController.h"
 #include "screens/game/GameModel.h"
 #include "screens/game/GameView.h"
 #include "screens/game/Notification.h"
@@ -26,6 +27,7 @@
 #include "simulation/elements/ElementTypes.h"
 #include "simulation/elements/Element_STKM.h"
 #include "ui/Engine.h"
+#include "ui/Window.h"
 
 namespace
 {
@@ -97,6 +99,8 @@ GameController::~GameController()
 {
     // Not in the specified order of teardown, but a deleted listener must not be told.
     Client::Instance().RemoveListener(this);
+    delete console;
+    console = nullptr;
     for (DebugInfo *overlay : debugInfo)
         delete overlay;
     for (Snapshot *snapshot : gameModel->GetHistory())
@@ -444,4 +448,13 @@ void GameController::OpenSearch(std::string searchText)
 
 void GameController::ShowConsole()
 {
+    if (!console)
+        console = new ConsoleController(nullptr, commandInterface);
+    console->GetView()->ShowIfInactive();
+}
+
+void GameController::HideConsole()
+{
+    if (console)
+        console->GetView()->CloseIfActive();
 }

@@ -41,8 +41,9 @@ public:
     // Builds the view, the model, the quick options, the observer link, the interpreter
     // (told the tool of each slot) and registers with the Client.
     GameController();
-    // Deletes the overlays, the undo snapshots, the quick options, the notifications, the
-    // model and then the view; the interpreter is kept until the process ends.
+    // Deletes the console (which stores its history), the overlays, the undo snapshots,
+    // the quick options, the notifications, the model and then the view; the interpreter
+    // is kept until the process ends.
     ~GameController() override;
     GameController(const GameController &) = delete;
     GameController &operator=(const GameController &) = delete;
@@ -104,8 +105,10 @@ public:
     // kept, so callers can be followed.
     void OpenSearch(std::string searchText);
     const std::string *LastSearchRequest() const { return hasSearchRequest ? &lastSearchRequest : nullptr; }
-    // The console screen; nothing opens until the console exists.
+    // The console screen, made on first use and kept with its history: shown unless it
+    // is the current window already, and closed when it is.
     void ShowConsole();
+    void HideConsole();
 
     // --- Drawing commands: points are simulation coordinates ---
     // A free-hand piece at the model's strength: a line from p1 to p2 while held, else a
