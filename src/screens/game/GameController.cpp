@@ -15,8 +15,10 @@
 #include "graphics/Renderer.h"
 #include "graphics/TextFormat.h"
 #include "screens/console/ConsoleController.h"
+#include "screens/elementsearch/ElementSearchActivity.h"
 #include "screens/game/GameModel.h"
 #include "screens/game/GameView.h"
+#include "screens/game/Menu.h"
 #include "screens/game/Notification.h"
 #include "screens/game/QuickOption.h"
 #include "screens/game/Tool.h"
@@ -444,6 +446,23 @@ void GameController::OpenSearch(std::string searchText)
 {
     lastSearchRequest = std::move(searchText);
     hasSearchRequest = true;
+}
+
+// Every menu's tools in menu order, then the element tools no menu shows; the activity
+// shows and deletes itself.
+void GameController::OpenElementSearch()
+{
+    std::vector<Tool *> toolList;
+    for (Menu *menu : gameModel->GetMenuList())
+    {
+        if (!menu)
+            continue;
+        const std::vector<Tool *> menuTools = menu->GetToolList();
+        toolList.insert(toolList.end(), menuTools.begin(), menuTools.end());
+    }
+    const std::vector<Tool *> hidden = gameModel->GetHiddenElementTools();
+    toolList.insert(toolList.end(), hidden.begin(), hidden.end());
+    new ElementSearchActivity(this, toolList);
 }
 
 void GameController::ShowConsole()

@@ -29,8 +29,6 @@ void GameController::OpenProfile() {}
 void GameController::OpenOptions() {}
 // Opens the render options.
 void GameController::OpenRenderOptions() {}
-// Opens the element search.
-void GameController::OpenElementSearch() {}
 // Opens the colour picker for the decoration colour.
 void GameController::OpenColourPicker() {}
 // Deletes the notification from the model's list, which tells the window.
