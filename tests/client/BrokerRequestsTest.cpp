@@ -229,15 +229,20 @@ TEST_F(BrokerRequestsTest, TheCacheKeepsTheNewest256Images)
 {
     const std::string packed = Packed(Picture(4, 4));
     Collector<ImageBuffer> images;
-    for (int k = 0; k < 257; k++)
-    {
+    const auto fetch = [&](int k) {
         const std::string path = "/avatars/many" + std::to_string(k) + ".sbi";
         Serve(path, packed);
         broker.QueueImageFetch(Static(path), 4, 4, &images);
-    }
+    };
+    // The first is cached alone, so it is the oldest whatever order the others finish in.
+    fetch(0);
+    ASSERT_TRUE(DeliverUntilDone(images, 1));
+    for (int k = 1; k < 257; k++)
+        fetch(k);
     ASSERT_TRUE(DeliverUntilDone(images, 257));
     EXPECT_EQ(broker.imageCache.size(), ImageCacheMaxEntries);
-    EXPECT_EQ(broker.imageCache.front().first, Static("/avatars/many1.sbi"));
+    for (const auto &entry : broker.imageCache)
+        EXPECT_NE(entry.first, Static("/avatars/many0.sbi"));
 
     // The oldest was evicted: asked again, it is downloaded again.
     broker.QueueImageFetch(Static("/avatars/many0.sbi"), 4, 4, &images);
