@@ -7,6 +7,7 @@
 // Index of the implementation:
 //   GameController.cpp          construction, the frame, event routing and signs
 //   GameControllerCommands.cpp  drawing commands, tools, brush, zoom and settings
+//   GameControllerHistory.cpp   the undo history
 #pragma once
 
 #include <cstdint>
@@ -174,6 +175,15 @@ public:
     void LoadRenderPreset(int presetNum);
     void SetReplaceModeFlags(int flags);
     int GetReplaceModeFlags();
+
+    // --- Undo history and placing saves ---
+    // A snapshot of the simulation and its authorship before a change; the redo branch
+    // ends and the oldest entry goes when the limit is reached.
+    void HistorySnapshot();
+    // Undo one step; the first of a series keeps the state it leaves for redo.
+    void HistoryRestore();
+    // Redo one step, the last one back to the state before the first undo.
+    void HistoryForward();
 
     // --- Pause and single step ---
     void SetPaused(bool pauseState);
