@@ -15,6 +15,7 @@
 #include "screens/game/Notification.h"
 #include "screens/game/QuickOption.h"
 #include "screens/game/Tool.h"
+#include "screens/localbrowser/LocalBrowserController.h"
 #include "scripting/CommandInterface.h"
 #include "simulation/Simulation.h"
 #include "simulation/Snapshot.h"
@@ -101,6 +102,7 @@ GameController::~GameController()
 
     delete currentFile;
     delete currentSave;
+    delete localBrowser;
 
     // The engine must not keep the window once it is deleted: closed when current,
     // taken off the stack when covered.
