@@ -51,8 +51,8 @@ void ExpandWhenCollapsed(GameSave *save)
 
 std::string GameController::StampRegion(ui::Point point1, ui::Point point2, bool includePressure)
 {
-    std::unique_ptr<GameSave> save(gameModel->GetSimulation()->SaveArea(point1.X, point1.Y, point2.X, point2.Y,
-                                                                        includePressure));
+    std::unique_ptr<GameSave> save(
+        gameModel->GetSimulation()->SaveArea(point1.X, point1.Y, point2.X, point2.Y, includePressure));
     if (!save)
     {
         new ErrorMessage("Could not create stamp", "Error generating save file");

@@ -7,7 +7,7 @@ namespace
 {
 // The key code of Escape (the window's own EscapeKey is an exit cause).
 constexpr int EscapeKeyCode = 27;
-}
+} // namespace
 
 LocalBrowserView::LocalBrowserView(LocalBrowserController *controller)
     : ui::Window(ui::Point(0, 0), ui::Point(ui::Engine::Instance().Width, ui::Engine::Instance().Height)),

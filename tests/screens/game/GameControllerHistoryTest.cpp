@@ -66,7 +66,8 @@ TEST_F(GameControllerHistoryTest, TheWorkedExampleWithLimitFive)
         bool undo;
         int dust, position;
     };
-    const Step steps[] = {{true, 2, 2}, {true, 1, 1}, {false, 2, 2}, {false, 3, 3}, {false, 3, 3}, {false, 3, 3}};
+    const Step steps[] = {{true, 2, 2},  {true, 1, 1},  {false, 2, 2},
+                          {false, 3, 3}, {false, 3, 3}, {false, 3, 3}};
     int index = 0;
     for (const Step &step : steps)
     {

@@ -52,7 +52,8 @@ protected:
     bool ParticleAt(int type, int x, int y)
     {
         for (int i = 0; i < NPART; i++)
-            if (Sim().parts[i].type == type && int(Sim().parts[i].x + 0.5f) == x && int(Sim().parts[i].y + 0.5f) == y)
+            if (Sim().parts[i].type == type && int(Sim().parts[i].x + 0.5f) == x &&
+                int(Sim().parts[i].y + 0.5f) == y)
                 return true;
         return false;
     }
@@ -293,7 +294,8 @@ TEST_F(GameControllerStampsTest, AStampThatFailedToLoadShowsItsErrorAndEndsPlaci
     SaveFile broken("stamps/0000000100.stm");
     broken.SetError("Save data corrupt");
     ChooseStamp(&broken, false);
-    EXPECT_EQ(ShownError(), std::make_pair(std::string("Error loading stamp"), std::string("Save data corrupt")));
+    EXPECT_EQ(ShownError(),
+              std::make_pair(std::string("Error loading stamp"), std::string("Save data corrupt")));
     EXPECT_EQ(Model().GetPlaceSave(), nullptr);
 }
 

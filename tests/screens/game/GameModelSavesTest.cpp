@@ -292,7 +292,8 @@ TEST_F(GameModelSavesTest, ThePlaceSaveIsACopyAndAlwaysNotifies)
     EXPECT_NE(placed, save.get());
     model->SetPlaceSave(placed);
     EXPECT_EQ(model->GetPlaceSave(), placed);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"view.NotifyPlaceSaveChanged", "view.NotifyPlaceSaveChanged"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"view.NotifyPlaceSaveChanged", "view.NotifyPlaceSaveChanged"}));
     model->SetPlaceSave(nullptr);
     EXPECT_EQ(model->GetPlaceSave(), nullptr);
 }
