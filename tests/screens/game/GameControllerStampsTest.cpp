@@ -266,6 +266,8 @@ TEST_F(GameControllerStampsTest, AStampThatCannotBeWrittenIsRefused)
     EXPECT_EQ(controller->StampRegion(Corner1, Corner2, true), "");
     EXPECT_EQ(ShownError(), std::make_pair(std::string("Could not create stamp"),
                                            std::string("Error serializing save file")));
+    Press(13); // dismissed, and deleted with it
+    EXPECT_EQ(Engine().CurrentWindow, &View());
     EXPECT_EQ(Client::Instance().GetStampCount(), 0);
 }
 
@@ -296,6 +298,8 @@ TEST_F(GameControllerStampsTest, AStampThatFailedToLoadShowsItsErrorAndEndsPlaci
     ChooseStamp(&broken, false);
     EXPECT_EQ(ShownError(),
               std::make_pair(std::string("Error loading stamp"), std::string("Save data corrupt")));
+    Press(13); // dismissed, and deleted with it
+    EXPECT_EQ(Engine().CurrentWindow, &View());
     EXPECT_EQ(Model().GetPlaceSave(), nullptr);
 }
 
