@@ -22,6 +22,7 @@
 #include "screens/game/Notification.h"
 #include "screens/game/QuickOption.h"
 #include "screens/game/Tool.h"
+#include "screens/localbrowser/LocalBrowserController.h"
 #include "scripting/CommandInterface.h"
 #include "scripting/LuaScriptInterface.h"
 #include "simulation/Simulation.h"
@@ -117,6 +118,7 @@ GameController::~GameController()
 
     delete currentFile;
     delete currentSave;
+    delete localBrowser;
 
     // The engine must not keep the window once it is deleted: closed when current,
     // taken off the stack when covered.

@@ -7,6 +7,8 @@
 // Index of the implementation:
 //   GameController.cpp          construction, the frame, event routing and signs
 //   GameControllerCommands.cpp  drawing commands, tools, brush, zoom and settings
+//   GameControllerHistory.cpp   the undo history
+//   GameControllerStamps.cpp    stamps, the clipboard and placing saves
 #pragma once
 
 #include <cstdint>
@@ -20,6 +22,7 @@
 
 class CommandInterface;
 class ConsoleController;
+class GameSave;
 class DebugInfo;
 class GameModel;
 class GameView;
@@ -177,6 +180,36 @@ public:
     void SetReplaceModeFlags(int flags);
     int GetReplaceModeFlags();
 
+    // --- Undo history and placing saves ---
+    // A snapshot of the simulation and its authorship before a change; the redo branch
+    // ends and the oldest entry goes when the limit is reached.
+    void HistorySnapshot();
+    // Undo one step; the first of a series keeps the state it leaves for redo.
+    void HistoryRestore();
+    // Redo one step, the last one back to the state before the first undo.
+    void HistoryForward();
+
+    // Areas are two corners in simulation coordinates, the top-left one first; without
+    // includePressure the air maps stay out of the save. The new stamp's name, or empty
+    // after telling the user why none was made.
+    std::string StampRegion(ui::Point point1, ui::Point point2, bool includePressure);
+    // The area into the clipboard, with a "clipboard" authorship record.
+    void CopyRegion(ui::Point point1, ui::Point point2, bool includePressure);
+    // A copy, then particles, walls and signs of the area removed.
+    void CutRegion(ui::Point point1, ui::Point point2, bool includePressure);
+    // A copy of the clipboard becomes the save being placed; false when it is empty.
+    bool LoadClipboard();
+    // A copy of the save becomes the save being placed; null ends placing.
+    void LoadStamp(GameSave *stamp);
+    // The save being placed moved, or turned and mirrored; nothing without one.
+    void TranslateSave(ui::Point offset);
+    void TransformSave(Matrix2 transform);
+    // Pastes the save being placed with its corner at the position, after a snapshot; a
+    // save stored paused pauses the game, and its authorship joins the current record.
+    void PlaceSave(ui::Point position, bool includePressure);
+    // The stamp browser; its choice becomes the save being placed.
+    void OpenStamps();
+
     // --- Pause and single step ---
     void SetPaused(bool pauseState);
     void TogglePaused();
@@ -225,6 +258,8 @@ public:
     void Install();
 
 private:
+    class StampsCallback;
+
     // The tool of the slot given the strength, after recording it as the last tool; null
     // when the slot or the brush is empty.
     Tool *StrokeTool(int toolSelection, float strength);

@@ -4,6 +4,8 @@
 
 #include "client/Client.h"
 #include "client/GameSave.h"
+#include "client/SaveFile.h"
+#include "client/SaveInfo.h"
 #include "graphics/RenderModes.h"
 #include "graphics/Renderer.h"
 #include "screens/game/BrushFiles.h"
@@ -84,8 +86,8 @@ GameModel::~GameModel()
     delete ren;
     delete placeSave;
     delete clipboard;
-    // currentSave and currentFile stay null until saves can be opened in the game, which
-    // brings their records and their deletion here.
+    delete currentSave;
+    delete currentFile;
     delete redoHistory;
     // The notifications, quick options and history snapshots are the controller's to
     // delete, before it deletes the model.

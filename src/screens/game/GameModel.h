@@ -10,6 +10,7 @@
 //   GameModel.cpp       construction, destruction, observers and notifications
 //   GameModelState.cpp  the accessors and setters of the state
 //   GameModelMenus.cpp  the menus and tools, and the quick options
+//   GameModelSaves.cpp  the current save, clearing, the place save and voting
 #pragma once
 
 #include <deque>
@@ -113,9 +114,22 @@ public:
     void SetPresetColour(ui::Colour newColour);
     std::vector<ui::Colour> GetColourPresets() const { return colourPresets; }
 
+    // --- The current save (an online save or a local file, never both) ---
+    // Each keeps a copy of the record (null clears both) and loads its save into the
+    // cleared simulation with the save's modes; a paused save pauses, nothing unpauses.
+    // The online save's authorship is completed with its id and details.
+    void SetSave(SaveInfo *save);
+    void SetSaveFile(SaveFile *file);
     SaveInfo *GetSave() const { return currentSave; }
     SaveFile *GetSaveFile() const { return currentFile; }
+    // Modes back to their defaults (the edge mode to the preference), the simulation and
+    // the authorship record cleared; the current save is kept.
+    void ClearSimulation();
+    // Keeps a copy (the model's own save again only notifies); null clears it.
+    void SetPlaceSave(GameSave *save);
     GameSave *GetPlaceSave() const { return placeSave; }
+    // Votes on the current online save; GameModelException when the server refuses.
+    void SetVote(int direction);
     // Takes the save (deleting a previous, different one); no notification.
     void SetClipboard(GameSave *save);
     GameSave *GetClipboard() const { return clipboard; }
@@ -199,6 +213,11 @@ private:
     void NotifyLogChanged(const std::string &entry);
     void NotifyInfoTipChanged();
     void NotifyToolTipChanged();
+
+    // Loading a save: the save's modes into the simulation, then the cleared simulation
+    // filled from it; true when the save loaded.
+    void CopySaveOptions(GameSave *save);
+    bool LoadIntoSimulation(GameSave *save);
 
     void ReadPreferences();
     void WritePreferences();
