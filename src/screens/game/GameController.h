@@ -242,19 +242,7 @@ public:
     // Deletes the notification from the model's list.
     void RemoveNotification(Notification *notification);
 
-    // --- What the window's bindings call of undo, stamps, the clipboard, placing and the
-    // sub-screens (placeholders in GameControllerPending.cpp until they are built) ---
-    void HistorySnapshot();
-    void HistoryRestore();
-    void HistoryForward();
-    std::string StampRegion(ui::Point point1, ui::Point point2, bool includePressure);
-    void CopyRegion(ui::Point point1, ui::Point point2, bool includePressure);
-    void CutRegion(ui::Point point1, ui::Point point2, bool includePressure);
-    bool LoadClipboard();
-    void TranslateSave(ui::Point point);
-    void TransformSave(Matrix2 transform);
-    void PlaceSave(ui::Point position, bool includePressure);
-    void OpenStamps();
+    // The desktop-installation question (a placeholder until it is asked).
     void Install();
 
 private:
