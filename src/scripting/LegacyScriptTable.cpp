@@ -11,6 +11,7 @@
 #include "screens/game/Tool.h"
 #include "scripting/LuaApiTables.h"
 #include "scripting/LuaArguments.h"
+#include "scripting/LuaElementHooks.h"
 #include "scripting/LuaScriptHelpers.h"
 #include "scripting/LuaScriptInterface.h"
 
@@ -33,6 +34,9 @@ const luaL_Reg legacyFunctions[] = {
     {"unregister_keyevent", LegacyUnregisterKeyPress},
     {"get_clipboard", PlatformClipboardCopy},
     {"set_clipboard", PlatformClipboardPaste},
+    {"element", LegacyElement},
+    {"element_func", LegacyElementFunc},
+    {"graphics_func", LegacyGraphicsFunc},
     {nullptr, nullptr},
 };
 
