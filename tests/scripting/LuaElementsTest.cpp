@@ -278,3 +278,26 @@ TEST_F(LuaElementsTest, WithoutItsGraphicsFunctionAnElementLooksAsTheRendererDef
     EXPECT_EQ(luaCanvas->GetFrame()[230 * WINDOWW + 300], plain);
     EXPECT_NE(plain, PixRGB(1, 2, 3));
 }
+
+TEST_F(LuaElementsTest, WrongAndExtremeArgumentsNeverCrash)
+{
+    const char *lines[] = {
+        "elem.allocate()", "elem.allocate({}, 'x')", "elem.allocate('a\\0b', 'c')", "elem.free()", "elem.free('x')",
+        "elem.free(1e300)", "elem.free(0/0)", "elem.loadDefault(-2147483648)", "elem.loadDefault({})",
+        "elem.element()", "elem.element(1, {Name = {}, Colour = 'red', Temperature = 1e400, HeatConduct = -1, "
+        "MenuSection = 99, Update = 5, Graphics = 'x'})",
+        "elem.property(1, 'Temperature', 0/0)", "elem.property(1, 'Update', print, 'x')",
+        "elem.property(1, 'Update', 5, 2)", "elem.property(1, 'Graphics', {})", "elem.property(0/0, 'Name')",
+        "elem.property(1, 'MenuSection', -5)", "elem.property(1, 'MenuSection', 2147483647)",
+        "sbx.element()", "sbx.element({})", "sbx.element(1e300)", "sbx.element_func()", "sbx.element_func(print)",
+        "sbx.element_func(print, 1, 'x')", "sbx.graphics_func(print, -1)", "sbx.graphics_func()",
+        "fs.list(('x'):rep(100000))", "fs.copy(('y'):rep(5000), 'z')",
+    };
+    for (const char *line : lines)
+        lua->ExecuteCommand(line);
+    // An element in no valid menu section goes into no menu.
+    Script("elem.property(1, 'MenuSection', 99) elem.property(1, 'MenuSection', -1)");
+    AddDust(100, 100);
+    StepFrame();
+    SUCCEED();
+}
