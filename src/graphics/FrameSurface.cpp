@@ -17,6 +17,12 @@ bool InFrame(int x, int y)
 {
     return x >= 0 && x < WINDOWW && y >= 0 && y < WINDOWH;
 }
+// Whether the box from (left, top) to (right, bottom), inclusive, meets the frame; so
+// that far-off shapes draw nothing without walking their pixels.
+bool BoxMeetsFrame(long long left, long long top, long long right, long long bottom)
+{
+    return right >= 0 && left < WINDOWW && bottom >= 0 && top < WINDOWH;
+}
 bool InSimulationArea(int x, int y)
 {
     return x >= 0 && x < XRES && y >= 0 && y < YRES;
@@ -110,21 +116,32 @@ void FrameSurface::AddPixel(int x, int y, int r, int g, int b, int a)
 
 void FrameSurface::DrawLine(int x1, int y1, int x2, int y2, int r, int g, int b, int a)
 {
+    if (!BoxMeetsFrame(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)))
+        return;
     WalkLine(x1, y1, x2, y2, [&](int x, int y) { BlendPixel(x, y, r, g, b, a); });
 }
 
 void FrameSurface::DrawRect(int x, int y, int w, int h, int r, int g, int b, int a)
 {
-    // A one-row or one-column rectangle blends its coinciding edges twice.
-    for (int i = 0; i < w; i++)
+    // A one-row or one-column rectangle blends its coinciding edges twice. Only the
+    // offsets whose pixels can lie in the frame are walked.
+    const long long firstColumn = std::max<long long>(0, -(long long)x);
+    const long long endColumn = std::min<long long>(w, (long long)WINDOWW - x);
+    const long long bottomRow = (long long)y + h - 1;
+    for (long long i = firstColumn; i < endColumn; i++)
     {
-        BlendPixel(x + i, y, r, g, b, a);
-        BlendPixel(x + i, y + h - 1, r, g, b, a);
+        BlendPixel(int(x + i), y, r, g, b, a);
+        if (bottomRow < WINDOWH)
+            BlendPixel(int(x + i), int(bottomRow), r, g, b, a);
     }
-    for (int j = 1; j < h - 1; j++)
+    const long long firstRow = std::max<long long>(1, -(long long)y);
+    const long long endRow = std::min<long long>((long long)h - 1, (long long)WINDOWH - y);
+    const long long rightColumn = (long long)x + w - 1;
+    for (long long j = firstRow; j < endRow; j++)
     {
-        BlendPixel(x, y + j, r, g, b, a);
-        BlendPixel(x + w - 1, y + j, r, g, b, a);
+        BlendPixel(x, int(y + j), r, g, b, a);
+        if (rightColumn < WINDOWW)
+            BlendPixel(int(rightColumn), int(y + j), r, g, b, a);
     }
 }
 
@@ -185,13 +202,21 @@ void FrameSurface::ClearRect(int x, int y, int w, int h)
 
 void FrameSurface::DrawEllipse(int x, int y, int rx, int ry, int r, int g, int b, int a)
 {
+    if (!BoxMeetsFrame((long long)x - std::abs((long long)rx), (long long)y - std::abs((long long)ry),
+                       (long long)x + std::abs((long long)rx), (long long)y + std::abs((long long)ry)))
+        return;
     if (DrawFlatEllipse(*this, x, y, rx, ry, r, g, b, a))
         return;
     const EllipseArea ellipse(rx, ry);
+    // Coordinates are kept wide, so that a huge radius cannot wrap into the frame.
+    const auto Plot = [this](long long px, long long py, int r, int g, int b, int a) {
+        if (px >= 0 && px < WINDOWW && py >= 0 && py < WINDOWH)
+            BlendPixel(int(px), int(py), r, g, b, a);
+    };
     // Column by column from the left edge to the centre, the rows each column adds to
     // the quarter arc, mirrored into the other three quarters.
     int j = ry;
-    for (int i = 0; i <= rx; i++)
+    for (long long i = 0; i <= rx; i++)
     {
         const int start = j;
         while (ellipse.Contains(i, j))
@@ -199,14 +224,14 @@ void FrameSurface::DrawEllipse(int x, int y, int rx, int ry, int r, int g, int b
         const int end = j != start ? j - 1 : j;
         for (int k = start; k <= end; k++)
         {
-            BlendPixel(x - rx + i, y + k - ry, r, g, b, a);
+            Plot((long long)x - rx + i, (long long)y + k - ry, r, g, b, a);
             if (i != rx)
-                BlendPixel(x + rx - i, y + k - ry, r, g, b, a);
+                Plot((long long)x + rx - i, (long long)y + k - ry, r, g, b, a);
             if (k != ry)
             {
-                BlendPixel(x - rx + i, y - k + ry, r, g, b, a);
+                Plot((long long)x - rx + i, (long long)y - k + ry, r, g, b, a);
                 if (i != rx)
-                    BlendPixel(x + rx - i, y - k + ry, r, g, b, a);
+                    Plot((long long)x + rx - i, (long long)y - k + ry, r, g, b, a);
             }
         }
         j = end;
@@ -215,20 +240,30 @@ void FrameSurface::DrawEllipse(int x, int y, int rx, int ry, int r, int g, int b
 
 void FrameSurface::FillEllipse(int x, int y, int rx, int ry, int r, int g, int b, int a)
 {
+    if (!BoxMeetsFrame((long long)x - std::abs((long long)rx), (long long)y - std::abs((long long)ry),
+                       (long long)x + std::abs((long long)rx), (long long)y + std::abs((long long)ry)))
+        return;
     if (DrawFlatEllipse(*this, x, y, rx, ry, r, g, b, a))
         return;
     const EllipseArea ellipse(rx, ry);
+    // Coordinates are kept wide, so that a huge radius cannot wrap into the frame.
+    const auto Plot = [this](long long px, long long py, int r, int g, int b, int a) {
+        if (px >= 0 && px < WINDOWW && py >= 0 && py < WINDOWH)
+            BlendPixel(int(px), int(py), r, g, b, a);
+    };
     int j = ry + 1;
-    for (int i = 0; i <= rx; i++)
+    for (long long i = 0; i <= rx; i++)
     {
         while (ellipse.Contains(i, j))
             j++;
-        const int half = j - 1 - ry;
-        for (int row = y - half; row <= y + half; row++)
+        const long long half = (long long)j - 1 - ry;
+        const long long top = std::max<long long>((long long)y - half, 0);
+        const long long bottom = std::min<long long>((long long)y + half, WINDOWH - 1);
+        for (long long row = top; row <= bottom; row++)
         {
-            BlendPixel(x - rx + i, row, r, g, b, a);
+            Plot((long long)x - rx + i, row, r, g, b, a);
             if (i != rx)
-                BlendPixel(x + rx - i, row, r, g, b, a);
+                Plot((long long)x + rx - i, row, r, g, b, a);
         }
     }
 }

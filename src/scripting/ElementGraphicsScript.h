@@ -6,7 +6,7 @@
 class Renderer;
 struct Particle;
 
-// Non-zero for a type while a script has installed a graphics function for it.
+// The Lua registry reference of a type's script graphics function, 0 for none.
 // Installing or removing one must reset that type's entry of the renderer's graphics
 // cache; every entry is 0 until a script installs a function.
 extern int ElementGraphicsHooks[PT_NUM];

@@ -19,6 +19,8 @@ enum ElementUpdateHookMode
 // One ElementUpdateHookMode per type, written by the scripting layer when a script
 // registers or removes an update function; read for every particle of every frame.
 extern int ElementUpdateHookModes[PT_NUM];
+// One Lua registry reference per type to its script update function, 0 for none.
+extern int ElementUpdateHooks[PT_NUM];
 
 // Runs the script update registered for the type of particle i with the element
 // update's arguments: 1 when the script reports that the particle's step is over,

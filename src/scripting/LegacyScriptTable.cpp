@@ -9,7 +9,9 @@
 #include "screens/game/GameController.h"
 #include "screens/game/GameModel.h"
 #include "screens/game/Tool.h"
+#include "scripting/LuaApiTables.h"
 #include "scripting/LuaArguments.h"
+#include "scripting/LuaElementHooks.h"
 #include "scripting/LuaScriptHelpers.h"
 #include "scripting/LuaScriptInterface.h"
 
@@ -30,6 +32,11 @@ const luaL_Reg legacyFunctions[] = {
     {"unregister_mouseevent", LegacyUnregisterMouseClick},
     {"register_keyevent", LegacyRegisterKeyPress},
     {"unregister_keyevent", LegacyUnregisterKeyPress},
+    {"get_clipboard", PlatformClipboardCopy},
+    {"set_clipboard", PlatformClipboardPaste},
+    {"element", LegacyElement},
+    {"element_func", LegacyElementFunc},
+    {"graphics_func", LegacyGraphicsFunc},
     {nullptr, nullptr},
 };
 

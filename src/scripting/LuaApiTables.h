@@ -15,3 +15,8 @@ void RegisterPlatformTable(lua_State *L);   // platform, plat
 // Registers the functions (a null-terminated array) under the global name with the
 // auxiliary library, stores the same table under the alias and leaves it on the stack.
 void RegisterApiTable(lua_State *L, const char *name, const char *alias, const luaL_Reg *functions);
+
+// platform.clipboardCopy and platform.clipboardPaste, also sbx.get_clipboard and
+// sbx.set_clipboard: the clipboard's text, and a checked string made the clipboard's text.
+int PlatformClipboardCopy(lua_State *L);
+int PlatformClipboardPaste(lua_State *L);
