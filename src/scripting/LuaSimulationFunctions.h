@@ -1,0 +1,31 @@
+// The functions of the Lua table `simulation`, by the file that holds them, and the
+// state they share.
+#pragma once
+
+#include <vector>
+
+#include "scripting/LuaHeaders.h"
+#include "simulation/Particle.h"
+
+// The particle fields scripts reach by name or by id: a copy of the particle property
+// list made when the table is built.
+extern std::vector<ParticleProperty> luaParticleFields;
+
+// Fills luaParticleFields and sets a FIELD_ constant for each field in the table on top
+// of the stack.
+void SetParticleFieldConstants(lua_State *L);
+
+// LuaSimulationParticles.cpp
+int LuaPartCreate(lua_State *L);
+int LuaPartChangeType(lua_State *L);
+int LuaPartProperty(lua_State *L);
+int LuaPartPosition(lua_State *L);
+int LuaPartID(lua_State *L);
+int LuaPartKill(lua_State *L);
+int LuaPmap(lua_State *L);
+int LuaPhotons(lua_State *L);
+int LuaElementCount(lua_State *L);
+int LuaCanMove(lua_State *L);
+int LuaParts(lua_State *L);
+int LuaNeighbours(lua_State *L);
+int LuaPartNeighbours(lua_State *L);
