@@ -16,8 +16,28 @@ const luaL_Reg functions[] = {
     {"partPosition", LuaPartPosition},
     {"partID", LuaPartID},
     {"partKill", LuaPartKill},
+    {"createParts", LuaCreateParts},
+    {"createLine", LuaCreateLine},
+    {"createBox", LuaCreateBox},
+    {"floodParts", LuaFloodParts},
+    {"createWalls", LuaCreateWalls},
+    {"createWallLine", LuaCreateWallLine},
+    {"createWallBox", LuaCreateWallBox},
+    {"floodWalls", LuaFloodWalls},
+    {"toolBrush", LuaToolBrush},
+    {"toolLine", LuaToolLine},
+    {"toolBox", LuaToolBox},
+    {"decoBrush", LuaDecoBrush},
+    {"decoLine", LuaDecoLine},
+    {"decoBox", LuaDecoBox},
+    {"decoColor", LuaDecoColour},
+    {"clearSim", LuaClearSim},
+    {"clearRect", LuaClearRect},
+    {"resetTemp", LuaResetTemp},
+    {"resetPressure", LuaResetPressure},
     {"elementCount", LuaElementCount},
     {"can_move", LuaCanMove},
+    {"brush", LuaBrush},
     {"parts", LuaParts},
     {"pmap", LuaPmap},
     {"photons", LuaPhotons},
@@ -70,6 +90,7 @@ void RegisterSimulationTable(lua_State *L)
     RegisterApiTable(L, "simulation", "sim", functions);
     SetSecondName(L, "partNeighbours", "partNeighbors");
     SetSecondName(L, "neighbours", "neighbors");
+    SetSecondName(L, "decoColor", "decoColour");
     SetConstants(L);
     SetParticleFieldConstants(L);
     lua_pop(L, 1);

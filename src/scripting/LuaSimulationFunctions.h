@@ -29,3 +29,25 @@ int LuaCanMove(lua_State *L);
 int LuaParts(lua_State *L);
 int LuaNeighbours(lua_State *L);
 int LuaPartNeighbours(lua_State *L);
+
+// LuaSimulationDrawing.cpp
+int LuaCreateParts(lua_State *L);
+int LuaCreateLine(lua_State *L);
+int LuaCreateBox(lua_State *L);
+int LuaFloodParts(lua_State *L);
+int LuaCreateWalls(lua_State *L);
+int LuaCreateWallLine(lua_State *L);
+int LuaCreateWallBox(lua_State *L);
+int LuaFloodWalls(lua_State *L);
+int LuaToolBrush(lua_State *L);
+int LuaToolLine(lua_State *L);
+int LuaToolBox(lua_State *L);
+int LuaDecoBrush(lua_State *L);
+int LuaDecoLine(lua_State *L);
+int LuaDecoBox(lua_State *L);
+int LuaDecoColour(lua_State *L);
+int LuaClearRect(lua_State *L);
+int LuaClearSim(lua_State *L);
+int LuaResetTemp(lua_State *L);
+int LuaResetPressure(lua_State *L);
+int LuaBrush(lua_State *L);
