@@ -16,6 +16,11 @@ const luaL_Reg functions[] = {
     {"partPosition", LuaPartPosition},
     {"partID", LuaPartID},
     {"partKill", LuaPartKill},
+    {"pressure", LuaPressure},
+    {"ambientHeat", LuaAmbientHeat},
+    {"velocityX", LuaVelocityX},
+    {"velocityY", LuaVelocityY},
+    {"gravMap", LuaGravMap},
     {"createParts", LuaCreateParts},
     {"createLine", LuaCreateLine},
     {"createBox", LuaCreateBox},
@@ -35,6 +40,13 @@ const luaL_Reg functions[] = {
     {"clearRect", LuaClearRect},
     {"resetTemp", LuaResetTemp},
     {"resetPressure", LuaResetPressure},
+    {"prettyPowders", LuaPrettyPowders},
+    {"gravityGrid", LuaGravityGrid},
+    {"edgeMode", LuaEdgeMode},
+    {"gravityMode", LuaGravityMode},
+    {"airMode", LuaAirMode},
+    {"waterEqualisation", LuaWaterEqualisation},
+    {"ambientAirTemp", LuaAmbientAirTemp},
     {"elementCount", LuaElementCount},
     {"can_move", LuaCanMove},
     {"brush", LuaBrush},
@@ -42,6 +54,8 @@ const luaL_Reg functions[] = {
     {"pmap", LuaPmap},
     {"photons", LuaPhotons},
     {"neighbours", LuaNeighbours},
+    {"framerender", LuaFramerender},
+    {"gspeed", LuaGspeed},
     {nullptr, nullptr},
 };
 
@@ -91,6 +105,7 @@ void RegisterSimulationTable(lua_State *L)
     SetSecondName(L, "partNeighbours", "partNeighbors");
     SetSecondName(L, "neighbours", "neighbors");
     SetSecondName(L, "decoColor", "decoColour");
+    SetSecondName(L, "waterEqualisation", "waterEqualization");
     SetConstants(L);
     SetParticleFieldConstants(L);
     lua_pop(L, 1);

@@ -51,3 +51,19 @@ int LuaClearSim(lua_State *L);
 int LuaResetTemp(lua_State *L);
 int LuaResetPressure(lua_State *L);
 int LuaBrush(lua_State *L);
+
+// LuaSimulationFields.cpp
+int LuaPressure(lua_State *L);
+int LuaAmbientHeat(lua_State *L);
+int LuaVelocityX(lua_State *L);
+int LuaVelocityY(lua_State *L);
+int LuaGravMap(lua_State *L);
+int LuaGspeed(lua_State *L);
+int LuaFramerender(lua_State *L);
+int LuaWaterEqualisation(lua_State *L);
+int LuaAirMode(lua_State *L);
+int LuaGravityMode(lua_State *L);
+int LuaAmbientAirTemp(lua_State *L);
+int LuaEdgeMode(lua_State *L);
+int LuaGravityGrid(lua_State *L);
+int LuaPrettyPowders(lua_State *L);
