@@ -40,6 +40,13 @@ const luaL_Reg functions[] = {
     {"clearRect", LuaClearRect},
     {"resetTemp", LuaResetTemp},
     {"resetPressure", LuaResetPressure},
+    {"saveStamp", LuaSaveStamp},
+    {"loadStamp", LuaLoadStamp},
+    {"deleteStamp", LuaDeleteStamp},
+    {"loadSave", LuaLoadSave},
+    {"reloadSave", LuaReloadSave},
+    {"getSaveID", LuaGetSaveID},
+    {"adjustCoords", LuaAdjustCoords},
     {"prettyPowders", LuaPrettyPowders},
     {"gravityGrid", LuaGravityGrid},
     {"edgeMode", LuaEdgeMode},
@@ -108,5 +115,6 @@ void RegisterSimulationTable(lua_State *L)
     SetSecondName(L, "waterEqualisation", "waterEqualization");
     SetConstants(L);
     SetParticleFieldConstants(L);
+    SetSignsTable(L);
     lua_pop(L, 1);
 }

@@ -67,3 +67,14 @@ int LuaAmbientAirTemp(lua_State *L);
 int LuaEdgeMode(lua_State *L);
 int LuaGravityGrid(lua_State *L);
 int LuaPrettyPowders(lua_State *L);
+
+// LuaSimulationSaves.cpp
+int LuaAdjustCoords(lua_State *L);
+int LuaGetSaveID(lua_State *L);
+int LuaReloadSave(lua_State *L);
+int LuaLoadSave(lua_State *L);
+int LuaSaveStamp(lua_State *L);
+int LuaLoadStamp(lua_State *L);
+int LuaDeleteStamp(lua_State *L);
+// Builds the signs subtable and stores it in the table on top of the stack.
+void SetSignsTable(lua_State *L);
