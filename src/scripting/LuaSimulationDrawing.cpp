@@ -76,7 +76,7 @@ Brush *CheckedBrush(lua_State *L, int index, int rx, int ry)
         luaL_error(L, "Invalid brush id '%d'", index);
     const std::int64_t width = 2 * std::int64_t(std::max(rx, 0)) + 1;
     const std::int64_t height = 2 * std::int64_t(std::max(ry, 0)) + 1;
-    if (width * height > MaxBrushCells)
+    if (width > MaxBrushCells / height)
         luaL_error(L, "Brush radius too large (%d, %d)", rx, ry);
     return brushes[index];
 }

@@ -26,6 +26,7 @@ TEST_F(LuaSimulationTest, DrawingErrorsAndTheBorrowedBrush)
         {"sim.decoBrush(0, 0, 5, 5, 1, 1, 1, 1, 0, 99)", "Invalid brush id '99'"},
         {"sim.clearRect(0, 0, 1)", "bad argument #4 to 'clearRect' (number expected, got no value)"},
         {"sim.createParts(50, 50, 2^30, 2^30)", "Brush radius too large (1073741824, 1073741824)"},
+        {"sim.createLine(0, 0, 0, 0, 2^31 - 1, 2^31 - 1)", "Brush radius too large (2147483647, 2147483647)"},
     };
     for (const auto &e : errors)
     {
