@@ -5,6 +5,7 @@
 // new position, which keeps a thin line 4-connected.
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -17,7 +18,8 @@ enum class ExtraStamp
 
 template <typename Stamp> void WalkBrushLine(int x1, int y1, int x2, int y2, ExtraStamp extra, Stamp &&stamp)
 {
-    const bool majorIsY = std::abs(x2 - x1) < std::abs(y2 - y1);
+    // Differences in 64 bits: the ends may lie anywhere in the int range.
+    const bool majorIsY = std::llabs(std::int64_t(x2) - x1) < std::llabs(std::int64_t(y2) - y1);
     int a1 = majorIsY ? y1 : x1;
     int b1 = majorIsY ? x1 : y1;
     int a2 = majorIsY ? y2 : x2;
@@ -27,7 +29,7 @@ template <typename Stamp> void WalkBrushLine(int x1, int y1, int x2, int y2, Ext
         std::swap(a1, a2);
         std::swap(b1, b2);
     }
-    const float de = a2 != a1 ? float(std::abs(b2 - b1)) / float(a2 - a1) : 0.0f;
+    const float de = a2 != a1 ? float(std::llabs(std::int64_t(b2) - b1)) / float(std::int64_t(a2) - a1) : 0.0f;
     const int sb = b1 < b2 ? 1 : -1;
     auto put = [&](int a, int b)
     {
@@ -38,8 +40,9 @@ template <typename Stamp> void WalkBrushLine(int x1, int y1, int x2, int y2, Ext
     };
     float e = 0.0f;
     int b = b1;
-    for (int a = a1; a <= a2; a++)
+    for (std::int64_t step = a1; step <= a2; step++) // a 64-bit counter ends at INT_MAX too
     {
+        const int a = int(step);
         put(a, b);
         e += de;
         if (e >= 0.5f)
