@@ -18,29 +18,11 @@
 #include "scripting/LuaSimulationFunctions.h"
 #include "simulation/Sign.h"
 #include "simulation/Simulation.h"
-#include "ui/dialogues/ErrorMessage.h"
 
 namespace
 {
 constexpr int MaxSigns = 16;
 constexpr std::size_t MaxSignText = 45;
-
-// The rectangle between the corner pixels as a new stamp: its name, or empty after
-// the game's error message.
-std::string StampRegion(ui::Point p1, ui::Point p2, bool includePressure)
-{
-    std::unique_ptr<GameSave> save(luaSimulation->SaveArea(p1.X, p1.Y, p2.X, p2.Y, includePressure));
-    if (!save)
-    {
-        new ErrorMessage("Could not create stamp", "Error generating save file");
-        return "";
-    }
-    save->paused = luaModel->GetPaused();
-    const std::string name = Client::Instance().AddStamp(save.get());
-    if (name.empty())
-        new ErrorMessage("Could not create stamp", "Error serializing save file");
-    return name;
-}
 
 // The text of a string or number argument, as loadStamp and deleteStamp look it up.
 bool StampName(lua_State *L, std::string &name)
@@ -270,7 +252,8 @@ int LuaSaveStamp(lua_State *L)
             const std::int64_t end = std::int64_t(from) + size;
             return int(end > INT32_MAX ? INT32_MAX : end < INT32_MIN ? INT32_MIN : end);
         };
-        const std::string name = StampRegion(ui::Point(x, y), ui::Point(corner(x, w), corner(y, h)), air);
+        const std::string name =
+            luaController->StampRegion(ui::Point(x, y), ui::Point(corner(x, w), corner(y, h)), air);
         lua_pushlstring(L, name.data(), name.size());
         return 1;
     });
