@@ -7,6 +7,7 @@
 // Index of the implementation:
 //   GameController.cpp          construction, the frame, event routing and signs
 //   GameControllerCommands.cpp  drawing commands, tools, brush, zoom and settings
+//   GameControllerScreens.cpp   sub-screens, notifications, updates and installation
 #pragma once
 
 #include <cstdint>
@@ -53,6 +54,13 @@ public:
     static InterpreterMaker makeInterpreter;
 
     void NotifyAuthUserChanged(Client *sender) override;
+
+    // --- The Client's news as notifications (GameControllerScreens.cpp) ---
+    // A newer version: an entry whose press asks whether to run the updater; nothing
+    // for an unknown update type.
+    void NotifyUpdateAvailable(Client *sender) override;
+    // A server notification: an entry whose press opens its link (web addresses only).
+    void NotifyNewNotification(Client *sender, std::pair<std::string, std::string> notification) override;
 
     GameView *GetView() const { return gameView; }
     GameModel *GetModel() const { return gameModel; }

@@ -25,16 +25,8 @@ void GameController::ClearSim() {}
 void GameController::OpenLogin() {}
 // Opens the logged-in user's profile.
 void GameController::OpenProfile() {}
-// Opens the simulation options.
-void GameController::OpenOptions() {}
-// Opens the render options.
-void GameController::OpenRenderOptions() {}
 // Opens the element search.
 void GameController::OpenElementSearch() {}
-// Opens the colour picker for the decoration colour.
-void GameController::OpenColourPicker() {}
-// Deletes the notification from the model's list, which tells the window.
-void GameController::RemoveNotification(Notification *notification) { gameModel->RemoveNotification(notification); }
 // Undo snapshot before a stroke: not kept yet.
 void GameController::HistorySnapshot() {}
 // Undo: no history kept yet.
@@ -57,5 +49,3 @@ void GameController::TransformSave(Matrix2) {}
 void GameController::PlaceSave(ui::Point, bool) {}
 // The stamp browser: not built yet.
 void GameController::OpenStamps() {}
-// The desktop-installation question: not asked yet.
-void GameController::Install() {}
