@@ -7,7 +7,6 @@
 // Index of the implementation:
 //   GameController.cpp          construction, the frame, event routing and signs
 //   GameControllerCommands.cpp  drawing commands, tools, brush, zoom and settings
-//   GameControllerScreens.cpp   sub-screens, notifications, updates and installation
 #pragma once
 
 #include <cstdint>
