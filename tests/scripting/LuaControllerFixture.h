@@ -22,6 +22,8 @@ protected:
     void SetUp() override
     {
         GameModelTest::SetUp();
+        // Not a first run, so the first frame asks nothing.
+        WritePreferences("{}");
         controller = std::make_unique<GameController>();
         ui::Engine::Instance().ShowWindow(controller->GetView());
         lua = dynamic_cast<LuaScriptInterface *>(controller->commandInterface);

@@ -23,6 +23,8 @@
 #include "screens/game/QuickOption.h"
 #include "screens/game/Tool.h"
 #include "screens/localbrowser/LocalBrowserController.h"
+#include "screens/options/OptionsController.h"
+#include "screens/render/RenderController.h"
 #include "scripting/CommandInterface.h"
 #include "scripting/LuaScriptInterface.h"
 #include "simulation/Simulation.h"
@@ -102,6 +104,10 @@ GameController::~GameController()
 {
     // Not in the specified order of teardown, but a deleted listener must not be told.
     Client::Instance().RemoveListener(this);
+    // The sub-screens first (each closes its window when it shows), in this order.
+    delete renderOptions;
+    delete options;
+    // Deleting the console stores its history.
     delete console;
     console = nullptr;
     for (DebugInfo *overlay : debugInfo)
@@ -177,16 +183,25 @@ void GameController::Update()
         if (!sim->player2.spawned)
             Element_STKM::SetFigureElement(sim, &sim->player2, element);
     }
+
+    // Sub-screens that have exited are deleted the frame after.
+    if (renderOptions && renderOptions->HasExited)
+    {
+        delete renderOptions;
+        renderOptions = nullptr;
+    }
 }
 
 void GameController::Tick()
 {
     if (firstTick)
     {
-        // The first frame's work: the Lua interpreter's autorun script; the
-        // desktop-integration offer on a first run comes with its screen.
+        // The first frame's work: the Lua interpreter's autorun script, then on a first
+        // run the desktop-integration offer.
         if (auto *lua = dynamic_cast<LuaScriptInterface *>(commandInterface))
             lua->RunAutorun();
+        if (Client::Instance().IsFirstRun())
+            Install();
         firstTick = false;
     }
     for (DebugInfo *overlay : debugInfo)

@@ -58,6 +58,13 @@ public:
 
     void NotifyAuthUserChanged(Client *sender) override;
 
+    // --- The Client's news as notifications (GameControllerScreens.cpp) ---
+    // A newer version: an entry whose press asks whether to run the updater; nothing
+    // for an unknown update type.
+    void NotifyUpdateAvailable(Client *sender) override;
+    // A server notification: an entry whose press opens its link (web addresses only).
+    void NotifyNewNotification(Client *sender, std::pair<std::string, std::string> notification) override;
+
     GameView *GetView() const { return gameView; }
     GameModel *GetModel() const { return gameModel; }
 

@@ -1,7 +1,7 @@
 // Game controller tests: a real controller on the engine's Canvas with its view shown as
 // the current window, driven through the engine's event entry points, and an
 // interpreter of the test's own that records what it is told and can refuse events. Each
-// test runs in a fresh working folder with no preferences file read.
+// test runs in a fresh working folder with an empty preferences file.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -74,6 +74,8 @@ protected:
         SharedCanvasTest::SetUp();
         previousDirectory = std::filesystem::current_path();
         std::filesystem::current_path(folder.path);
+        // An empty preferences file: not a first run, so the first frame asks nothing.
+        TempFolder::Write("silt.pref", "{}");
         Client::Instance().ReloadPreferences();
         ui::Engine::Instance().Canvas = canvas;
         controller = std::make_unique<GameController>();

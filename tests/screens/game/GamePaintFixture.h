@@ -62,6 +62,8 @@ protected:
     {
         previousDirectory = std::filesystem::current_path();
         std::filesystem::current_path(folder.path);
+        // An empty preferences file: not a first run, so the first frame asks nothing.
+        TempFolder::Write("silt.pref", "{}");
         Client::Instance().ReloadPreferences();
         ui::Engine &engine = ui::Engine::Instance();
         engine.Canvas = canvas.get();

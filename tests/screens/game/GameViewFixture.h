@@ -35,6 +35,8 @@ protected:
         ToolkitTest::SetUp();
         previousDirectory = std::filesystem::current_path();
         std::filesystem::current_path(folder.path);
+        // An empty preferences file: not a first run, so the first frame asks nothing.
+        TempFolder::Write("silt.pref", "{}");
         Client::Instance().ReloadPreferences();
         Client::Instance().SetAuthUser(User());
         controller = std::make_unique<GameController>();

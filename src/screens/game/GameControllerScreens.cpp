@@ -1,0 +1,155 @@
+// The game controller's sub-screens, the notifications it makes of the Client's news,
+// the updater question and the desktop-installation offer.
+#include "screens/game/GameController.h"
+
+#include "Platform.h"
+#include "client/Client.h"
+#include "client/UpdateInfo.h"
+#include "screens/colourpicker/ColourPickedCallback.h"
+#include "screens/colourpicker/ColourPickerActivity.h"
+#include "screens/game/GameModel.h"
+#include "screens/game/GameView.h"
+#include "screens/game/Notification.h"
+#include "screens/game/UpdateMessages.h"
+#include "screens/options/OptionsCallback.h"
+#include "screens/options/OptionsController.h"
+#include "screens/render/RenderController.h"
+#include "screens/render/RenderView.h"
+#include "screens/update/UpdateActivity.h"
+#include "ui/Engine.h"
+#include "ui/dialogues/ConfirmDialogueCallback.h"
+#include "ui/dialogues/ConfirmPrompt.h"
+#include "ui/dialogues/ErrorMessage.h"
+#include "ui/dialogues/InformationMessage.h"
+
+// --- Notifications and updates ---
+
+void GameController::NotifyUpdateAvailable(Client *sender)
+{
+    // Confirmed: the game window makes way for the updater, which owns itself.
+    class UpdateConfirmation : public ConfirmDialogueCallback
+    {
+    public:
+        explicit UpdateConfirmation(GameController *controller) : controller(controller) {}
+        void ConfirmCallback(int result) override
+        {
+            if (result != ConfirmPrompt::ResultOkay)
+                return;
+            controller->GetView()->CloseIfActive();
+            new UpdateActivity();
+        }
+
+    private:
+        GameController *controller;
+    };
+
+    class UpdateNotification : public Notification
+    {
+    public:
+        UpdateNotification(GameController *controller, std::string message)
+            : Notification(std::move(message)), controller(controller)
+        {
+        }
+        // The information is read again: a later answer may have announced a newer one.
+        void Action() override
+        {
+            new ConfirmPrompt("Run Updater", UpdateMessages::Question(Client::Instance().GetUpdateInfo()),
+                              new UpdateConfirmation(controller));
+        }
+
+    private:
+        GameController *controller;
+    };
+
+    std::string message = UpdateMessages::NotificationMessage(sender->GetUpdateInfo().Type);
+    if (!message.empty())
+        gameModel->AddNotification(new UpdateNotification(this, std::move(message)));
+}
+
+void GameController::NotifyNewNotification(Client *, std::pair<std::string, std::string> notification)
+{
+    // The link comes from the server: only web addresses are handed to the desktop, and
+    // the entry stays either way.
+    class LinkNotification : public Notification
+    {
+    public:
+        LinkNotification(std::string link, std::string message)
+            : Notification(std::move(message)), link(std::move(link))
+        {
+        }
+        void Action() override { Platform::OpenUri(link); }
+
+    private:
+        std::string link;
+    };
+
+    gameModel->AddNotification(new LinkNotification(std::move(notification.second), std::move(notification.first)));
+}
+
+void GameController::RemoveNotification(Notification *notification)
+{
+    gameModel->RemoveNotification(notification);
+}
+
+// --- Desktop installation ---
+
+void GameController::Install()
+{
+    class InstallConfirmation : public ConfirmDialogueCallback
+    {
+    public:
+        void ConfirmCallback(int result) override
+        {
+            if (result != ConfirmPrompt::ResultOkay)
+                return;
+            if (Client::Instance().RegisterDesktopIntegration())
+                new InformationMessage("Success", "Installation completed", false);
+            else
+                new ErrorMessage("Could not install", "The installation did not complete due to an error");
+        }
+    };
+
+    new ConfirmPrompt("Install The Siltbox",
+                      "Do you wish to install The Siltbox on this computer?\n"
+                      "This allows you to open save files and saves directly from the website.",
+                      new InstallConfirmation());
+}
+
+// --- Options, render options and the colour picker ---
+
+void GameController::OpenOptions()
+{
+    // The previous screen has exited (only one shows at a time); it goes now.
+    delete options;
+    options = new OptionsController(gameModel, new OptionsCallback(gameModel));
+    ui::Engine::Instance().ShowWindow(options->GetView());
+}
+
+void GameController::OpenRenderOptions()
+{
+    // Normally the previous one was deleted by the frame after its exit; one opened again
+    // before that frame must not be lost.
+    delete renderOptions;
+    renderOptions = new RenderController(gameModel->GetRenderer(), nullptr);
+    ui::Engine::Instance().ShowWindow(renderOptions->GetView());
+}
+
+void GameController::OpenColourPicker()
+{
+    // The active decoration preset takes the chosen colour too.
+    class ColourPickerCallback : public ColourPickedCallback
+    {
+    public:
+        explicit ColourPickerCallback(GameModel *model) : model(model) {}
+        void ColourPicked(ui::Colour colour) override
+        {
+            model->SetColourSelectorColour(colour);
+            model->SetPresetColour(colour);
+        }
+
+    private:
+        GameModel *model;
+    };
+
+    new ColourPickerActivity(gameModel->GetColourSelectorColour(), new ColourPickerCallback(gameModel));
+}
