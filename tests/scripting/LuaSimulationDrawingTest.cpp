@@ -87,20 +87,14 @@ TEST_F(LuaSimulationTest, WallsAndTools)
 
 TEST_F(LuaSimulationTest, DecorationColour)
 {
-    const struct
-    {
-        const char *line;
-        const char *result;
-    } cases[] = {
+    ExpectResults({
         {"sim.decoColor(255, 0, 0) return sim.decoColor()", "4294901760"},
         {"sim.decoColour(300, -5, 0, 0) return sim.decoColour()", "16711680"},
         {"sim.decoColor(0x80112233) return sim.decoColor()", "2148606515"},
         {"sim.decoColor(nil) return sim.decoColor()", "4294901760"},
         {"sim.decoColor(2^32 + 0x10) return sim.decoColor()", "16"},
         {"sim.decoColor(-1) return sim.decoColor()", "4294967295"},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(Eval(c.line), c.result) << c.line;
+    });
     EXPECT_EQ(Error("sim.decoColor('x')"), "bad argument #1 to 'decoColor' (number expected, got string)");
 }
 

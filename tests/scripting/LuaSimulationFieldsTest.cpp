@@ -10,11 +10,7 @@
 TEST_F(LuaSimulationTest, GridAccessorsClampAndClip)
 {
     Sim().pressure[224][399] = 3.5f;
-    const struct
-    {
-        const char *line;
-        const char *result;
-    } cases[] = {
+    ExpectResults({
         {"return sim.pressure(399, 224)", "3.5"},
         {"return sim.pressure(399.4, 223.5)", "3.5"}, // a half to even: 224
         {"sim.pressure(10, 10, 1000) return sim.pressure(10, 10)", "256"},
@@ -23,15 +19,9 @@ TEST_F(LuaSimulationTest, GridAccessorsClampAndClip)
         {"sim.ambientHeat(0, 0, -5) return sim.ambientHeat(0, 0)", "0"},
         {"sim.ambientHeat(0, 0, 1e5) return sim.ambientHeat(0, 0)", "9999"},
         {"return select('#', sim.pressure(1, 1, 2))", "0"},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(Eval(c.line), c.result) << c.line;
+    });
 
-    const struct
-    {
-        const char *line;
-        const char *message;
-    } errors[] = {
+    ExpectErrors({
         {"sim.pressure(400, 0)", "coordinates out of range (400,0)"},
         {"sim.gravMap(0, -1)", "coordinates out of range (0,-1)"},
         {"sim.ambientHeat(0, 225, 1)", "coordinates out of range (0,225)"},
@@ -39,9 +29,7 @@ TEST_F(LuaSimulationTest, GridAccessorsClampAndClip)
         {"sim.pressure(1, 2, '3')", "bad argument #3 to 'pressure' (number expected, got string)"},
         {"sim.pressure(0, 0, 5, 5)", "bad argument #5 to 'pressure' (number expected, got no value)"},
         {"sim.velocityX(0)", "bad argument #2 to 'velocityX' (number expected, got no value)"},
-    };
-    for (const auto &e : errors)
-        EXPECT_EQ(Error(e.line), e.message) << e.line;
+    });
 
     auto written = [&](float value) {
         int count = 0;
@@ -65,11 +53,7 @@ TEST_F(LuaSimulationTest, GridAccessorsClampAndClip)
 
 TEST_F(LuaSimulationTest, SettingsStoreAndRefuse)
 {
-    const struct
-    {
-        const char *line;
-        const char *result;
-    } cases[] = {
+    ExpectResults({
         {"sim.gspeed(3) return sim.gspeed()", "3"},
         {"sim.framerender(0) return sim.framerender()", "0"},
         {"sim.framerender(2) return sim.framerender()", "2"},
@@ -84,25 +68,17 @@ TEST_F(LuaSimulationTest, SettingsStoreAndRefuse)
         {"sim.gravityGrid(0) return sim.gravityGrid()", "0"},
         {"sim.prettyPowders(1) return sim.prettyPowders()", "1"},
         {"return select('#', sim.airMode(0))", "0"},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(Eval(c.line), c.result) << c.line;
+    });
     EXPECT_EQ(Sim().golSpeed, 3);
     EXPECT_EQ(Sim().air->airMode, 0);
     EXPECT_EQ(Model().GetEdgeMode(), 1);
     EXPECT_EQ(Sim().prettyPowder, 1);
 
-    const struct
-    {
-        const char *line;
-        const char *message;
-    } errors[] = {
+    ExpectErrors({
         {"sim.gspeed(0)", "GSPEED must be at least 1"},
         {"sim.framerender(-1)", "Can't simulate a negative number of frames"},
         {"sim.gspeed('a')", "bad argument #1 to 'gspeed' (number expected, got string)"},
         {"sim.ambientAirTemp({})", "bad argument #1 to 'ambientAirTemp' (number expected, got table)"},
-    };
-    for (const auto &e : errors)
-        EXPECT_EQ(Error(e.line), e.message) << e.line;
+    });
     EXPECT_EQ(Sim().golSpeed, 3);
 }

@@ -2,6 +2,7 @@
 // results or error texts are checked.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -35,5 +36,23 @@ protected:
         const std::string message = text.substr(failed.size());
         const std::size_t position = message.find(": ");
         return position == std::string::npos ? message : message.substr(position + 2);
+    }
+
+    // Tables of console lines with the result text each must give, or the error text
+    // each must raise.
+    struct LineAndText
+    {
+        const char *line;
+        const char *text;
+    };
+    void ExpectResults(std::initializer_list<LineAndText> cases)
+    {
+        for (const LineAndText &c : cases)
+            EXPECT_EQ(Eval(c.line), c.text) << c.line;
+    }
+    void ExpectErrors(std::initializer_list<LineAndText> cases)
+    {
+        for (const LineAndText &c : cases)
+            EXPECT_EQ(Error(c.line), c.text) << c.line;
     }
 };

@@ -26,18 +26,12 @@ TEST_F(LuaSimulationTest, ConstantsAndFieldIds)
 
 TEST_F(LuaSimulationTest, PartCreateVariantsAndIndices)
 {
-    const struct
-    {
-        const char *line;
-        const char *result;
-    } cases[] = {
+    ExpectResults({
         {"return sim.partCreate(7, 10, 10, 1)", "-1"},       // a free slot
         {"return sim.partCreate(-4, 10, 10, 1)", "-1"},      // below the creation modes
         {"return sim.partCreate(1440000, 10, 10, 1)", "-1"}, // beyond the store
         {"return sim.partCreate(-1, 1600, 10, 1)", "-1"},    // outside the area
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(Eval(c.line), c.result) << c.line;
+    });
     EXPECT_EQ(Sim().liveParticleCount + Sim().elementCount[PT_DUST], 0);
 
     // Plain reads: 'x' counts as 0.
@@ -63,11 +57,7 @@ TEST_F(LuaSimulationTest, PartCreateVariantsAndIndices)
 TEST_F(LuaSimulationTest, PartPropertyReadsWritesAndErrors)
 {
     Eval("i = sim.partCreate(-1, 50, 60, " + std::to_string(PT_DUST) + ")");
-    const struct
-    {
-        const char *line;
-        const char *result;
-    } cases[] = {
+    ExpectResults({
         {"return sim.partProperty(i, 'type'), sim.partProperty(i, sim.FIELD_TYPE)", "1, 1"},
         {"return sim.partProperty(i, 'x'), sim.partProperty(i, 'y')", "50, 60"},
         {"sim.partProperty(i, 'temp', 300.5) return sim.partProperty(i, 'temp')", "300.5"},
@@ -82,15 +72,9 @@ TEST_F(LuaSimulationTest, PartPropertyReadsWritesAndErrors)
         {"return select('#', sim.partProperty(99, 'temp'))", "0"},
         {"return select('#', sim.partProperty(99, {}))", "0"}, // the field is not examined
         {"return sim.partProperty(i, 'type', 2), sim.partProperty(i, 'type')", "nil, 2"},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(Eval(c.line), c.result) << c.line;
+    });
 
-    const struct
-    {
-        const char *line;
-        const char *message;
-    } errors[] = {
+    ExpectErrors({
         {"sim.partProperty(i, 'TYPE')", "Unknown field (TYPE)"},
         {"sim.partProperty(i, 'typ')", "Unknown field (typ)"},
         {"sim.partProperty(i, 14)", "Invalid field ID (14)"},
@@ -101,20 +85,14 @@ TEST_F(LuaSimulationTest, PartPropertyReadsWritesAndErrors)
         {"sim.partProperty(i, 'type', 256)", "Invalid element ID (256)"},
         {"sim.partProperty(i, 'type', -1)", "Invalid element ID (-1)"},
         {"sim.partProperty('a', 'type')", "bad argument #1 to 'partProperty' (number expected, got string)"},
-    };
-    for (const auto &e : errors)
-        EXPECT_EQ(Error(e.line), e.message) << e.line;
+    });
     EXPECT_EQ(Eval("return sim.partProperty(i, 'type')"), std::to_string(PT_WATR));
 }
 
 TEST_F(LuaSimulationTest, PartPositionIdKillAndMaps)
 {
     Eval("i = sim.partCreate(-1, 5, 6, " + std::to_string(PT_DUST) + ")");
-    const struct
-    {
-        const char *line;
-        const char *result;
-    } cases[] = {
+    ExpectResults({
         {"return sim.partPosition(i)", "5, 6"},
         {"return sim.partPosition(i, 10)", "5, 6"},
         {"return sim.partPosition(99)", "nil, nil"},
@@ -126,15 +104,9 @@ TEST_F(LuaSimulationTest, PartPositionIdKillAndMaps)
         {"return sim.elementCount(" "1" "), sim.elementCount()", "1, 0"},
         {"sim.partPosition(i, 7.25, 8) return sim.partPosition(i)", "7.25, 8"},
         {"return sim.pmap(5, 6) == i", "true"}, // the move does not touch the maps
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(Eval(c.line), c.result) << c.line;
+    });
 
-    const struct
-    {
-        const char *line;
-        const char *message;
-    } errors[] = {
+    ExpectErrors({
         {"sim.pmap(1600, 0)", "coordinates out of range (1600,0)"},
         {"sim.pmap(1599.5, 0)", "coordinates out of range (1600,0)"},
         {"sim.photons(0, -1)", "coordinates out of range (0,-1)"},
@@ -143,9 +115,7 @@ TEST_F(LuaSimulationTest, PartPositionIdKillAndMaps)
         {"sim.elementCount(-1)", "Invalid element ID (-1)"},
         {"sim.can_move(256, 0)", "Invalid element ID (256)"},
         {"sim.can_move(0, 300)", "Invalid element ID (300)"},
-    };
-    for (const auto &e : errors)
-        EXPECT_EQ(Error(e.line), e.message) << e.line;
+    });
 
     Eval("sim.partPosition(i, 5, 6)");
     EXPECT_EQ(Eval("sim.partKill(5, 6) return sim.partProperty(i, 'type')"), "");

@@ -9,11 +9,7 @@
 
 TEST_F(LuaSimulationTest, SignsNewReadWriteAndDelete)
 {
-    const struct
-    {
-        const char *line;
-        const char *result;
-    } cases[] = {
+    ExpectResults({
         {"return sim.signs.new('first', 10, 20)", "1"},
         {"return sim.signs[1].text, sim.signs[1].x, sim.signs[1].y, sim.signs[1].justification", "first, 10, 20, 1"},
         {"return sim.signs.new('', 0, 0, 3)", "2"},
@@ -30,15 +26,9 @@ TEST_F(LuaSimulationTest, SignsNewReadWriteAndDelete)
         {"return sim.signs[1].unknown", "nil"},
         {"return sim.signs.delete(1)", "1"},
         {"return sim.signs[1].text == '', sim.signs[2].text", "true, nil"},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(Eval(c.line), c.result) << c.line;
+    });
 
-    const struct
-    {
-        const char *line;
-        const char *message;
-    } errors[] = {
+    ExpectErrors({
         {"sim.signs.new('t', 1600, 0)", "Invalid X coordinate"},
         {"sim.signs.new('t', 0, 900)", "Invalid Y coordinate"},
         {"sim.signs.new('t', -1, 0, 4)", "Invalid justification"},
@@ -56,9 +46,7 @@ TEST_F(LuaSimulationTest, SignsNewReadWriteAndDelete)
          "Invalid sign ID (stop messing with things): 16"},
         {"local e = setmetatable({id = 0}, getmetatable(sim.signs[1])) e.text = 'a'",
          "Invalid sign ID (stop messing with things)"},
-    };
-    for (const auto &e : errors)
-        EXPECT_EQ(Error(e.line), e.message) << e.line;
+    });
 
     Eval("for i = 1, 15 do sim.signs.new('s' .. i, i, i) end");
     EXPECT_EQ(Sim().signs.size(), 16u);
