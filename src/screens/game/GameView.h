@@ -28,6 +28,25 @@ class Component;
 class GameView : public ui::Window
 {
 public:
+    // How a press paints (drawMode), and which selection or placing is under way
+    // (selectMode).
+    enum DrawMode
+    {
+        DrawPoints = 0,
+        DrawLine = 1,
+        DrawRect = 2,
+        DrawFill = 3
+    };
+
+    enum SelectMode
+    {
+        SelectNone = 0,
+        SelectStamp = 1,
+        SelectCopy = 2,
+        SelectCut = 3,
+        PlaceSave = 4
+    };
+
     explicit GameView(GameController *controller);
 
     // What the game model tells its observers; each passes the model.
@@ -74,7 +93,7 @@ public:
     // The pointer in window coordinates.
     ui::Point GetMousePosition() const { return currentMouse; }
     // A stamp, copy or cut selection or a save placement is under way.
-    bool SelectModeActive() const { return selectMode != 0; }
+    bool SelectModeActive() const { return selectMode != SelectNone; }
     // The zoom scope still follows the pointer.
     bool IsPlacingZoom() const { return zoomEnabled && !zoomCursorFixed; }
     void BeginStampSelection();
@@ -220,7 +239,7 @@ private:
     // (both; points after a simulation tool).
     int DrawModeFromModifiers() const;
     // A press is drawing (not selecting).
-    bool StrokeInProgress() const { return isMouseDown && selectMode == 0; }
+    bool StrokeInProgress() const { return isMouseDown && selectMode == SelectNone; }
     void TipTimers(float dt);
     void ShowSignLinkTip();
     void EndSelection(int button);

@@ -19,8 +19,8 @@ void GameView::DispatchTick(float dt)
     if (!controller->MouseTick())
     {
         isMouseDown = false;
-        selectMode = 0;
-        drawMode = 0;
+        selectMode = SelectNone;
+        drawMode = DrawPoints;
     }
     ui::Window::DispatchTick(dt);
 }
@@ -78,7 +78,7 @@ void GameView::SetDebugHUD(bool mode)
 
 void GameView::BeginStampSelection()
 {
-    selectMode = 1;
+    selectMode = SelectStamp;
     selectPoint1 = selectPoint2 = ui::Point(-1, -1);
     isMouseDown = false;
     buttonTip = std::string(1, TEXT_RGB) + "\xEF\xEF\x10" +

@@ -86,7 +86,7 @@ void GameView::ToolTip(ui::Point position, std::string text)
     {
         // The bottom row (and the sign-link tips) speak through the bottom tip, except
         // while a selection's own help holds it.
-        if (selectMode == 0 || selectMode == 4)
+        if (selectMode == SelectNone || selectMode == PlaceSave)
         {
             buttonTip = std::move(text);
             isButtonTipFadingIn = true;
@@ -312,9 +312,9 @@ void GameView::OnDraw()
         ren->ClearScreen();
         ren->RenderSimulation();
         ren->SampleColour(pointer.X, pointer.Y);
-        if (selectMode == 0)
+        if (selectMode == SelectNone)
             DrawBrushPreview(pointer);
-        if (selectMode == 4 && placeSaveThumb && selectPoint2.X != -1)
+        if (selectMode == PlaceSave && placeSaveThumb && selectPoint2.X != -1)
             DrawPlacePreview();
         if (selectMode >= 1 && selectMode <= 3)
             DrawSelection();

@@ -13,23 +13,6 @@
 
 namespace
 {
-enum DrawMode
-{
-    DrawPoints = 0,
-    DrawLine = 1,
-    DrawRect = 2,
-    DrawFill = 3
-};
-
-enum SelectMode
-{
-    SelectNone = 0,
-    SelectStamp = 1,
-    SelectCopy = 2,
-    SelectCut = 3,
-    PlaceSave = 4
-};
-
 constexpr float StrengthShift = 10.0f;
 constexpr float StrengthCtrl = 0.1f;
 constexpr float StrengthNormal = 1.0f;

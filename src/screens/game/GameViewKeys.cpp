@@ -124,7 +124,7 @@ void GameView::ShowAuthorship()
 
 void GameView::ZoomKey(bool shift, bool ctrl)
 {
-    if (selectMode != 0 && isMouseDown)
+    if (selectMode != SelectNone && isMouseDown)
         return;
     if (!ctrl || isMouseDown)
     {
@@ -246,7 +246,7 @@ void GameView::BindingKey(int key, bool shift, bool ctrl, bool alt)
     case 'l':
         // The Client keeps no stamp list yet, so there is never a newest stamp to load
         // and l does what k does.
-        selectMode = 0;
+        selectMode = SelectNone;
         selectPoint1 = selectPoint2 = ui::Point(-1, -1);
         controller->OpenStamps();
         break;
@@ -296,7 +296,7 @@ void GameView::OnKeyPress(int key, std::uint16_t character, bool shift, bool ctr
 {
     if (introText > IntroTextAfterKey)
         introText = IntroTextAfterKey;
-    if (selectMode == 4 && PlacingKey(key, shift, ctrl))
+    if (selectMode == PlaceSave && PlacingKey(key, shift, ctrl))
         return;
     BindingKey(key, shift, ctrl, alt);
     // The digits are no binding of the table: render presets.
