@@ -71,14 +71,20 @@ private:
 // Raises the brush errors; the brush of the index otherwise. Argument reads are done.
 Brush *CheckedBrush(lua_State *L, int index, int rx, int ry)
 {
-    const std::vector<Brush *> brushes = luaModel->GetBrushList();
-    if (index < 0 || index >= int(brushes.size()))
+    // No C++ object may be alive when a Lua error jumps out: the list copy ends first.
+    Brush *brush = nullptr;
+    {
+        const std::vector<Brush *> brushes = luaModel->GetBrushList();
+        if (index >= 0 && index < int(brushes.size()))
+            brush = brushes[index];
+    }
+    if (!brush)
         luaL_error(L, "Invalid brush id '%d'", index);
     const std::int64_t width = 2 * std::int64_t(std::max(rx, 0)) + 1;
     const std::int64_t height = 2 * std::int64_t(std::max(ry, 0)) + 1;
     if (width > MaxBrushCells / height)
         luaL_error(L, "Brush radius too large (%d, %d)", rx, ry);
-    return brushes[index];
+    return brush;
 }
 
 void CheckWall(lua_State *L, int wall)

@@ -36,15 +36,7 @@ bool StampName(lua_State *L, std::string &name)
     return true;
 }
 
-// The stamp list position the argument names; raises for a position outside the list.
-std::string StampAtIndex(lua_State *L, const std::vector<std::string> &stamps)
-{
-    const int index = LuaPlainInteger(L, 1);
-    if (index < 0 || index >= int(stamps.size()))
-        luaL_error(L, "Invalid stamp ID: %d", index);
-    return stamps[index];
-}
-
+// Every stored stamp name, newest first.
 std::vector<std::string> AllStamps()
 {
     Client &client = Client::Instance();
@@ -280,9 +272,16 @@ int LuaLoadStamp(lua_State *L)
     if (!(stamp && stamp->GetGameSave()) && numeric)
     {
         stamp.reset();
-        const std::string byIndex = StampAtIndex(L, stamps);
+        const int index = LuaPlainInteger(L, 1);
+        if (index < 0 || index >= int(stamps.size()))
+        {
+            // No C++ object may be alive when the Lua error jumps out.
+            std::vector<std::string>().swap(stamps);
+            std::string().swap(name);
+            return luaL_error(L, "Invalid stamp ID: %d", index);
+        }
         status = LuaApiCall(L, [&] {
-            stamp.reset(Client::Instance().GetStamp(byIndex));
+            stamp.reset(Client::Instance().GetStamp(stamps[index]));
             return 0;
         });
     }
@@ -332,9 +331,16 @@ int LuaDeleteStamp(lua_State *L)
         lua_pushinteger(L, -1);
         return 1;
     }
-    const std::string byIndex = StampAtIndex(L, stamps);
+    const int index = LuaPlainInteger(L, 1);
+    if (index < 0 || index >= int(stamps.size()))
+    {
+        // No C++ object may be alive when the Lua error jumps out.
+        std::vector<std::string>().swap(stamps);
+        std::string().swap(name);
+        return luaL_error(L, "Invalid stamp ID: %d", index);
+    }
     return LuaApiCall(L, [&] {
-        Client::Instance().DeleteStamp(byIndex);
+        Client::Instance().DeleteStamp(stamps[index]);
         return 0;
     });
 }

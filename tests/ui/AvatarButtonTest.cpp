@@ -147,6 +147,11 @@ TEST_F(AvatarButtonTest, ANameGivenLaterFetchesOnTheNextTick)
     engine.Tick();
     ASSERT_TRUE(server.WaitForRequests(1, 5000));
     EXPECT_EQ(Fetches("later"), 1u);
+    // Delivered before the test ends, so that no request is left with the broker.
+    EXPECT_TRUE(TickUntil([&] {
+        engine.Draw();
+        return At(115, 115) != 0u;
+    }));
     engine.CloseWindow();
 }
 

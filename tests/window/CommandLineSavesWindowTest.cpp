@@ -161,6 +161,14 @@ TEST_F(CommandLineSavesWindow, AFirstRunOnALargeDesktopAsksAndCancelShrinks)
     for (int waited = 0; waited < 15000 && WindowSize(window) != std::make_pair(1617, 940); waited += 200)
         SleepMs(200);
     EXPECT_EQ(WindowSize(window), std::make_pair(1617, 940));
+    // A first run also asks about the desktop installation; it is cancelled too, so that
+    // no dialogue is left open at the quit.
+    const auto install = ScreenshotWhen(window, folder, asks);
+    if (install && asks(*install))
+    {
+        RunCommand("xdotool mousemove 800 700 sleep 0.2 key Escape");
+        ScreenshotWhen(window, folder, [&](const ImageBuffer &image) { return !asks(image); });
+    }
     EXPECT_EQ(CloseAndWaitForExit(program, window), 0) << program.StandardError();
     Json::Value root;
     std::ifstream file(folder + "/silt.pref");

@@ -1,6 +1,7 @@
 #include "simulation/elements/Element_LAVA.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "simulation/MenuSection.h"
 #include "simulation/elements/ElementTypes.h"
@@ -45,10 +46,11 @@ int Element_LAVA::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *
                            int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
                            int *fireB)
 {
-    const int life = cpart->life;
-    *colourR = std::min(2 * life + 224, 255);
-    *colourG = std::min(life + 80, 192);
-    *colourB = std::min(life / 2 + 16, 128);
+    // In 64 bits: scripts may store any life, and the sums must not overflow.
+    const std::int64_t life = cpart->life;
+    *colourR = int(std::min<std::int64_t>(2 * life + 224, 255));
+    *colourG = int(std::min<std::int64_t>(life + 80, 192));
+    *colourB = int(std::min<std::int64_t>(life / 2 + 16, 128));
     *fireA = 40;
     *fireR = *colourR;
     *fireG = *colourG;
