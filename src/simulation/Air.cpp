@@ -435,7 +435,11 @@ template <typename L> struct Sweeps
     CELL_LANES_INLINE static Sources Locate(const I &ix, const I &iy, const I &used, int x, int y)
     {
         Sources s;
-        s.at = used ? iy * XCELLS + ix : L::SplatInt(0);
+        // Unused lanes may hold any coordinates (the field can carry infinite speeds):
+        // they are zeroed before the multiply so that no lane overflows.
+        const I zero = L::SplatInt(0);
+        const I rowOf = used ? iy : zero, columnOf = used ? ix : zero;
+        s.at = rowOf * XCELLS + columnOf;
         s.x = x;
         s.y = y;
         s.fetch = Fetch::Scattered;
