@@ -1,5 +1,7 @@
 #include "simulation/elements/Element_STOR.h"
 
+#include <climits>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -104,7 +106,7 @@ int Element_STOR::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
     Particle &self = parts[i];
     if (self.tmp < 0 || self.tmp > 255 || !sim->elements[self.tmp].Enabled)
         self.tmp = 0;
-    if (self.life && !self.tmp)
+    if (self.life && !self.tmp && self.life != INT_MIN)
         self.life--;
     for (int rx = -2; rx <= 2; rx++)
         for (int ry = -2; ry <= 2; ry++)
