@@ -448,7 +448,7 @@ template <typename L> struct Sweeps
             s.fetch = Fetch::Consecutive;
             return s;
         }
-        const I ox = ix - (L::Iota() + x), oy = iy - y;
+        const I ox = columnOf - (L::Iota() + x), oy = rowOf - y;
         const I near = ((ox == -1) | (ox == 0)) & ((oy == -1) | (oy == 0));
         if (x >= 1 && x + N <= XCELLS - 1 && y >= 1 && y <= YCELLS - 2 && !L::Any(used & ~near))
         {

@@ -1,8 +1,7 @@
 #include "simulation/elements/Element_STOR.h"
 
-#include <climits>
-
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
