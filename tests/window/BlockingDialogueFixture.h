@@ -10,6 +10,7 @@
 
 #include "ClipboardX11.h"
 #include "SdlFrontEnd.h"
+#include "SdlTestWindow.h"
 #include "graphics/Canvas.h"
 #include "simulation/SimulationConfig.h"
 #include "ui/Engine.h"
@@ -21,16 +22,9 @@ protected:
     void SetUp() override
     {
         SKIP_WITHOUT_DISPLAY();
-        if (!screenSurface)
-        {
-            ASSERT_EQ(OpenSdl(), 0);
-            screenSurface = SetVideoMode(1, false);
-            ASSERT_NE(screenSurface, nullptr);
-            SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-            SDL_VERSION(&windowManagerInfo.version);
-            ASSERT_GT(SDL_GetWMInfo(&windowManagerInfo), 0);
-            InternClipboardAtoms();
-        }
+        OpenSdlWindowOnce();
+        if (HasFatalFailure())
+            return;
         if (!engine.Canvas)
             engine.Canvas = new Canvas();
         engine.Start(WINDOWW, WINDOWH);

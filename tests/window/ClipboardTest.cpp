@@ -10,6 +10,7 @@
 #include "Clipboard.h"
 #include "ClipboardX11.h"
 #include "SdlFrontEnd.h"
+#include "SdlTestWindow.h"
 #include "ui/Engine.h"
 #include "ui/Window.h"
 
@@ -21,17 +22,7 @@ protected:
     void SetUp() override
     {
         SKIP_WITHOUT_DISPLAY();
-        if (!windowOpen)
-        {
-            ASSERT_EQ(OpenSdl(), 0);
-            screenSurface = SetVideoMode(1, false);
-            ASSERT_NE(screenSurface, nullptr);
-            SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-            SDL_VERSION(&windowManagerInfo.version);
-            ASSERT_GT(SDL_GetWMInfo(&windowManagerInfo), 0);
-            InternClipboardAtoms();
-            windowOpen = true;
-        }
+        OpenSdlWindowOnce();
     }
 
     // Runs the command on another thread while this one answers the window's events,
@@ -57,7 +48,6 @@ protected:
         return output;
     }
 
-    static inline bool windowOpen = false;
 };
 } // namespace
 
