@@ -32,6 +32,9 @@ public:
     Point Size;
     bool Enabled = true; // disabled: no pointer, hover or key events; still ticked
     bool Visible = true; // hidden: not drawn and passed by the pointer and key dispatch
+    // Owned by an object outside the toolkit (a script's widget wrapper): a window that is
+    // destroyed or told to delete it while holding it detaches it instead of deleting it.
+    bool ExternallyOwned = false;
     ui::Appearance Appearance;
 
     Component(Point position, Point size);

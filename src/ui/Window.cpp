@@ -22,6 +22,15 @@ bool Reachable(const Component *component)
 {
     return component->Enabled && component->Visible;
 }
+
+// Deletes a component the window has let go of, unless someone else owns it.
+void Release(Component *component)
+{
+    if (component->ExternallyOwned)
+        component->SetParentWindow(nullptr);
+    else
+        delete component;
+}
 } // namespace
 
 Window::Window(Point position, Point size) : Position(position), Size(size) {}
@@ -29,7 +38,7 @@ Window::Window(Point position, Point size) : Position(position), Size(size) {}
 Window::~Window()
 {
     for (Component *component : Components)
-        delete component;
+        Release(component);
     Components.clear();
 }
 
@@ -73,7 +82,7 @@ void Window::RemoveComponentAt(int index)
     if (HoveredComponent == component)
         HoveredComponent = nullptr;
     Components.erase(Components.begin() + index);
-    delete component;
+    Release(component);
 }
 
 void Window::ShowIfInactive()

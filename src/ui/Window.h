@@ -46,7 +46,7 @@ public:
     Window(Point position, Point size);
     Window(const Window &) = delete;
     Window &operator=(const Window &) = delete;
-    // Deletes every component still in the list.
+    // Deletes every component still in the list; an externally owned one is detached.
     virtual ~Window();
 
     // A hovered widget asks for its tool tip to be shown at its position.
@@ -91,7 +91,8 @@ public:
     // Takes the component out of the list without deleting it; its parent-window
     // pointer stays set until the caller resets it.
     void RemoveComponent(Component *component);
-    // Deletes the component at the index and takes it out of the list.
+    // Deletes the component at the index (detaches an externally owned one) and takes it
+    // out of the list.
     void RemoveComponentAt(int index);
     int GetComponentCount() const { return int(Components.size()); }
     Component *GetComponent(int index) const { return Components[index]; }

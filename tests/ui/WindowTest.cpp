@@ -280,6 +280,41 @@ TEST_F(WindowTest, RemovingByIndexDeletesAndDropsFocusAndHover)
     EXPECT_EQ(window->GetComponentCount(), 1);
 }
 
+TEST_F(WindowTest, ExternallyOwnedComponentsAreDetachedNotDeleted)
+{
+    struct Mortal : RecordingComponent
+    {
+        using RecordingComponent::RecordingComponent;
+        bool *deleted = nullptr;
+        ~Mortal() override { *deleted = true; }
+    };
+    bool keptDeleted = false, ownedDeleted = false, byIndexDeleted = false;
+    Mortal kept(log, "kept", {0, 0}, {10, 10});
+    kept.deleted = &keptDeleted;
+    kept.ExternallyOwned = true;
+    Mortal byIndex(log, "byIndex", {20, 0}, {10, 10});
+    byIndex.deleted = &byIndexDeleted;
+    byIndex.ExternallyOwned = true;
+    auto *owned = new Mortal(log, "owned", {40, 0}, {10, 10});
+    owned->deleted = &ownedDeleted;
+
+    window->AddComponent(&byIndex);
+    window->RemoveComponentAt(0);
+    EXPECT_FALSE(byIndexDeleted);
+    EXPECT_EQ(byIndex.ParentWindow, nullptr);
+
+    auto *other = new RecordingWindow(log, "other", {0, 0}, {100, 100});
+    other->AddComponent(&kept);
+    other->AddComponent(owned);
+    delete other;
+    EXPECT_FALSE(keptDeleted);
+    EXPECT_EQ(kept.ParentWindow, nullptr); // free to join another window
+    EXPECT_TRUE(ownedDeleted);
+    window->AddComponent(&kept);
+    EXPECT_EQ(kept.ParentWindow, window);
+    window->RemoveComponent(&kept);
+}
+
 TEST_F(WindowTest, DestroyAfterEventDeletesTheWindowAtTheEndOfTheDispatch)
 {
     RecordingComponent *closer = Add("closer", {10, 10}, {50, 20});
