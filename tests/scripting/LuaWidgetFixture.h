@@ -47,16 +47,19 @@ protected:
         return wrapper;
     }
 
-    // Frame coordinates, through the engine.
+    // Frame coordinates, through the engine. Each click and key comes in a frame of its
+    // own: the tick clears the loop flags that a change of the component list raised.
     void MoveTo(int x, int y) { engine.ForwardMouseMove(x, y); }
     void Click(int x, int y, int button = 1)
     {
+        engine.Tick();
         MoveTo(x, y);
         engine.ForwardMouseDown(x, y, button);
         engine.ForwardMouseUp(x, y, button);
     }
     void Press(int key, int character = 0, bool shift = false, bool ctrl = false, bool alt = false)
     {
+        engine.Tick();
         engine.ForwardKeyPress(key, std::uint16_t(character), shift, ctrl, alt);
         engine.ForwardKeyRelease(key, std::uint16_t(character), shift, ctrl, alt);
     }
