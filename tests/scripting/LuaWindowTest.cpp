@@ -8,6 +8,7 @@
 #include "graphics/Canvas.h"
 #include "graphics/PictureFiles.h"
 #include "scripting/LuaButton.h"
+#include "scripting/LuaScriptInterface.h"
 #include "scripting/LuaWidgetFixture.h"
 #include "scripting/LuaWindow.h"
 #include "ui/Component.h"
@@ -183,4 +184,68 @@ ui.showWindow(w)
     // The button's border (x 210) is drawn over the fill.
     EXPECT_EQ(at(210, 145), PixRGB(200, 200, 200));
     WritePng(FramePart(frame, 150, 60, 600, 380), "script-window.png");
+}
+
+// A second interpreter of the same game, closed within the test, with the process-wide
+// pointers given back to the controller's own afterwards.
+class LuaStateEndTest : public LuaWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        LuaWindowTest::SetUp();
+        savedLegacyTable = legacyTableReference;
+        second = new LuaScriptInterface(controller.get(), &Model());
+    }
+    void TearDown() override
+    {
+        delete second;
+        luaInterface = lua;
+        legacyTableReference = savedLegacyTable;
+        LuaWindowTest::TearDown();
+    }
+    void Run(const std::string &text) { ASSERT_EQ(second->ExecuteCommand(text), 0) << second->GetLastError(); }
+    void Close()
+    {
+        delete second;
+        second = nullptr;
+    }
+
+    LuaScriptInterface *second = nullptr;
+    int savedLegacyTable = 0;
+};
+
+TEST_F(LuaStateEndTest, ItsWindowsLeaveTheEngineAndItsWidgetsTheGameWindow)
+{
+    const std::size_t below = engine.WindowStack.size();
+    second->SetWindow(GameWindow());
+    Run("g = Button(100, 100, 60, 20) ui.addComponent(g) ui.addComponent(Slider(100, 140, 60, 16))"
+        "w = Window(100, 100, 300, 200) w:addComponent(Button(10, 10, 60, 20)) w:addComponent(Label(10, 40, 60, 16))"
+        "v = Window(500, 100, 300, 200) v:addComponent(Textbox(10, 10, 60, 16))"
+        "ui.showWindow(w) ui.showWindow(v)");
+    ASSERT_EQ(ScriptComponentsOnGame(), 2);
+    ASSERT_EQ(engine.WindowStack.size(), below + 2);
+    Frame();
+
+    Close();
+    EXPECT_EQ(engine.CurrentWindow, GameWindow());
+    EXPECT_EQ(engine.WindowStack.size(), below);
+    EXPECT_EQ(ScriptComponentsOnGame(), 0);
+    Frame();
+    Click(130, 110);
+}
+
+TEST_F(LuaStateEndTest, AWindowDestroyedFirstLeavesTheWidgetsToTheirWrappers)
+{
+    auto *gameStandIn = new ui::Window(ui::Point(0, 0), ui::Point(WINDOWW, WINDOWH));
+    second->SetWindow(gameStandIn);
+    Run("g = Button(100, 100, 60, 20) ui.addComponent(g) w = Window(100, 100, 300, 200) c = Checkbox()"
+        "w:addComponent(c)");
+    ASSERT_EQ(gameStandIn->GetComponentCount(), 1);
+    delete gameStandIn;
+    second->SetWindow(nullptr);
+    // The widgets live on, free of any window, until their state ends.
+    Run("ui.addComponent(g) g:text('still here') w:removeComponent(c)");
+    EXPECT_EQ(engine.CurrentWindow, GameWindow());
+    Close();
 }
