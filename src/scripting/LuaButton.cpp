@@ -10,8 +10,12 @@
 const char LuaButton::className[] = "Button";
 
 const LuaClassBinding<LuaButton>::Method LuaButton::methods[] = {
-    {"action", &LuaButton::action},   {"text", &LuaButton::text},       {"position", &LuaButton::position},
-    {"size", &LuaButton::size},       {"visible", &LuaButton::visible}, {"enabled", &LuaButton::enabled},
+    {"action", &LuaButton::action},
+    {"text", &LuaButton::text},
+    {"position", &LuaButton::position},
+    {"size", &LuaButton::size},
+    {"visible", &LuaButton::visible},
+    {"enabled", &LuaButton::enabled},
     {nullptr, nullptr},
 };
 
@@ -53,10 +57,12 @@ int LuaButton::text(lua_State *L)
     }
     std::size_t length = 0;
     const char *caption = LuaStrictString(L, 1, &length);
-    return LuaApiCall(L, [&] {
-        button->SetText(std::string(caption, length));
-        return 0;
-    });
+    return LuaApiCall(L,
+                      [&]
+                      {
+                          button->SetText(std::string(caption, length));
+                          return 0;
+                      });
 }
 
 int LuaButton::enabled(lua_State *L)

@@ -9,8 +9,12 @@
 const char LuaCheckbox::className[] = "Checkbox";
 
 const LuaClassBinding<LuaCheckbox>::Method LuaCheckbox::methods[] = {
-    {"action", &LuaCheckbox::action},     {"text", &LuaCheckbox::text},       {"position", &LuaCheckbox::position},
-    {"size", &LuaCheckbox::size},         {"visible", &LuaCheckbox::visible}, {"checked", &LuaCheckbox::checked},
+    {"action", &LuaCheckbox::action},
+    {"text", &LuaCheckbox::text},
+    {"position", &LuaCheckbox::position},
+    {"size", &LuaCheckbox::size},
+    {"visible", &LuaCheckbox::visible},
+    {"checked", &LuaCheckbox::checked},
     {nullptr, nullptr},
 };
 
@@ -50,10 +54,12 @@ int LuaCheckbox::text(lua_State *L)
     }
     std::size_t length = 0;
     const char *caption = LuaCheckString(L, 1, &length);
-    return LuaApiCall(L, [&] {
-        checkbox->SetText(std::string(caption, length));
-        return 0;
-    });
+    return LuaApiCall(L,
+                      [&]
+                      {
+                          checkbox->SetText(std::string(caption, length));
+                          return 0;
+                      });
 }
 
 int LuaCheckbox::checked(lua_State *L)
@@ -69,8 +75,10 @@ int LuaCheckbox::checked(lua_State *L)
 
 void LuaCheckbox::triggerAction()
 {
-    Invoke(actionFunction, [this] {
-        lua_pushboolean(L, checkbox->CheckState);
-        return 1;
-    });
+    Invoke(actionFunction,
+           [this]
+           {
+               lua_pushboolean(L, checkbox->CheckState);
+               return 1;
+           });
 }

@@ -97,7 +97,7 @@ template <typename T> LuaComponent *As(lua_State *L, int index)
 LuaComponent *CheckLuaComponent(lua_State *L, int index)
 {
     using Probe = LuaComponent *(*)(lua_State *, int);
-    static const Probe probes[] = {As<LuaButton>, As<LuaLabel>, As<LuaTextbox>,
+    static const Probe probes[] = {As<LuaButton>,   As<LuaLabel>,  As<LuaTextbox>,
                                    As<LuaCheckbox>, As<LuaSlider>, As<LuaProgressBar>};
     for (Probe probe : probes)
         if (LuaComponent *wrapper = probe(L, index))

@@ -55,11 +55,8 @@ int removeComponent(lua_State *L)
 }
 
 const luaL_Reg functions[] = {
-    {"showWindow", showWindow},
-    {"closeWindow", closeWindow},
-    {"addComponent", addComponent},
-    {"removeComponent", removeComponent},
-    {nullptr, nullptr},
+    {"showWindow", showWindow},           {"closeWindow", closeWindow}, {"addComponent", addComponent},
+    {"removeComponent", removeComponent}, {nullptr, nullptr},
 };
 } // namespace
 

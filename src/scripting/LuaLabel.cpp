@@ -9,8 +9,9 @@
 const char LuaLabel::className[] = "Label";
 
 const LuaClassBinding<LuaLabel>::Method LuaLabel::methods[] = {
-    {"text", &LuaLabel::text},       {"position", &LuaLabel::position}, {"size", &LuaLabel::size},
-    {"visible", &LuaLabel::visible}, {nullptr, nullptr},
+    {"text", &LuaLabel::text}, {"position", &LuaLabel::position},
+    {"size", &LuaLabel::size}, {"visible", &LuaLabel::visible},
+    {nullptr, nullptr},
 };
 
 LuaLabel::LuaLabel(lua_State *L) : LuaComponent(L)
@@ -33,8 +34,10 @@ int LuaLabel::text(lua_State *L)
     }
     std::size_t length = 0;
     const char *text = LuaCheckString(L, 1, &length);
-    return LuaApiCall(L, [&] {
-        label->SetText(std::string(text, length));
-        return 0;
-    });
+    return LuaApiCall(L,
+                      [&]
+                      {
+                          label->SetText(std::string(text, length));
+                          return 0;
+                      });
 }

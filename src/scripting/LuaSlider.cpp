@@ -6,9 +6,12 @@
 const char LuaSlider::className[] = "Slider";
 
 const LuaClassBinding<LuaSlider>::Method LuaSlider::methods[] = {
-    {"onValueChanged", &LuaSlider::onValueChanged}, {"position", &LuaSlider::position},
-    {"size", &LuaSlider::size},                     {"visible", &LuaSlider::visible},
-    {"value", &LuaSlider::value},                   {"steps", &LuaSlider::steps},
+    {"onValueChanged", &LuaSlider::onValueChanged},
+    {"position", &LuaSlider::position},
+    {"size", &LuaSlider::size},
+    {"visible", &LuaSlider::visible},
+    {"value", &LuaSlider::value},
+    {"steps", &LuaSlider::steps},
     {nullptr, nullptr},
 };
 
@@ -61,8 +64,10 @@ int LuaSlider::steps(lua_State *L)
 
 void LuaSlider::triggerOnValueChanged()
 {
-    Invoke(onValueChangedFunction, [this] {
-        lua_pushinteger(L, slider->GetValue());
-        return 1;
-    });
+    Invoke(onValueChangedFunction,
+           [this]
+           {
+               lua_pushinteger(L, slider->GetValue());
+               return 1;
+           });
 }

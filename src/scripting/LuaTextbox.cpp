@@ -10,8 +10,12 @@
 const char LuaTextbox::className[] = "Textbox";
 
 const LuaClassBinding<LuaTextbox>::Method LuaTextbox::methods[] = {
-    {"text", &LuaTextbox::text},         {"readonly", &LuaTextbox::readonly}, {"onTextChanged", &LuaTextbox::onTextChanged},
-    {"position", &LuaTextbox::position}, {"size", &LuaTextbox::size},         {"visible", &LuaTextbox::visible},
+    {"text", &LuaTextbox::text},
+    {"readonly", &LuaTextbox::readonly},
+    {"onTextChanged", &LuaTextbox::onTextChanged},
+    {"position", &LuaTextbox::position},
+    {"size", &LuaTextbox::size},
+    {"visible", &LuaTextbox::visible},
     {nullptr, nullptr},
 };
 
@@ -50,10 +54,12 @@ int LuaTextbox::text(lua_State *L)
     }
     std::size_t length = 0;
     const char *text = LuaCheckString(L, 1, &length);
-    return LuaApiCall(L, [&] {
-        textbox->SetText(std::string(text, length));
-        return 0;
-    });
+    return LuaApiCall(L,
+                      [&]
+                      {
+                          textbox->SetText(std::string(text, length));
+                          return 0;
+                      });
 }
 
 int LuaTextbox::readonly(lua_State *L)

@@ -64,7 +64,8 @@ LuaWindow::LuaWindow(lua_State *state) : L(state), ci(ScriptInterfaceOf(state))
         LuaWindow *owner;
 
     public:
-        DrawnWindow(ui::Point position, ui::Point size, LuaWindow *owner) : ui::Window(position, size), owner(owner)
+        DrawnWindow(ui::Point position, ui::Point size, LuaWindow *owner)
+            : ui::Window(position, size), owner(owner)
         {
         }
 
@@ -155,20 +156,62 @@ int LuaWindow::removeComponent(lua_State *L)
     return 0;
 }
 
-int LuaWindow::onInitialized(lua_State *L) { return SetLuaCallback(L, onInitializedFunction); }
-int LuaWindow::onExit(lua_State *L) { return SetLuaCallback(L, onExitFunction); }
-int LuaWindow::onTick(lua_State *L) { return SetLuaCallback(L, onTickFunction); }
-int LuaWindow::onDraw(lua_State *L) { return SetLuaCallback(L, onDrawFunction); }
-int LuaWindow::onFocus(lua_State *L) { return SetLuaCallback(L, onFocusFunction); }
-int LuaWindow::onBlur(lua_State *L) { return SetLuaCallback(L, onBlurFunction); }
-int LuaWindow::onTryExit(lua_State *L) { return SetLuaCallback(L, onTryExitFunction); }
-int LuaWindow::onTryOkay(lua_State *L) { return SetLuaCallback(L, onTryOkayFunction); }
-int LuaWindow::onMouseMove(lua_State *L) { return SetLuaCallback(L, onMouseMoveFunction); }
-int LuaWindow::onMouseDown(lua_State *L) { return SetLuaCallback(L, onMouseDownFunction); }
-int LuaWindow::onMouseUp(lua_State *L) { return SetLuaCallback(L, onMouseUpFunction); }
-int LuaWindow::onMouseWheel(lua_State *L) { return SetLuaCallback(L, onMouseWheelFunction); }
-int LuaWindow::onKeyPress(lua_State *L) { return SetLuaCallback(L, onKeyPressFunction); }
-int LuaWindow::onKeyRelease(lua_State *L) { return SetLuaCallback(L, onKeyReleaseFunction); }
+int LuaWindow::onInitialized(lua_State *L)
+{
+    return SetLuaCallback(L, onInitializedFunction);
+}
+int LuaWindow::onExit(lua_State *L)
+{
+    return SetLuaCallback(L, onExitFunction);
+}
+int LuaWindow::onTick(lua_State *L)
+{
+    return SetLuaCallback(L, onTickFunction);
+}
+int LuaWindow::onDraw(lua_State *L)
+{
+    return SetLuaCallback(L, onDrawFunction);
+}
+int LuaWindow::onFocus(lua_State *L)
+{
+    return SetLuaCallback(L, onFocusFunction);
+}
+int LuaWindow::onBlur(lua_State *L)
+{
+    return SetLuaCallback(L, onBlurFunction);
+}
+int LuaWindow::onTryExit(lua_State *L)
+{
+    return SetLuaCallback(L, onTryExitFunction);
+}
+int LuaWindow::onTryOkay(lua_State *L)
+{
+    return SetLuaCallback(L, onTryOkayFunction);
+}
+int LuaWindow::onMouseMove(lua_State *L)
+{
+    return SetLuaCallback(L, onMouseMoveFunction);
+}
+int LuaWindow::onMouseDown(lua_State *L)
+{
+    return SetLuaCallback(L, onMouseDownFunction);
+}
+int LuaWindow::onMouseUp(lua_State *L)
+{
+    return SetLuaCallback(L, onMouseUpFunction);
+}
+int LuaWindow::onMouseWheel(lua_State *L)
+{
+    return SetLuaCallback(L, onMouseWheelFunction);
+}
+int LuaWindow::onKeyPress(lua_State *L)
+{
+    return SetLuaCallback(L, onKeyPressFunction);
+}
+int LuaWindow::onKeyRelease(lua_State *L)
+{
+    return SetLuaCallback(L, onKeyReleaseFunction);
+}
 
 namespace
 {
@@ -178,31 +221,56 @@ int NoArguments()
 }
 } // namespace
 
-void LuaWindow::triggerOnInitialized() { CallLuaCallback(L, ci, onInitializedFunction, NoArguments); }
-void LuaWindow::triggerOnExit() { CallLuaCallback(L, ci, onExitFunction, NoArguments); }
-void LuaWindow::triggerOnDraw() { CallLuaCallback(L, ci, onDrawFunction, NoArguments); }
-void LuaWindow::triggerOnFocus() { CallLuaCallback(L, ci, onFocusFunction, NoArguments); }
-void LuaWindow::triggerOnBlur() { CallLuaCallback(L, ci, onBlurFunction, NoArguments); }
-void LuaWindow::triggerOnTryExit() { CallLuaCallback(L, ci, onTryExitFunction, NoArguments); }
-void LuaWindow::triggerOnTryOkay() { CallLuaCallback(L, ci, onTryOkayFunction, NoArguments); }
+void LuaWindow::triggerOnInitialized()
+{
+    CallLuaCallback(L, ci, onInitializedFunction, NoArguments);
+}
+void LuaWindow::triggerOnExit()
+{
+    CallLuaCallback(L, ci, onExitFunction, NoArguments);
+}
+void LuaWindow::triggerOnDraw()
+{
+    CallLuaCallback(L, ci, onDrawFunction, NoArguments);
+}
+void LuaWindow::triggerOnFocus()
+{
+    CallLuaCallback(L, ci, onFocusFunction, NoArguments);
+}
+void LuaWindow::triggerOnBlur()
+{
+    CallLuaCallback(L, ci, onBlurFunction, NoArguments);
+}
+void LuaWindow::triggerOnTryExit()
+{
+    CallLuaCallback(L, ci, onTryExitFunction, NoArguments);
+}
+void LuaWindow::triggerOnTryOkay()
+{
+    CallLuaCallback(L, ci, onTryOkayFunction, NoArguments);
+}
 
 void LuaWindow::triggerOnTick(float dt)
 {
-    CallLuaCallback(L, ci, onTickFunction, [&] {
-        lua_pushnumber(L, dt);
-        return 1;
-    });
+    CallLuaCallback(L, ci, onTickFunction,
+                    [&]
+                    {
+                        lua_pushnumber(L, dt);
+                        return 1;
+                    });
 }
 
 void LuaWindow::triggerOnMouseMove(int x, int y, int dx, int dy)
 {
-    CallLuaCallback(L, ci, onMouseMoveFunction, [&] {
-        lua_pushinteger(L, x);
-        lua_pushinteger(L, y);
-        lua_pushinteger(L, dx);
-        lua_pushinteger(L, dy);
-        return 4;
-    });
+    CallLuaCallback(L, ci, onMouseMoveFunction,
+                    [&]
+                    {
+                        lua_pushinteger(L, x);
+                        lua_pushinteger(L, y);
+                        lua_pushinteger(L, dx);
+                        lua_pushinteger(L, dy);
+                        return 4;
+                    });
 }
 
 namespace
@@ -227,40 +295,50 @@ void PushKeyEvent(lua_State *L, int key, int character, bool shift, bool ctrl, b
 
 void LuaWindow::triggerOnMouseDown(int x, int y, int button)
 {
-    CallLuaCallback(L, ci, onMouseDownFunction, [&] {
-        PushPointerEvent(L, x, y, button);
-        return 3;
-    });
+    CallLuaCallback(L, ci, onMouseDownFunction,
+                    [&]
+                    {
+                        PushPointerEvent(L, x, y, button);
+                        return 3;
+                    });
 }
 
 void LuaWindow::triggerOnMouseUp(int x, int y, int button)
 {
-    CallLuaCallback(L, ci, onMouseUpFunction, [&] {
-        PushPointerEvent(L, x, y, button);
-        return 3;
-    });
+    CallLuaCallback(L, ci, onMouseUpFunction,
+                    [&]
+                    {
+                        PushPointerEvent(L, x, y, button);
+                        return 3;
+                    });
 }
 
 void LuaWindow::triggerOnMouseWheel(int x, int y, int d)
 {
-    CallLuaCallback(L, ci, onMouseWheelFunction, [&] {
-        PushPointerEvent(L, x, y, d);
-        return 3;
-    });
+    CallLuaCallback(L, ci, onMouseWheelFunction,
+                    [&]
+                    {
+                        PushPointerEvent(L, x, y, d);
+                        return 3;
+                    });
 }
 
 void LuaWindow::triggerOnKeyPress(int key, int character, bool shift, bool ctrl, bool alt)
 {
-    CallLuaCallback(L, ci, onKeyPressFunction, [&] {
-        PushKeyEvent(L, key, character, shift, ctrl, alt);
-        return 5;
-    });
+    CallLuaCallback(L, ci, onKeyPressFunction,
+                    [&]
+                    {
+                        PushKeyEvent(L, key, character, shift, ctrl, alt);
+                        return 5;
+                    });
 }
 
 void LuaWindow::triggerOnKeyRelease(int key, int character, bool shift, bool ctrl, bool alt)
 {
-    CallLuaCallback(L, ci, onKeyReleaseFunction, [&] {
-        PushKeyEvent(L, key, character, shift, ctrl, alt);
-        return 5;
-    });
+    CallLuaCallback(L, ci, onKeyReleaseFunction,
+                    [&]
+                    {
+                        PushKeyEvent(L, key, character, shift, ctrl, alt);
+                        return 5;
+                    });
 }

@@ -91,7 +91,8 @@ TEST_F(LuaWidgetCallbacksTest, AnErroringActionIsLoggedAndTheButtonWorksOn)
 
 TEST_F(LuaWidgetCallbacksTest, ReplacedCallbacksLeaveTheRegistry)
 {
-    const char *registrySize = "(function() local n = 0 for _ in pairs(debug.getregistry()) do n = n + 1 end return n end)()";
+    const char *registrySize =
+        "(function() local n = 0 for _ in pairs(debug.getregistry()) do n = n + 1 end return n end)()";
     Script("b = Button() w = Window()");
     Script("for i = 1, 10 do b:action(function() end) w:onTick(function() end) end");
     const std::string before = Value(registrySize);
@@ -101,7 +102,8 @@ TEST_F(LuaWidgetCallbacksTest, ReplacedCallbacksLeaveTheRegistry)
 
 TEST_F(LuaWidgetCallbacksTest, CallbacksMayTakeTheirWidgetAwayDuringTheirEvent)
 {
-    Script("b = Button(100, 100, 60, 20, 'Bye') b:action(function(self) record('click')(self) ui.removeComponent(self) end)"
+    Script("b = Button(100, 100, 60, 20, 'Bye') b:action(function(self) record('click')(self) "
+           "ui.removeComponent(self) end)"
            "s = Slider(100, 180, 100, 16, 10) s:onValueChanged(function(self) ui.removeComponent(self) end)"
            "t = Textbox(100, 220, 100, 16) t:onTextChanged(function(self) ui.removeComponent(self) end)"
            "ui.addComponent(b) ui.addComponent(s) ui.addComponent(t)");

@@ -34,7 +34,8 @@ TEST_F(LuaWidgetTest, EveryClassHasItsDefaults)
         {"return Button():position()", "0, 0"},
         {"return Button():size()", "10, 10"},
         {"return '[' .. Button():text() .. ']', Button():visible(), Button():enabled()", "[], true, true"},
-        {"return '[' .. Checkbox():text() .. ']', Checkbox():checked(), Checkbox():size()", "[], false, 10, 10"},
+        {"return '[' .. Checkbox():text() .. ']', Checkbox():checked(), Checkbox():size()",
+         "[], false, 10, 10"},
         {"return '[' .. Label():text() .. ']', Label():position()", "[], 0, 0"},
         {"return ProgressBar():progress(), '[' .. ProgressBar():status() .. ']'", "0, []"},
         {"return Slider():value(), Slider():steps()", "0, 10"},
@@ -114,7 +115,8 @@ TEST_F(LuaWidgetTest, MethodsTakeTheArgumentTypesTheyName)
         {"local c = Checkbox() c:checked(1) return c:checked()", "true"},
         {"local c = Checkbox() c:checked(true) c:checked(nil) return c:checked()", "false"},
         {"local b = Button() b:position(2.5, 3.5) return b:position()", "2, 4"},
-        {"local b = Button() b:visible(false) b:enabled(false) return b:visible(), b:enabled()", "false, false"},
+        {"local b = Button() b:visible(false) b:enabled(false) return b:visible(), b:enabled()",
+         "false, false"},
         {"local s = Slider(0, 0, 100, 10, 10) s:value(99) return s:value()", "10"},
         {"local s = Slider(0, 0, 100, 10, 10) s:value(-4) return s:value()", "0"},
         {"local s = Slider(0, 0, 100, 10, 10) s:value(8) s:steps(5) return s:value(), s:steps()", "5, 5"},
@@ -123,7 +125,9 @@ TEST_F(LuaWidgetTest, MethodsTakeTheArgumentTypesTheyName)
         {"local p = ProgressBar() p:progress(-1) return p:progress()", "-1"},
         {"local t = Textbox() t:readonly(true) return t:readonly()", "true"},
         {"local b = Button() b:action(print) b:action(nil) return 'cleared'", "cleared"},
-        {"local w = Window() w:position(30, 40) w:size(200, 100) local x, y = w:position() return x, y, w:size()", "30, 40, 200, 100"},
+        {"local w = Window() w:position(30, 40) w:size(200, 100) local x, y = w:position() return x, y, "
+         "w:size()",
+         "30, 40, 200, 100"},
     });
 }
 
@@ -154,7 +158,8 @@ TEST_F(LuaWidgetTest, WindowPositionsAndSizesAreChecked)
     });
     ExpectResults({
         {"local w = Window(0, -5, 3, 3) local x, y = w:position() return x, y, w:size()", "1, 1, 10, 10"},
-        {"local w = Window(-1, -1, 200, 100) local x, y = w:position() return x, y, w:size()", "-1, -1, 200, 100"},
+        {"local w = Window(-1, -1, 200, 100) local x, y = w:position() return x, y, w:size()",
+         "-1, -1, 200, 100"},
         {"local w = Window(-2, 7, 10, 9) local x, y = w:position() return x, y, w:size()", "1, 7, 10, 10"},
         {"local w = Window(30, 40) w:position(0.6, 1) return w:position()", "1, 1"},
     });
@@ -183,7 +188,8 @@ TEST_F(LuaWidgetTest, AWidgetJoinsTheGameWindowOnce)
     EXPECT_EQ(ScriptComponentsOnGame(), 1);
 
     // Every widget class can be added.
-    Script("for _, c in ipairs({Label(), Textbox(), Checkbox(), Slider(), ProgressBar()}) do ui.addComponent(c) end");
+    Script("for _, c in ipairs({Label(), Textbox(), Checkbox(), Slider(), ProgressBar()}) do "
+           "ui.addComponent(c) end");
     EXPECT_EQ(ScriptComponentsOnGame(), 6);
 }
 

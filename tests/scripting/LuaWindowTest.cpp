@@ -52,7 +52,8 @@ TEST_F(LuaWindowTest, ACentredWindowIsPlacedWhenShown)
 {
     Script("w = Window(-1, -1, 200, 100) ui.showWindow(w)");
     EXPECT_EQ(engine.CurrentWindow, Global<LuaWindow>("w")->window);
-    EXPECT_EQ(Value("w:position()"), std::to_string((WINDOWW - 200) / 2) + ", " + std::to_string((WINDOWH - 100) / 2));
+    EXPECT_EQ(Value("w:position()"),
+              std::to_string((WINDOWW - 200) / 2) + ", " + std::to_string((WINDOWH - 100) / 2));
 }
 
 TEST_F(LuaWindowTest, EachHookCallsItsCallbackWithTheEventsValues)
@@ -154,7 +155,8 @@ TEST_F(LuaWindowTest, WidgetsInAWindowSitAtItsPosition)
 TEST_F(LuaWindowTest, TheFrameAndTheScriptsDrawingLieUnderTheWidgets)
 {
     // Particles beneath, so that the cleared margin shows against the game.
-    Script("for x = 150, 750, 3 do for y = 60, 440, 3 do sim.partCreate(-1, x, y, elem.DEFAULT_PT_DUST) end end");
+    Script("for x = 150, 750, 3 do for y = 60, 440, 3 do sim.partCreate(-1, x, y, elem.DEFAULT_PT_DUST) end "
+           "end");
     Frame();
     Script(R"(
 w = Window(200, 100, 500, 300)
@@ -204,7 +206,10 @@ protected:
         legacyTableReference = savedLegacyTable;
         LuaWindowTest::TearDown();
     }
-    void Run(const std::string &text) { ASSERT_EQ(second->ExecuteCommand(text), 0) << second->GetLastError(); }
+    void Run(const std::string &text)
+    {
+        ASSERT_EQ(second->ExecuteCommand(text), 0) << second->GetLastError();
+    }
     void Close()
     {
         delete second;
@@ -220,7 +225,8 @@ TEST_F(LuaStateEndTest, ItsWindowsLeaveTheEngineAndItsWidgetsTheGameWindow)
     const std::size_t below = engine.WindowStack.size();
     second->SetWindow(GameWindow());
     Run("g = Button(100, 100, 60, 20) ui.addComponent(g) ui.addComponent(Slider(100, 140, 60, 16))"
-        "w = Window(100, 100, 300, 200) w:addComponent(Button(10, 10, 60, 20)) w:addComponent(Label(10, 40, 60, 16))"
+        "w = Window(100, 100, 300, 200) w:addComponent(Button(10, 10, 60, 20)) w:addComponent(Label(10, 40, "
+        "60, 16))"
         "v = Window(500, 100, 300, 200) v:addComponent(Textbox(10, 10, 60, 16))"
         "ui.showWindow(w) ui.showWindow(v)");
     ASSERT_EQ(ScriptComponentsOnGame(), 2);
