@@ -6,6 +6,7 @@
 #include "scripting/LuaButton.h"
 #include "scripting/LuaWidgetFixture.h"
 #include "scripting/LuaWindow.h"
+#include "ui/Window.h"
 
 using ::testing::HasSubstr;
 
@@ -121,6 +122,14 @@ TEST_F(LuaWidgetCallbacksTest, CallbacksMayTakeTheirWidgetAwayDuringTheirEvent)
     Frame();
     Click(130, 110);
     EXPECT_EQ(Calls(), "click(b)");
+
+    // The same in a script window, whose own hook still follows.
+    Script("w = Window(300, 300, 200, 100) w:onMouseUp(record('up')) ui.removeComponent(b) w:addComponent(b)"
+           "b:action(function(self) record('click')(self) w:removeComponent(self) end) ui.showWindow(w)");
+    Click(430, 410); // the button keeps its place, now relative to the window
+    Frame();
+    EXPECT_EQ(Calls(), "click(b) up(430,410,1)");
+    EXPECT_EQ(Global<LuaWindow>("w")->window->GetComponentCount(), 0);
 }
 
 TEST_F(LuaWidgetCallbacksTest, AButtonMayCloseItsWindowOrShowAnother)
