@@ -57,12 +57,10 @@ int LuaButton::text(lua_State *L)
     }
     std::size_t length = 0;
     const char *caption = LuaStrictString(L, 1, &length);
-    return LuaApiCall(L,
-                      [&]
-                      {
-                          button->SetText(std::string(caption, length));
-                          return 0;
-                      });
+    return LuaApiCall(L, [&] {
+        button->SetText(std::string(caption, length));
+        return 0;
+    });
 }
 
 int LuaButton::enabled(lua_State *L)

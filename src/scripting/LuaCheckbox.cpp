@@ -54,12 +54,10 @@ int LuaCheckbox::text(lua_State *L)
     }
     std::size_t length = 0;
     const char *caption = LuaCheckString(L, 1, &length);
-    return LuaApiCall(L,
-                      [&]
-                      {
-                          checkbox->SetText(std::string(caption, length));
-                          return 0;
-                      });
+    return LuaApiCall(L, [&] {
+        checkbox->SetText(std::string(caption, length));
+        return 0;
+    });
 }
 
 int LuaCheckbox::checked(lua_State *L)
@@ -75,10 +73,8 @@ int LuaCheckbox::checked(lua_State *L)
 
 void LuaCheckbox::triggerAction()
 {
-    Invoke(actionFunction,
-           [this]
-           {
-               lua_pushboolean(L, checkbox->CheckState);
-               return 1;
-           });
+    Invoke(actionFunction, [this] {
+        lua_pushboolean(L, checkbox->CheckState);
+        return 1;
+    });
 }

@@ -98,12 +98,10 @@ private:
                 luaL_checkstring(L, i + 1);
         }
         T *wrapper = nullptr;
-        LuaApiCall(L,
-                   [&]
-                   {
-                       wrapper = new T(L);
-                       return 0;
-                   });
+        LuaApiCall(L, [&] {
+            wrapper = new T(L);
+            return 0;
+        });
         *static_cast<T **>(lua_newuserdata(L, sizeof(T *))) = wrapper;
         lua_pushvalue(L, -1);
         wrapper->self = luaL_ref(L, LUA_REGISTRYINDEX);

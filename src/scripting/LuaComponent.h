@@ -55,10 +55,8 @@ LuaComponent *CheckLuaComponent(lua_State *L, int index);
 
 template <typename PushArguments> void LuaComponent::Invoke(int callback, PushArguments pushArguments)
 {
-    CallLuaCallback(L, ci, callback,
-                    [&]
-                    {
-                        lua_rawgeti(L, LUA_REGISTRYINDEX, self);
-                        return 1 + pushArguments();
-                    });
+    CallLuaCallback(L, ci, callback, [&] {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, self);
+        return 1 + pushArguments();
+    });
 }

@@ -34,10 +34,8 @@ int LuaLabel::text(lua_State *L)
     }
     std::size_t length = 0;
     const char *text = LuaCheckString(L, 1, &length);
-    return LuaApiCall(L,
-                      [&]
-                      {
-                          label->SetText(std::string(text, length));
-                          return 0;
-                      });
+    return LuaApiCall(L, [&] {
+        label->SetText(std::string(text, length));
+        return 0;
+    });
 }

@@ -47,10 +47,8 @@ int LuaProgressBar::status(lua_State *L)
     }
     std::size_t length = 0;
     const char *text = LuaCheckString(L, 1, &length);
-    return LuaApiCall(L,
-                      [&]
-                      {
-                          progressBar->SetStatus(std::string(text, length));
-                          return 0;
-                      });
+    return LuaApiCall(L, [&] {
+        progressBar->SetStatus(std::string(text, length));
+        return 0;
+    });
 }

@@ -64,10 +64,8 @@ int LuaSlider::steps(lua_State *L)
 
 void LuaSlider::triggerOnValueChanged()
 {
-    Invoke(onValueChangedFunction,
-           [this]
-           {
-               lua_pushinteger(L, slider->GetValue());
-               return 1;
-           });
+    Invoke(onValueChangedFunction, [this] {
+        lua_pushinteger(L, slider->GetValue());
+        return 1;
+    });
 }

@@ -54,12 +54,10 @@ int LuaTextbox::text(lua_State *L)
     }
     std::size_t length = 0;
     const char *text = LuaCheckString(L, 1, &length);
-    return LuaApiCall(L,
-                      [&]
-                      {
-                          textbox->SetText(std::string(text, length));
-                          return 0;
-                      });
+    return LuaApiCall(L, [&] {
+        textbox->SetText(std::string(text, length));
+        return 0;
+    });
 }
 
 int LuaTextbox::readonly(lua_State *L)

@@ -49,6 +49,28 @@ int CorrectedSide(int value)
 {
     return value < SmallestSide ? SmallestSide : value;
 }
+
+int NoArguments()
+{
+    return 0;
+}
+
+// x, y and a third integer (the button, or the wheel's d).
+void PushPointerEvent(lua_State *L, int x, int y, int third)
+{
+    lua_pushinteger(L, x);
+    lua_pushinteger(L, y);
+    lua_pushinteger(L, third);
+}
+
+void PushKeyEvent(lua_State *L, int key, int character, bool shift, bool ctrl, bool alt)
+{
+    lua_pushinteger(L, key);
+    lua_pushinteger(L, character);
+    lua_pushboolean(L, shift);
+    lua_pushboolean(L, ctrl);
+    lua_pushboolean(L, alt);
+}
 } // namespace
 
 LuaWindow::LuaWindow(lua_State *state) : L(state), ci(ScriptInterfaceOf(state))
@@ -213,14 +235,6 @@ int LuaWindow::onKeyRelease(lua_State *L)
     return SetLuaCallback(L, onKeyReleaseFunction);
 }
 
-namespace
-{
-int NoArguments()
-{
-    return 0;
-}
-} // namespace
-
 void LuaWindow::triggerOnInitialized()
 {
     CallLuaCallback(L, ci, onInitializedFunction, NoArguments);
@@ -252,93 +266,59 @@ void LuaWindow::triggerOnTryOkay()
 
 void LuaWindow::triggerOnTick(float dt)
 {
-    CallLuaCallback(L, ci, onTickFunction,
-                    [&]
-                    {
-                        lua_pushnumber(L, dt);
-                        return 1;
-                    });
+    CallLuaCallback(L, ci, onTickFunction, [&] {
+        lua_pushnumber(L, dt);
+        return 1;
+    });
 }
 
 void LuaWindow::triggerOnMouseMove(int x, int y, int dx, int dy)
 {
-    CallLuaCallback(L, ci, onMouseMoveFunction,
-                    [&]
-                    {
-                        lua_pushinteger(L, x);
-                        lua_pushinteger(L, y);
-                        lua_pushinteger(L, dx);
-                        lua_pushinteger(L, dy);
-                        return 4;
-                    });
+    CallLuaCallback(L, ci, onMouseMoveFunction, [&] {
+        lua_pushinteger(L, x);
+        lua_pushinteger(L, y);
+        lua_pushinteger(L, dx);
+        lua_pushinteger(L, dy);
+        return 4;
+    });
 }
-
-namespace
-{
-// x, y and a third integer (the button, or the wheel's d).
-void PushPointerEvent(lua_State *L, int x, int y, int third)
-{
-    lua_pushinteger(L, x);
-    lua_pushinteger(L, y);
-    lua_pushinteger(L, third);
-}
-
-void PushKeyEvent(lua_State *L, int key, int character, bool shift, bool ctrl, bool alt)
-{
-    lua_pushinteger(L, key);
-    lua_pushinteger(L, character);
-    lua_pushboolean(L, shift);
-    lua_pushboolean(L, ctrl);
-    lua_pushboolean(L, alt);
-}
-} // namespace
 
 void LuaWindow::triggerOnMouseDown(int x, int y, int button)
 {
-    CallLuaCallback(L, ci, onMouseDownFunction,
-                    [&]
-                    {
-                        PushPointerEvent(L, x, y, button);
-                        return 3;
-                    });
+    CallLuaCallback(L, ci, onMouseDownFunction, [&] {
+        PushPointerEvent(L, x, y, button);
+        return 3;
+    });
 }
 
 void LuaWindow::triggerOnMouseUp(int x, int y, int button)
 {
-    CallLuaCallback(L, ci, onMouseUpFunction,
-                    [&]
-                    {
-                        PushPointerEvent(L, x, y, button);
-                        return 3;
-                    });
+    CallLuaCallback(L, ci, onMouseUpFunction, [&] {
+        PushPointerEvent(L, x, y, button);
+        return 3;
+    });
 }
 
 void LuaWindow::triggerOnMouseWheel(int x, int y, int d)
 {
-    CallLuaCallback(L, ci, onMouseWheelFunction,
-                    [&]
-                    {
-                        PushPointerEvent(L, x, y, d);
-                        return 3;
-                    });
+    CallLuaCallback(L, ci, onMouseWheelFunction, [&] {
+        PushPointerEvent(L, x, y, d);
+        return 3;
+    });
 }
 
 void LuaWindow::triggerOnKeyPress(int key, int character, bool shift, bool ctrl, bool alt)
 {
-    CallLuaCallback(L, ci, onKeyPressFunction,
-                    [&]
-                    {
-                        PushKeyEvent(L, key, character, shift, ctrl, alt);
-                        return 5;
-                    });
+    CallLuaCallback(L, ci, onKeyPressFunction, [&] {
+        PushKeyEvent(L, key, character, shift, ctrl, alt);
+        return 5;
+    });
 }
 
 void LuaWindow::triggerOnKeyRelease(int key, int character, bool shift, bool ctrl, bool alt)
 {
-    CallLuaCallback(L, ci, onKeyReleaseFunction,
-                    [&]
-                    {
-                        PushKeyEvent(L, key, character, shift, ctrl, alt);
-                        return 5;
-                    });
+    CallLuaCallback(L, ci, onKeyReleaseFunction, [&] {
+        PushKeyEvent(L, key, character, shift, ctrl, alt);
+        return 5;
+    });
 }
