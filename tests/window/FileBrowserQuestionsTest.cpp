@@ -135,6 +135,27 @@ TEST_F(FileBrowserQuestions, ACancelledOrFailedRenameSaysWhyAndReloadsNothing)
     EXPECT_EQ(TakeError(), std::make_pair(std::string("Error"), std::string("Could not rename file")));
     EXPECT_EQ(browser->task, nullptr);
     EXPECT_TRUE(std::filesystem::exists("Saves/alpha.kvs"));
+
+    // The name of another save: that save is not replaced.
+    const std::string beta = TempFolder::Read("Saves/beta.kvs");
+    PushBackspaces(5);
+    PushText("beta");
+    PushKey(SDLK_RETURN, 13);
+    PushDesktopClose();
+    tile->DoSecondaryAction();
+    EXPECT_EQ(TakeError(), std::make_pair(std::string("Error"), std::string("Could not rename file")));
+    EXPECT_TRUE(std::filesystem::exists("Saves/alpha.kvs"));
+    EXPECT_EQ(TempFolder::Read("Saves/beta.kvs"), beta);
+}
+
+TEST_F(FileBrowserQuestions, KeepingTheNameIsARenameThatWorks)
+{
+    PushKey(SDLK_RETURN, 13); // the initial text is the current name
+    Tile("alpha")->DoSecondaryAction();
+    EXPECT_EQ(engine.CurrentWindow, browser) << "no error";
+    EXPECT_TRUE(std::filesystem::exists("Saves/alpha.kvs"));
+    ASSERT_TRUE(Loaded());
+    EXPECT_EQ(TileNames(), (std::set<std::string>{"alpha", "beta"}));
 }
 
 TEST_F(FileBrowserQuestions, ARenameTakesTheNameAsTypedAndReloadsUnfiltered)
