@@ -13,6 +13,7 @@
 
 #include "TempFolder.h"
 #include "client/GameSave.h"
+#include "client/RequestBroker.h"
 #include "client/SaveFile.h"
 #include "screens/filebrowser/FileBrowserActivity.h"
 #include "ui/Label.h"
@@ -49,6 +50,8 @@ protected:
             browser->CloseIfActive();
             delete browser;
         }
+        // No thumbnail of the tiles stays with the broker after the test.
+        RequestBroker::Instance().Shutdown();
         if (!previousDirectory.empty())
             std::filesystem::current_path(previousDirectory);
         BlockingDialogues::TearDown();

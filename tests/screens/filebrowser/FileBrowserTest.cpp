@@ -60,7 +60,8 @@ protected:
             browser->CloseIfActive();
             delete browser;
         }
-        RequestBroker::Instance().DeliverCompleted();
+        // No thumbnail of the tiles stays with the broker after the test.
+        RequestBroker::Instance().Shutdown();
         GameScreenTest::TearDown();
     }
 

@@ -54,8 +54,8 @@ protected:
     void TearDown() override
     {
         delete browser;
-        // The tiles' thumbnails are of no later test's concern.
-        RequestBroker::Instance().DeliverCompleted();
+        // No thumbnail of the tiles stays with the broker after the test.
+        RequestBroker::Instance().Shutdown();
         Client::Instance().ReadStampList();
         GameScreenTest::TearDown();
     }
