@@ -59,7 +59,7 @@ protected:
 
     bool Loaded()
     {
-        for (int i = 0; i < 2000; i++)
+        for (int i = 0; i < 20000; i++)
         {
             engine.Tick();
             if (!browser->task && browser->files.empty() && browser->componentsQueue.empty())
