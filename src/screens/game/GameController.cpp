@@ -22,7 +22,7 @@
 #include "screens/game/Notification.h"
 #include "screens/game/QuickOption.h"
 #include "screens/game/Tool.h"
-#include "screens/localbrowser/LocalBrowserController.h"
+#include "screens/stamps/LocalBrowserController.h"
 #include "screens/options/OptionsController.h"
 #include "screens/render/RenderController.h"
 #include "scripting/CommandInterface.h"

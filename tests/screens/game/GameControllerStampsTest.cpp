@@ -11,9 +11,10 @@
 
 #include "GameControllerFixture.h"
 #include "client/GameSave.h"
+#include "client/RequestBroker.h"
 #include "client/SaveFile.h"
-#include "screens/localbrowser/LocalBrowserController.h"
-#include "screens/localbrowser/LocalBrowserView.h"
+#include "screens/stamps/LocalBrowserController.h"
+#include "screens/stamps/LocalBrowserView.h"
 #include "simulation/Air.h"
 #include "simulation/Matrix2.h"
 #include "simulation/Sign.h"
@@ -40,6 +41,8 @@ protected:
         {
         }
         Client::Instance().SetAuthorInfo(Json::Value());
+        // The browser's tiles leave no thumbnail with the broker.
+        RequestBroker::Instance().Shutdown();
         GameControllerTest::TearDown();
     }
 
