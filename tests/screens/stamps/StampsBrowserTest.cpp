@@ -56,8 +56,9 @@ protected:
         delete browser;
         // No thumbnail of the tiles stays with the broker after the test.
         RequestBroker::Instance().Shutdown();
-        Client::Instance().ReadStampList();
         GameScreenTest::TearDown();
+        // Back in the first folder: leave the client with that folder's stamps, not the test's.
+        Client::Instance().ReadStampList();
     }
 
     // Stamps made through the Client, as the game makes them: the last is the newest.
