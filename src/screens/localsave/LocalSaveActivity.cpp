@@ -14,6 +14,7 @@
 #include "screens/localsave/FileSavedCallback.h"
 #include "screens/localsave/SaveToComputerPicture.h"
 #include "ui/Button.h"
+#include "ui/Engine.h"
 #include "ui/Label.h"
 #include "ui/Textbox.h"
 #include "ui/ToolkitColours.h"
@@ -101,8 +102,13 @@ void LocalSaveActivity::Save()
         }
         void ConfirmCallback(int result) override
         {
-            if (result == ConfirmPrompt::ResultOkay)
-                activity->WriteSave(path);
+            if (result != ConfirmPrompt::ResultOkay)
+                return;
+            activity->WriteSave(path);
+            // This runs in the question's event, not one of the window's own, so a window
+            // that exited is left to the engine to delete once that event is over.
+            if (activity->DestroyPending)
+                ui::Engine::Instance().DeleteAfterEvent(activity);
         }
 
     private:

@@ -205,9 +205,10 @@ void ServerSaveActivity::Save()
                 return;
             activity->Exit();
             activity->UploadSave();
-            // This runs in the question's event, not one of the activity's own, so the
-            // engine deletes the activity once that event is over.
-            ui::Engine::Instance().DeleteAfterEvent(activity);
+            // This runs in the question's event, not one of the window's own, so the
+            // window that exited is left to the engine to delete once that event is over.
+            if (activity->DestroyPending)
+                ui::Engine::Instance().DeleteAfterEvent(activity);
         }
 
     private:
