@@ -121,7 +121,11 @@ protected:
     {
         if (!IsDialogue())
             return "";
-        return static_cast<ui::Label *>(Current()->GetComponent(0))->GetText();
+        // The title is the dialogue's first label of its own (the message may be in a panel).
+        for (ui::Component *component : Current()->Components)
+            if (auto *label = dynamic_cast<ui::Label *>(component))
+                return label->GetText();
+        return "";
     }
     std::string DialogueMessage() const
     {
