@@ -82,8 +82,11 @@ protected:
         for (char c : text)
             Key(static_cast<unsigned char>(c));
     }
+    // A frame passes first, as between two clicks of a person (a window's dispatch stays
+    // cut short until the next tick once its component list has changed).
     void Click(int x, int y)
     {
+        engine.Tick();
         engine.ForwardMouseMove(x, y);
         engine.ForwardMouseDown(x, y, 1);
         engine.ForwardMouseUp(x, y, 1);
