@@ -142,13 +142,15 @@ ServerSaveActivity::ServerSaveActivity(SaveInfo save, SaveUploadedCallback *call
     AddComponent(okayButton);
     OkayButton = okayButton;
 
-    auto *publishingButton = new ui::Button(ui::Point(3 * W / 4 - 75, H - 42), ui::Point(150, 16), "Publishing Info", "");
+    auto *publishingButton =
+        new ui::Button(ui::Point(3 * W / 4 - 75, H - 42), ui::Point(150, 16), "Publishing Info", "");
     Align(publishingButton, ui::Appearance::AlignCentre, ui::Appearance::AlignMiddle);
     publishingButton->Appearance.TextNormal = TitleColour;
     publishingButton->SetAction(new PublishingAction(this));
     AddComponent(publishingButton);
 
-    auto *rulesButton = new ui::Button(ui::Point(3 * W / 4 - 75, H - 22), ui::Point(150, 16), "Save Uploading Rules", "");
+    auto *rulesButton =
+        new ui::Button(ui::Point(3 * W / 4 - 75, H - 22), ui::Point(150, 16), "Save Uploading Rules", "");
     Align(rulesButton, ui::Appearance::AlignCentre, ui::Appearance::AlignMiddle);
     rulesButton->Appearance.TextNormal = TitleColour;
     rulesButton->SetAction(new RulesAction(this));

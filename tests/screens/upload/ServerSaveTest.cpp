@@ -124,8 +124,8 @@ TEST_F(ServerSaveTest, TheDialoguesLayoutAndPreview)
         if (auto *button = dynamic_cast<ui::Button *>(component))
             if (button->Size.X == 150)
                 helpButtons.emplace_back(button->GetText(), button->Position);
-    EXPECT_EQ(helpButtons, (std::vector<std::pair<std::string, ui::Point>>{
-                               {"Publishing Info", ui::Point(255, 158)}, {"Save Uploading Rules", ui::Point(255, 178)}}));
+    using Placed = std::vector<std::pair<std::string, ui::Point>>;
+    EXPECT_EQ(helpButtons, (Placed{{"Publishing Info", ui::Point(255, 158)}, {"Save Uploading Rules", {255, 178}}}));
 
     // The preview: decorations off, 204 wide in the right half, framed in grey.
     ASSERT_TRUE(DeliverUntil([&] { return activity->GetThumbnail() != nullptr; }));
