@@ -63,6 +63,11 @@ protected:
     ServerSaveActivity *OpenDialogue(const SaveInfo &info)
     {
         activity = new ServerSaveActivity(info, new RecordingUploadedCallback(uploads));
+        // The preview is awaited, so that no render is left running when the test ends.
+        if (activity->GetSave().GetGameSave())
+        {
+            EXPECT_TRUE(DeliverUntil([&] { return activity->GetThumbnail() != nullptr; }));
+        }
         return activity;
     }
     void Answer(FakeHttpServer::Reply reply) { server.Route(SaveServerHost, "/Save.api", std::move(reply)); }
