@@ -96,6 +96,11 @@ void RunDownloadedScript(lua_State *L, const std::string &path)
 }
 } // namespace
 
+void ResetLegacyScreenshotCounter()
+{
+    screenshotCounter = 0;
+}
+
 int LegacyTest(lua_State *L)
 {
     const int number = LuaOptInteger(L, 1, 0);

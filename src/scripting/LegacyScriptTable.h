@@ -101,3 +101,5 @@ int LegacyConfirm(lua_State *L);
 int LegacyGetName(lua_State *L);
 int LegacyScreenshot(lua_State *L);
 int LegacyGetScript(lua_State *L);
+// The next screenshot is numbered 0 again, as at the start of a run.
+void ResetLegacyScreenshotCounter();
