@@ -6,6 +6,7 @@
 #include "graphics/Renderer.h"
 #include "screens/game/GameController.h"
 #include "screens/game/GameModel.h"
+#include "scripting/LegacyArguments.h"
 #include "scripting/LegacyScriptTable.h"
 #include "scripting/LuaArguments.h"
 #include "scripting/LuaScriptHelpers.h"
@@ -219,7 +220,7 @@ int LegacySetFire(lua_State *L)
     LuaOptInteger(L, 2, 4);
     return LuaApiCall(L, [&] {
         if (luaRenderer)
-            luaRenderer->PrepareFireKernel(float(intensity));
+            luaRenderer->PrepareFireKernel(LegacyToFloat(intensity));
         return 0;
     });
 }
