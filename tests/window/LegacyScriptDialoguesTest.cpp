@@ -106,8 +106,10 @@ TEST_F(LegacyScriptDialogues, PromptsGiveTheUsersAnswers)
 
     // The message box does not block: it stays over the game.
     EXPECT_EQ(Run("sbx.message_box('Note', 'Shown', true) return 'returned'"), "returned");
-    EXPECT_NE(engine.CurrentWindow, &base);
+    ui::Window *box = engine.CurrentWindow;
+    ASSERT_NE(box, &base);
     engine.CloseWindow();
+    delete box;
     EXPECT_EQ(engine.CurrentWindow, &base);
 }
 
