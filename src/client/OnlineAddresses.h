@@ -16,3 +16,5 @@ inline std::string SaveServerWebAddress = "https://save.siltbox.example.org";
 inline std::string StaticServerHost = "static.siltbox.example.org";
 // The update host: notifications, the message of the day and newer versions.
 inline std::string UpdateServerHost = "update.siltbox.example.org";
+// The script host that sbx.getscript downloads scripts from (plain HTTP).
+inline std::string ScriptServerHost = "scripts.siltbox.example.org";

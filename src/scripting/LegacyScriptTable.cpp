@@ -17,11 +17,35 @@
 
 namespace
 {
-// In the table's order; "register_mouseevent" to "unregister_keyevent" are second
-// names of the functions before them.
+// The 65 entries in the table's order; "register_mouseevent" to "unregister_keyevent"
+// are second names of the functions before them.
 const luaL_Reg legacyFunctions[] = {
+    {"test", LegacyTest},
+    {"drawtext", LegacyDrawText},
+    {"create", LegacyCreate},
+    {"set_pause", LegacySetPause},
+    {"toggle_pause", LegacyTogglePause},
+    {"set_console", LegacySetConsole},
     {"log", LegacyLog},
+    {"set_pressure", LegacySetPressure},
+    {"set_gravity", LegacySetGravity},
+    {"reset_gravity_field", LegacyResetGravityField},
+    {"reset_velocity", LegacyResetVelocity},
+    {"reset_spark", LegacyResetSpark},
+    {"set_property", LegacySetProperty},
+    {"get_property", LegacyGetProperty},
+    {"set_wallmap", LegacySetWallMap},
+    {"get_wallmap", LegacyGetWallMap},
+    {"set_elecmap", LegacySetElecMap},
+    {"get_elecmap", LegacyGetElecMap},
+    {"drawpixel", LegacyDrawPixel},
+    {"drawrect", LegacyDrawRect},
+    {"fillrect", LegacyFillRect},
+    {"drawline", LegacyDrawLine},
+    {"textwidth", LegacyTextWidth},
+    {"get_name", LegacyGetName},
     {"set_shortcuts", LegacySetShortcuts},
+    {"delete", LegacyDelete},
     {"register_step", LegacyRegisterStep},
     {"unregister_step", LegacyUnregisterStep},
     {"register_mouseclick", LegacyRegisterMouseClick},
@@ -32,11 +56,35 @@ const luaL_Reg legacyFunctions[] = {
     {"unregister_mouseevent", LegacyUnregisterMouseClick},
     {"register_keyevent", LegacyRegisterKeyPress},
     {"unregister_keyevent", LegacyUnregisterKeyPress},
-    {"get_clipboard", PlatformClipboardCopy},
-    {"set_clipboard", PlatformClipboardPaste},
+    {"input", LegacyInput},
+    {"message_box", LegacyMessageBox},
+    {"confirm", LegacyConfirm},
+    {"get_numOfParts", LegacyGetNumOfParts},
+    {"start_getPartIndex", LegacyStartGetPartIndex},
+    {"next_getPartIndex", LegacyNextGetPartIndex},
+    {"getPartIndex", LegacyGetPartIndex},
+    {"hud", LegacyHud},
+    {"newtonian_gravity", LegacyNewtonianGravity},
+    {"ambient_heat", LegacyAmbientHeat},
+    {"active_menu", LegacyActiveMenu},
+    {"menu_enabled", LegacyMenuEnabled},
+    {"num_menus", LegacyNumMenus},
+    {"decorations_enable", LegacyDecorationsEnable},
+    {"display_mode", LegacyDisplayMode},
+    {"throw_error", LegacyThrowError},
+    {"heat", LegacyHeat},
+    {"setfire", LegacySetFire},
+    {"setdebug", LegacySetDebug},
+    {"setfpscap", LegacySetFpsCap},
+    {"getscript", LegacyGetScript},
+    {"setwindowsize", LegacySetWindowSize},
+    {"watertest", LegacyWaterTest},
+    {"screenshot", LegacyScreenshot},
     {"element", LegacyElement},
     {"element_func", LegacyElementFunc},
     {"graphics_func", LegacyGraphicsFunc},
+    {"get_clipboard", PlatformClipboardCopy},
+    {"set_clipboard", PlatformClipboardPaste},
     {nullptr, nullptr},
 };
 
@@ -120,10 +168,6 @@ void RegisterLegacyTable(lua_State *L)
     lua_setfield(L, -2, "mousey");
     SetVersionTable(L);
     legacyTableReference = luaL_ref(L, LUA_REGISTRYINDEX);
-}
-
-void RegisterLegacyProxies(lua_State *)
-{
 }
 
 void SetLegacyFieldMetatable(lua_State *L, LuaScriptInterface *ci)

@@ -3,6 +3,9 @@
 // that set hooks every frame do not grow the registry.
 #pragma once
 
+#include <cstddef>
+#include <string>
+
 #include "scripting/LuaHeaders.h"
 
 // The function at the index becomes the type's update hook with the mode.
@@ -17,3 +20,7 @@ void ClearElementGraphicsHook(lua_State *L, int type);
 int LegacyElement(lua_State *L);
 int LegacyElementFunc(lua_State *L);
 int LegacyGraphicsFunc(lua_State *L);
+
+// Keeps a script-written text of an element record's field (by its property offset) and
+// returns the pointer for the record; the text it replaces is freed.
+const char *StoreElementText(int type, std::ptrdiff_t offset, std::string text);

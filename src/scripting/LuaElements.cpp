@@ -458,3 +458,8 @@ void RegisterElementsTable(lua_State *L)
     }
     lua_pop(L, 1);
 }
+
+const char *StoreElementText(int type, std::ptrdiff_t offset, std::string text)
+{
+    return OwnText(type, offset, std::move(text));
+}
