@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "graphics/ImageBuffer.h"
+#include "graphics/LineClip.h"
 #include "simulation/SimulationConfig.h"
 
 namespace
@@ -116,7 +117,8 @@ void FrameSurface::AddPixel(int x, int y, int r, int g, int b, int a)
 
 void FrameSurface::DrawLine(int x1, int y1, int x2, int y2, int r, int g, int b, int a)
 {
-    if (!BoxMeetsFrame(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)))
+    if (!BoxMeetsFrame(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)) ||
+        !ClipLongLine(x1, y1, x2, y2, WINDOWW, WINDOWH))
         return;
     WalkLine(x1, y1, x2, y2, [&](int x, int y) { BlendPixel(x, y, r, g, b, a); });
 }
@@ -339,6 +341,8 @@ void FrameSurface::ContrastPixel(int x, int y)
 
 void FrameSurface::ContrastLine(int x1, int y1, int x2, int y2)
 {
+    if (!ClipLongLine(x1, y1, x2, y2, WINDOWW, WINDOWH))
+        return;
     WalkLine(x1, y1, x2, y2, [&](int x, int y) { ContrastPixel(x, y); });
 }
 

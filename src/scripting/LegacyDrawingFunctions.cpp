@@ -41,45 +41,6 @@ int ToInt(std::int64_t value)
     return int(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
-// Cuts the line to the part that can touch the frame (with a margin), so that a far-off
-// end costs no walk through millions of pixels off the frame. Lines shorter than the
-// limit are drawn as given, pixel for pixel. False when nothing of the line is near.
-constexpr std::int64_t LongLine = 1 << 16;
-
-bool ClipLongLine(int &x1, int &y1, int &x2, int &y2)
-{
-    const std::int64_t span = std::max(std::llabs(std::int64_t(x2) - x1), std::llabs(std::int64_t(y2) - y1));
-    if (span <= LongLine)
-        return true;
-    const double margin = 16;
-    const double left = -margin, top = -margin, right = WINDOWW + margin, bottom = WINDOWH + margin;
-    const double dx = double(x2) - x1, dy = double(y2) - y1;
-    double t0 = 0, t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - left, right - x1, y1 - top, bottom - y1};
-    for (int k = 0; k < 4; k++)
-    {
-        if (p[k] == 0)
-        {
-            if (q[k] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-    }
-    if (t0 > t1)
-        return false;
-    const double sx = x1, sy = y1;
-    x1 = int(std::lround(sx + t0 * dx));
-    y1 = int(std::lround(sy + t0 * dy));
-    x2 = int(std::lround(sx + t1 * dx));
-    y2 = int(std::lround(sy + t1 * dy));
-    return true;
-}
 } // namespace
 
 int LegacyDrawText(lua_State *L)
@@ -145,8 +106,8 @@ int LegacyDrawLine(lua_State *L)
     int x1 = LuaOptInteger(L, 1, 0), y1 = LuaOptInteger(L, 2, 0);
     int x2 = LuaOptInteger(L, 3, 10), y2 = LuaOptInteger(L, 4, 10);
     const Colour c = ReadColour(L, 5);
-    if (ClipLongLine(x1, y1, x2, y2))
-        luaCanvas->DrawLine(x1, y1, x2, y2, c.r, c.g, c.b, c.a);
+    // The frame's line drawing bounds far-off ends itself.
+    luaCanvas->DrawLine(x1, y1, x2, y2, c.r, c.g, c.b, c.a);
     return 0;
 }
 
