@@ -204,7 +204,8 @@ void ProfileActivity::ResizeArea()
 
 void ProfileActivity::Save(ui::Button *sender)
 {
-    if (loading || saving || !editable)
+    // The boxes exist once a profile has been shown.
+    if (loading || saving || !editable || !location || !bio)
         return;
     sender->Enabled = false;
     sender->SetText("Saving...");

@@ -19,6 +19,8 @@
 #include "client/RequestBroker.h"
 #include "client/SaveServerFixture.h"
 #include "client/http/HttpClient.h"
+#include "graphics/ImageBuffer.h"
+#include "graphics/PackedImage.h"
 #include "graphics/PictureFiles.h"
 #include "screens/profile/ProfileActivity.h"
 #include "ui/AvatarButton.h"
@@ -343,9 +345,20 @@ TEST_F(ProfileActivityTest, APictureOfTheWindow)
 {
     Serve("alice", Profile("alice", 31, "Lisbon", "https://example.org/alice",
                            "Builds volcanoes and water clocks. Likes slow reactions and tidy saves."));
+    ImageBuffer avatar(40, 40);
+    for (int y = 0; y < 40; y++)
+        for (int x = 0; x < 40; x++)
+            avatar.Buffer[y * 40 + x] = PixRGB(40 + 5 * x, 90, 60 + 4 * y);
+    const std::vector<unsigned char> packed = PackImageBuffer(avatar);
+    server.Route(StaticServerHost, "/avatars/alice.sbi", FakeHttpServer::Ok(std::string(packed.begin(), packed.end())));
     Open("alice");
-    engine.Draw();
     const Pixel *frame = canvas->GetFrame();
+    const ui::Point avatarAt = At({236 - 48, 5})->ScreenPosition();
+    ASSERT_TRUE(DeliverUntil([&] {
+        engine.Tick();
+        engine.Draw();
+        return (frame[(avatarAt.Y + 20) * WINDOWW + avatarAt.X + 20] & 0xFFFFFF) != 0;
+    }));
     EXPECT_EQ(frame[profile->Position.Y * WINDOWW + profile->Position.X] & 0xFFFFFF, 0xFFFFFFu);
     WritePng(FramePart(frame, profile->Position.X - 10, profile->Position.Y - 10, 256, 320), "profile.png");
 }
