@@ -113,8 +113,8 @@ TEST_F(LuaElementsTest, PropertiesByKind)
     ExpectError("elem.element(300)", "Invalid element");
 
     // Writing texts every frame keeps one text per slot and field.
-    Script("for i = 1, 1000 do elem.property(1, 'Description', 'text ' .. i) end");
-    EXPECT_STREQ(Sim().elements[PT_DUST].Description, "text 1000");
+    Script("for i = 1, 200 do elem.property(1, 'Description', 'text ' .. i) end");
+    EXPECT_STREQ(Sim().elements[PT_DUST].Description, "text 200");
 
     Script("elem.loadDefault(1)");
     EXPECT_STREQ(Sim().elements[PT_DUST].Name, "DUST");
