@@ -343,6 +343,10 @@ void SearchView::OnTick(float)
         const int page = ReadNumber(pageTextbox->GetText());
         c->SetPage(page < 0 ? 0 : page);
     }
+    // New results take tiles and tag buttons out of the list, which raises the flag that
+    // ends a component loop under way. None is under way in the window's own tick, and
+    // left raised it would drop the next frame's clicks.
+    StopComponentLoop = false;
 }
 
 void SearchView::PageTextChanged()
