@@ -1,9 +1,12 @@
 #include "screens/preview/PreviewModel.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <list>
 #include <exception>
 #include <memory>
 
+#include "Arguments.h"
 #include "client/AsyncDownload.h"
 #include "client/Client.h"
 #include "client/GameSave.h"
@@ -53,6 +56,68 @@ struct DownloadResult
 void DescribeStatus(int status)
 {
     Client::Instance().ParseServerReturn(nullptr, status, true);
+}
+
+// A text member: absent or null reads as empty; a number or a container is a value of the
+// wrong kind.
+std::string Text(const Json::Value &value, const char *name)
+{
+    if (value.isNull())
+        return "";
+    if (!value.isString())
+        throw ReplyReadError(std::string("\"") + name + "\" is no text");
+    return value.asString();
+}
+std::string TextMember(const Json::Value &root, const char *name)
+{
+    return Text(ReplyDocument::Member(root, name), name);
+}
+
+// The information reply, each member checked for its kind before it is read.
+SaveInfo *ReadSaveInfo(const Json::Value &root)
+{
+    using namespace ReplyDocument;
+    const int id = Int(root, "ID");
+    const int votesUp = Int(root, "ScoreUp");
+    const int votesDown = Int(root, "ScoreDown");
+    const int vote = Int(root, "ScoreMine");
+    std::string userName = TextMember(root, "Username");
+    std::string name = TextMember(root, "Name");
+    std::string description = TextMember(root, "Description");
+    const int created = Int(root, "DateCreated");
+    const int updated = Int(root, "Date");
+    const bool published = Bool(root, "Published");
+    const bool favourite = Bool(root, "Favourite");
+    const int comments = Int(root, "Comments");
+    const int views = Int(root, "Views");
+    const int version = Int(root, "Version");
+    std::list<std::string> tags;
+    for (const Json::Value *tag : SaveReplies::Elements(Member(root, "Tags")))
+        tags.push_back(Text(*tag, "Tags"));
+
+    auto *info = new SaveInfo(id, created, updated, votesUp, votesDown, vote, std::move(userName), std::move(name),
+                              std::move(description), published, std::move(tags));
+    info->favourite = favourite;
+    info->comments = comments;
+    info->views = views;
+    info->SetVersion(version);
+    return info;
+}
+
+// One comment of a page; the special accounts' names get their colour.
+SaveComment *ReadComment(const Json::Value &entry)
+{
+    if (!entry.isObject())
+        throw ReplyReadError("a comment is no object");
+    auto comment = std::make_unique<SaveComment>();
+    comment->UserID = StringToInt(TextMember(entry, "UserID"));
+    comment->Username = TextMember(entry, "Username");
+    comment->FormattedUsername = TextMember(entry, "FormattedUsername");
+    comment->Text = TextMember(entry, "Text");
+    const std::vector<std::string> special = SaveReplies::GetSpecialAccounts();
+    if (std::find(special.begin(), special.end(), comment->FormattedUsername) != special.end())
+        comment->FormattedUsername = SaveReplies::SpecialAccountPrefix + comment->FormattedUsername;
+    return comment.release();
 }
 } // namespace
 
@@ -196,7 +261,7 @@ bool PreviewModel::ParseSaveInfo(const char *text)
     try
     {
         const Json::Value root = ReplyDocument::Parse(text);
-        saveInfo = SaveReplies::ReadSaveInfo(root).release();
+        saveInfo = ReadSaveInfo(root);
     }
     catch (const std::exception &)
     {
@@ -256,7 +321,7 @@ bool PreviewModel::ParseComments(const char *text)
         if (!root.isArray())
             return false;
         for (Json::ArrayIndex i = 0; i < root.size(); i++)
-            saveComments->push_back(new SaveComment(SaveReplies::ReadComment(root[i])));
+            saveComments->push_back(ReadComment(root[i]));
     }
     catch (const std::exception &)
     {

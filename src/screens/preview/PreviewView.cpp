@@ -64,8 +64,9 @@ ui::Label *InfoLabel(ui::Point position, ui::Point size, int horizontalAlign)
     return label;
 }
 
-// The save's picture fitted into the preview box, or null for a picture with no pixels.
-ImageBuffer *FitToPreviewBox(ImageBuffer *image)
+} // namespace
+
+ImageBuffer *PreviewView::FitToPreviewBox(ImageBuffer *image)
 {
     if (!image || image->Width <= 0 || image->Height <= 0)
     {
@@ -87,6 +88,8 @@ ImageBuffer *FitToPreviewBox(ImageBuffer *image)
     return fitted;
 }
 
+namespace
+{
 // One frame's step of an animated value towards its target: a fifth of the way, at least
 // one pixel; true when it moved.
 bool StepTowards(int &value, float targetValue)

@@ -80,6 +80,10 @@ public:
     // The vote bars' length in pixels for a count at the scale (the largest of 10 and both
     // counts): count × 50 / scale, at most 50.
     static int VoteBarLength(int count, int scale);
+    // The save's picture (taken over) fitted into the 800 by 450 box keeping its
+    // proportions; one of exactly that size is kept as it is; null for no picture or one
+    // with a side of 0.
+    static ImageBuffer *FitToPreviewBox(ImageBuffer *image);
     // The report prompt's message.
     static std::string ReportMessage();
 
