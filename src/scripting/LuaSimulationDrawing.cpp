@@ -8,6 +8,7 @@
 #include <new>
 
 #include "client/Client.h"
+#include "graphics/LineClip.h"
 #include "screens/game/Brush.h"
 #include "screens/game/GameModel.h"
 #include "screens/game/Tool.h"
@@ -120,33 +121,7 @@ bool ClipToReach(Segment &s, std::int64_t reach)
     auto inside = [&](std::int64_t x, std::int64_t y) { return x >= left && x <= right && y >= top && y <= bottom; };
     if (inside(s.x1, s.y1) && inside(s.x2, s.y2))
         return true;
-    // Liang-Barsky clipping of the parameter range.
-    double t0 = 0, t1 = 1;
-    const double dx = double(s.x2 - s.x1), dy = double(s.y2 - s.y1);
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {double(s.x1) - left, right - double(s.x1), double(s.y1) - top, bottom - double(s.y1)};
-    for (int k = 0; k < 4; ++k)
-    {
-        if (p[k] == 0)
-        {
-            if (q[k] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-    }
-    if (t0 > t1)
-        return false;
-    const Segment original = s;
-    s.x1 = std::llround(double(original.x1) + t0 * dx);
-    s.y1 = std::llround(double(original.y1) + t0 * dy);
-    s.x2 = std::llround(double(original.x1) + t1 * dx);
-    s.y2 = std::llround(double(original.y1) + t1 * dy);
-    return true;
+    return ClipSegment(s.x1, s.y1, s.x2, s.y2, left, top, right, bottom);
 }
 
 // Reads the two points of a line form, clipped for a brush of the radius.

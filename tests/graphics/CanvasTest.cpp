@@ -81,6 +81,22 @@ TEST_F(CanvasTest, LinesWalkTheLongerAxisAndDrawBothEnds)
     }
 }
 
+// Ends billions of pixels away are cut to the frame first, so the line is drawn at once
+// and crosses the frame where the whole line would.
+TEST_F(CanvasTest, FarOffLineEndsAreCutToTheFrame)
+{
+    canvas->DrawLine(INT32_MIN, 5, INT32_MAX, 5, 255, 255, 255, 255);
+    EXPECT_EQ(Drawn().size(), size_t(WINDOWW));
+    canvas->Clear();
+    canvas->DrawLine(-1000000, -1000000, 1000000, 1000000, 255, 255, 255, 255);
+    EXPECT_EQ(Drawn().size(), size_t(WINDOWH));
+    EXPECT_EQ(Drawn().front(), (std::pair<int, int>{0, 0}));
+    canvas->Clear();
+    canvas->ContrastLine(INT32_MIN, 100, INT32_MAX, 100);
+    canvas->DrawLine(INT32_MIN, -500, INT32_MAX, -500, 255, 255, 255, 255);
+    EXPECT_EQ(Drawn().size(), size_t(XRES));
+}
+
 TEST_F(CanvasTest, RectangleOutlinesBlendCoincidingEdgesTwice)
 {
     canvas->DrawRect(10, 10, 5, 1, 255, 255, 255, 128);
