@@ -21,9 +21,14 @@ constexpr int H = PreviewView::Height;
 class PreviewCommentsTest : public PreviewTest
 {
 protected:
+    void SetUp() override
+    {
+        PreviewTest::SetUp();
+        savedOpenProfile = PreviewView::OpenProfile;
+    }
     void TearDown() override
     {
-        PreviewView::OpenProfile = nullptr;
+        PreviewView::OpenProfile = savedOpenProfile;
         SaveReplies::SetSpecialAccounts({});
         PreviewTest::TearDown();
     }
@@ -47,6 +52,8 @@ protected:
         for (int i = 0; i < count; i++)
             engine.Tick();
     }
+    std::function<void(const std::string &)> savedOpenProfile;
+
     bool HintActive() const { return view->commentHelpText; }
     std::string Hint() const { return view->commentWarningLabel->GetText(); }
     void Wheel(int d)
