@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <list>
 #include <exception>
+#include <list>
 #include <memory>
 
 #include "Arguments.h"
