@@ -228,3 +228,14 @@ void DownloadWorker::Shutdown()
     if (worker.threadCreated && worker.thread.joinable())
         worker.thread.join();
 }
+
+void DownloadWorker::Reopen()
+{
+    DownloadWorker &worker = Instance();
+    std::lock_guard<std::mutex> lock(worker.listLock);
+    if (!worker.shutdown)
+        return;
+    // Shutdown joined the thread, which left without clearing its running flag.
+    worker.shutdown = false;
+    worker.running = false;
+}

@@ -21,6 +21,9 @@ public:
     static void StartThread();
     // Stops the worker for good: every download is aborted and deleted, the thread joined.
     static void Shutdown();
+    // Lets a worker stopped by Shutdown start again with the next download: the layer was
+    // started anew (another proxy), so downloads must work again.
+    static void Reopen();
 
     // Whether a worker thread is running (for the owner's diagnostics and the tests).
     static bool Running();

@@ -52,6 +52,20 @@ TEST_F(DownloadWorkerTest, FinishHandsOverTheBodyOnce)
     EXPECT_EQ(outcome.length, 9);
 }
 
+// A proxy change restarts the layer: downloads started after it still run.
+TEST_F(DownloadWorkerTest, DownloadsRunAgainOnceTheLayerIsStartedAnew)
+{
+    HttpShutdown();
+    HttpInit(nullptr);
+    server.Script(FakeHttpServer::Ok("after"));
+    auto *download = new AsyncDownload(server.Url("/2.kvs"), false);
+    download->Start();
+    ASSERT_TRUE(WaitFor([&] { return download->CheckDone(); }));
+    const Outcome outcome = FinishDownload(download);
+    EXPECT_EQ(outcome.status, 200);
+    EXPECT_EQ(outcome.body, "after");
+}
+
 TEST_F(DownloadWorkerTest, FinishWaitsForAStartedDownload)
 {
     server.Script({FakeHttpServer::Pause(200), FakeHttpServer::Send("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nlate"),

@@ -90,7 +90,7 @@ TEST_F(CanvasTest, FarOffLineEndsAreCutToTheFrame)
     canvas->Clear();
     canvas->DrawLine(-1000000, -1000000, 1000000, 1000000, 255, 255, 255, 255);
     EXPECT_EQ(Drawn().size(), size_t(WINDOWH));
-    EXPECT_EQ(Drawn().front(), (std::pair<int, int>{0, 0}));
+    EXPECT_EQ(*Drawn().begin(), (std::pair<int, int>{0, 0}));
     canvas->Clear();
     canvas->ContrastLine(INT32_MIN, 100, INT32_MAX, 100);
     canvas->DrawLine(INT32_MIN, -500, INT32_MAX, -500, 255, 255, 255, 255);

@@ -262,6 +262,7 @@ bool UsableHeaderText(const char *text)
 void HttpInit(const char *proxy)
 {
     std::signal(SIGPIPE, SIG_IGN);
+    DownloadWorker::Reopen();
     layerStarted = true;
     proxyInUse = false;
     if (!proxy)
