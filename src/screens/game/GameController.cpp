@@ -122,8 +122,6 @@ GameController::~GameController()
     delete gameModel;
     gameModel = nullptr;
 
-    delete currentFile;
-    delete currentSave;
     delete localBrowser;
 
     // The engine must not keep the window once it is deleted: closed when current,
@@ -433,25 +431,7 @@ std::string GameController::GetSignText(int index)
     return gameModel->GetSimulation()->signs[index].text;
 }
 
-// --- Saves and sub-screens (stand-ins) ---
-
-void GameController::LoadSaveFile(SaveFile *file)
-{
-    delete currentFile;
-    currentFile = new SaveFile(*file);
-    Simulation *sim = gameModel->GetSimulation();
-    sim->Clear();
-    sim->LoadSave(currentFile->GetGameSave(), true);
-}
-
-void GameController::LoadSave(SaveInfo *save)
-{
-    delete currentSave;
-    currentSave = new SaveInfo(*save);
-    Simulation *sim = gameModel->GetSimulation();
-    sim->Clear();
-    sim->LoadSave(currentSave->GetGameSave(), true);
-}
+// --- Sub-screens (stand-ins) ---
 
 void GameController::OpenSavePreview(int saveID, int saveDate, bool instantOpen)
 {

@@ -9,6 +9,8 @@
 //   GameControllerCommands.cpp  drawing commands, tools, brush, zoom and settings
 //   GameControllerHistory.cpp   the undo history
 //   GameControllerStamps.cpp    stamps, the clipboard and placing saves
+//   GameControllerSaves.cpp     loading, reloading, clearing, saving and voting
+//   GameControllerScreens.cpp   sub-screens, notifications, updates and installation
 #pragma once
 
 #include <cstdint>
@@ -93,8 +95,8 @@ public:
     // The raw text of a sign; the caller passes a valid index.
     std::string GetSignText(int index);
 
-    // Keep a copy of the record as the file or save now open and load its save into the
-    // cleared simulation; the caller keeps the record it passed.
+    // The model keeps a copy of the record as the file or save now open and loads it,
+    // with no undo step (start-up loads); the caller keeps the record it passed.
     void LoadSaveFile(SaveFile *file);
     void LoadSave(SaveInfo *save);
 
@@ -260,6 +262,11 @@ private:
     Tool *StrokeTool(int toolSelection, float strength);
     // The release on a link sign: follows it; false when the sign is a link.
     bool FollowSignLink(int index);
+    // The whole simulation as a save with the game's pause state; null after telling the
+    // user it could not be made.
+    GameSave *SaveSimulation();
+    // The name dialogue for a local save of the record's save.
+    void OpenLocalSaveActivity(const SaveFile &file);
     // A simulation point from a window point inside the area.
     ui::Point ZoomAdjusted(int x, int y) const;
     // The tool in slot 0 is the sign tool.
@@ -290,8 +297,6 @@ public:
     std::uint32_t debugFlags = 0;
 
 private:
-    SaveFile *currentFile = nullptr; // owned copy
-    SaveInfo *currentSave = nullptr; // owned copy
     SavePreviewRequest lastSavePreviewRequest{0, 0, false};
     bool hasSavePreviewRequest = false;
     std::string lastSearchRequest;
