@@ -23,6 +23,7 @@
 #include "screens/game/QuickOption.h"
 #include "screens/game/Tool.h"
 #include "screens/localbrowser/LocalBrowserController.h"
+#include "screens/login/LoginController.h"
 #include "screens/options/OptionsController.h"
 #include "screens/render/RenderController.h"
 #include "scripting/CommandInterface.h"
@@ -36,6 +37,16 @@
 
 namespace
 {
+// Deletes the sub-screen once it has reported its exit, and forgets it.
+template <class Screen> void DeleteWhenExited(Screen *&screen)
+{
+    if (screen && screen->HasExited)
+    {
+        delete screen;
+        screen = nullptr;
+    }
+}
+
 // SDL key symbols and mouse buttons of the game's own bindings.
 constexpr int KeyA = 'a';
 constexpr int KeyD = 'd';
@@ -102,14 +113,16 @@ GameController::GameController()
 
 GameController::~GameController()
 {
-    // Not in the specified order of teardown, but a deleted listener must not be told.
+    // Before anything goes: a deleted listener must not be told.
     Client::Instance().RemoveListener(this);
     // The sub-screens first (each closes its window when it shows), in this order.
-    delete renderOptions;
-    delete options;
     // Deleting the console stores its history.
+    delete renderOptions;
+    delete loginWindow;
     delete console;
     console = nullptr;
+    delete localBrowser;
+    delete options;
     for (DebugInfo *overlay : debugInfo)
         delete overlay;
     for (Snapshot *snapshot : gameModel->GetHistory())
@@ -121,8 +134,6 @@ GameController::~GameController()
         delete notification;
     delete gameModel;
     gameModel = nullptr;
-
-    delete localBrowser;
 
     // The engine must not keep the window once it is deleted: closed when current,
     // taken off the stack when covered.
@@ -183,11 +194,9 @@ void GameController::Update()
     }
 
     // Sub-screens that have exited are deleted the frame after.
-    if (renderOptions && renderOptions->HasExited)
-    {
-        delete renderOptions;
-        renderOptions = nullptr;
-    }
+    DeleteWhenExited(renderOptions);
+    DeleteWhenExited(loginWindow);
+    DeleteWhenExited(localBrowser);
 }
 
 void GameController::Tick()

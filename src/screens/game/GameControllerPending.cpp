@@ -12,8 +12,6 @@ void GameController::SaveAsCurrent() {}
 void GameController::OpenSaveWindow() {}
 // Opens the tags editor of the current save.
 void GameController::OpenTags() {}
-// Opens the login screen.
-void GameController::OpenLogin() {}
 // Opens the logged-in user's profile.
 void GameController::OpenProfile() {}
 // The local save window's name dialogue.

@@ -11,6 +11,8 @@
 #include "screens/game/GameView.h"
 #include "screens/game/Notification.h"
 #include "screens/game/UpdateMessages.h"
+#include "screens/login/LoginController.h"
+#include "screens/login/LoginView.h"
 #include "screens/options/OptionsCallback.h"
 #include "screens/options/OptionsController.h"
 #include "screens/render/RenderController.h"
@@ -113,6 +115,17 @@ void GameController::Install()
                       "Do you wish to install The Siltbox on this computer?\n"
                       "This allows you to open save files and saves directly from the website.",
                       new InstallConfirmation());
+}
+
+// --- Login ---
+
+void GameController::OpenLogin()
+{
+    // The login screen tells the Client of the user itself, and the Client tells this
+    // controller; it needs no callback. One exited but not yet deleted must not be lost.
+    delete loginWindow;
+    loginWindow = new LoginController();
+    ui::Engine::Instance().ShowWindow(loginWindow->GetView());
 }
 
 // --- Options, render options and the colour picker ---
