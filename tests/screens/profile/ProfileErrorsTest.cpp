@@ -1,0 +1,112 @@
+// The profile window's failures against the fake save server: a failed load or save is
+// shown on the next tick in the blocking "Error" dialogue, answered with a queued Escape
+// under the test display, and the window then closes.
+#include "window/BlockingDialogueFixture.h"
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "client/Client.h"
+#include "client/FakeHttpServer.h"
+#include "client/OnlineAddresses.h"
+#include "client/RequestBroker.h"
+#include "client/http/HttpClient.h"
+#include "screens/profile/ProfileActivity.h"
+#include "ui/Button.h"
+#include "ui/Textbox.h"
+
+namespace
+{
+using namespace std::chrono_literals;
+
+class WatchedProfile : public ProfileActivity
+{
+public:
+    WatchedProfile(std::string name, bool &deleted) : ProfileActivity(std::move(name)), deleted(deleted) {}
+    ~WatchedProfile() override { deleted = true; }
+
+private:
+    bool &deleted;
+};
+
+class ProfileErrors : public BlockingDialogues
+{
+protected:
+    void SetUp() override
+    {
+        BlockingDialogues::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Client::Instance().SetProxy(server.Address());
+        Client::Instance().SetAuthUser(User(5, "alice", "sid", "skey"));
+    }
+    void TearDown() override
+    {
+        if (profile && !deleted)
+        {
+            if (engine.CurrentWindow == profile)
+                engine.CloseWindow();
+            delete profile;
+        }
+        RequestBroker::Instance().DeliverCompleted();
+        Client::Instance().SetAuthUser(User());
+        HttpInit(nullptr);
+        BlockingDialogues::TearDown();
+    }
+    template <typename Condition> static bool DeliverUntil(Condition condition)
+    {
+        for (int i = 0; i < 2000; i++)
+        {
+            RequestBroker::Instance().DeliverCompleted();
+            if (condition())
+                return true;
+            std::this_thread::sleep_for(5ms);
+        }
+        return condition();
+    }
+    // Answers the dialogue with Escape and runs the tick that shows it.
+    void DismissOnNextTick()
+    {
+        PushKey(SDLK_ESCAPE, 27);
+        engine.Tick();
+    }
+
+    FakeHttpServer server;
+    ProfileActivity *profile = nullptr;
+    bool deleted = false;
+};
+} // namespace
+
+TEST_F(ProfileErrors, AFailedLoadIsShownAndCloses)
+{
+    server.Route(SaveServerHost, "/User.json?Name=dave",
+                 FakeHttpServer::Whole("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"));
+    profile = new WatchedProfile("dave", deleted);
+    ASSERT_TRUE(DeliverUntil([&] { return profile->errorPending.load(); }));
+    EXPECT_FALSE(Client::Instance().GetLastError().empty());
+    EXPECT_EQ(profile->errorText, "Could not load user info: " + Client::Instance().GetLastError());
+    EXPECT_EQ(engine.CurrentWindow, profile);
+
+    DismissOnNextTick();
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(engine.CurrentWindow, &base);
+}
+
+TEST_F(ProfileErrors, AFailedSaveIsShownAndCloses)
+{
+    server.Route(SaveServerHost, "/User.json?Name=alice",
+                 FakeHttpServer::Ok(R"({"User": {"ID": 5, "Age": 3, "Username": "alice", "Biography": "",)"
+                                    R"( "Location": "", "Website": "", "Saves": {}, "Forum": {}}})"));
+    server.Route(SaveServerHost, "/Profile.json", FakeHttpServer::Ok(R"({"Status": 0, "Error": "Too long"})"));
+    profile = new WatchedProfile("alice", deleted);
+    ASSERT_TRUE(DeliverUntil([&] { return !profile->loading; }));
+    ASSERT_NE(profile->saveButton, nullptr);
+    profile->Save(profile->saveButton);
+    ASSERT_TRUE(DeliverUntil([&] { return profile->errorPending.load(); }));
+    EXPECT_EQ(profile->errorText, "Could not save user info: Too long");
+
+    DismissOnNextTick();
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(engine.CurrentWindow, &base);
+}
