@@ -12,7 +12,7 @@
 #include "screens/ControllerCallback.h"
 #include "screens/game/GameController.h"
 #include "screens/game/GameModel.h"
-#include "screens/localbrowser/LocalBrowserController.h"
+#include "screens/stamps/LocalBrowserController.h"
 #include "simulation/Simulation.h"
 #include "ui/Engine.h"
 #include "ui/dialogues/ErrorMessage.h"

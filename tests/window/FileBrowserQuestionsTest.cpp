@@ -1,0 +1,180 @@
+// The local save browser's blocking questions, answered with SDL events queued before
+// the question as the user would give them: renaming (cancelled, failed, done) and
+// deleting from a tile's bottom line (declined, confirmed), each reloading the list
+// unfiltered when it changed a file.
+// Google Test comes before Xlib, whose None macro would clash with it.
+#include "BlockingDialogueFixture.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <thread>
+
+#include "TempFolder.h"
+#include "client/GameSave.h"
+#include "client/SaveFile.h"
+#include "screens/filebrowser/FileBrowserActivity.h"
+#include "ui/Label.h"
+#include "ui/SaveButton.h"
+#include "ui/Textbox.h"
+#include "ui/dialogues/ErrorMessage.h"
+
+namespace
+{
+class FileBrowserQuestions : public BlockingDialogues
+{
+protected:
+    void SetUp() override
+    {
+        BlockingDialogues::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        previousDirectory = std::filesystem::current_path();
+        std::filesystem::current_path(folder.path);
+        std::filesystem::create_directories("Saves");
+        for (const char *name : {"alpha", "beta"})
+        {
+            GameSave save(2, 2);
+            const std::vector<char> bytes = save.Serialise();
+            TempFolder::Write(std::string("Saves/") + name + ".kvs", std::string(bytes.begin(), bytes.end()));
+        }
+        browser = new FileBrowserActivity("Saves/", nullptr);
+        ASSERT_TRUE(Loaded());
+    }
+    void TearDown() override
+    {
+        if (browser)
+        {
+            browser->CloseIfActive();
+            delete browser;
+        }
+        if (!previousDirectory.empty())
+            std::filesystem::current_path(previousDirectory);
+        BlockingDialogues::TearDown();
+    }
+
+    bool Loaded()
+    {
+        for (int i = 0; i < 2000; i++)
+        {
+            engine.Tick();
+            if (!browser->task && browser->files.empty() && browser->componentsQueue.empty())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+    std::set<std::string> TileNames()
+    {
+        std::set<std::string> names;
+        for (ui::SaveButton *tile : browser->components)
+            names.insert(tile->GetSaveFile()->GetDisplayName());
+        return names;
+    }
+    ui::SaveButton *Tile(const std::string &name)
+    {
+        for (ui::SaveButton *tile : browser->components)
+            if (tile->GetSaveFile()->GetDisplayName() == name)
+                return tile;
+        ADD_FAILURE() << "no tile " << name;
+        return nullptr;
+    }
+    // Shows only "alpha", with the search text left in the box.
+    void SearchAlpha()
+    {
+        auto *search = static_cast<ui::Textbox *>(browser->Components[1]);
+        search->SetText("alp");
+        browser->DoSearch("alp");
+        ASSERT_TRUE(Loaded());
+        ASSERT_EQ(TileNames(), std::set<std::string>{"alpha"});
+    }
+    // After a question whose answer was followed by the desktop's close request: the
+    // error message left unanswered, as (title, message); it is taken down.
+    std::pair<std::string, std::string> TakeError()
+    {
+        auto *message = dynamic_cast<ErrorMessage *>(engine.CurrentWindow);
+        if (!message)
+            return {};
+        const std::pair<std::string, std::string> texts{
+            static_cast<ui::Label *>(message->GetComponent(0))->GetText(),
+            static_cast<ui::Label *>(message->GetComponent(1))->GetText()};
+        engine.CloseWindow();
+        delete message;
+        engine.Start(WINDOWW, WINDOWH);
+        return texts;
+    }
+    static void PushBackspaces(int count)
+    {
+        for (int i = 0; i < count; i++)
+            PushKey(SDLK_BACKSPACE, 8);
+    }
+
+    TempFolder folder;
+    std::filesystem::path previousDirectory;
+    FileBrowserActivity *browser = nullptr;
+};
+
+TEST_F(FileBrowserQuestions, ACancelledOrFailedRenameSaysWhyAndReloadsNothing)
+{
+    SearchAlpha();
+    ui::SaveButton *tile = Tile("alpha");
+    ASSERT_NE(tile, nullptr);
+
+    PushKey(SDLK_ESCAPE, 27);
+    PushDesktopClose();
+    tile->DoSecondaryAction();
+    EXPECT_EQ(TakeError(), std::make_pair(std::string("Error"), std::string("No save name given")));
+    EXPECT_EQ(browser->task, nullptr) << "not reloaded";
+
+    // A name in a folder that does not exist.
+    PushText("/missing");
+    PushKey(SDLK_RETURN, 13);
+    PushDesktopClose();
+    tile->DoSecondaryAction();
+    EXPECT_EQ(TakeError(), std::make_pair(std::string("Error"), std::string("Could not rename file")));
+    EXPECT_EQ(browser->task, nullptr);
+    EXPECT_TRUE(std::filesystem::exists("Saves/alpha.kvs"));
+}
+
+TEST_F(FileBrowserQuestions, ARenameTakesTheNameAsTypedAndReloadsUnfiltered)
+{
+    SearchAlpha();
+    PushBackspaces(5);
+    PushText("Renamed");
+    PushKey(SDLK_RETURN, 13);
+    Tile("alpha")->DoSecondaryAction();
+    EXPECT_EQ(engine.CurrentWindow, browser);
+    EXPECT_FALSE(std::filesystem::exists("Saves/alpha.kvs"));
+    EXPECT_TRUE(std::filesystem::exists("Saves/Renamed.kvs"));
+    ASSERT_TRUE(Loaded());
+    EXPECT_EQ(TileNames(), (std::set<std::string>{"Renamed", "beta"}));
+    EXPECT_EQ(static_cast<ui::Textbox *>(browser->Components[1])->GetText(), "alp");
+}
+
+TEST_F(FileBrowserQuestions, AReleaseOnATilesBottomLineAsksBeforeDeleting)
+{
+    SearchAlpha();
+    engine.Tick(); // the replaced tiles' dispatch ends with the frame
+    ui::SaveButton *tile = Tile("alpha");
+    const ui::Point bottom = tile->ScreenPosition() + ui::Point(tile->Size.X / 2, tile->Size.Y - 5);
+    auto releaseOnBottom = [&] {
+        engine.ForwardMouseMove(bottom.X, bottom.Y - 1);
+        engine.ForwardMouseMove(bottom.X, bottom.Y);
+        engine.ForwardMouseDown(bottom.X, bottom.Y, 1);
+        engine.ForwardMouseUp(bottom.X, bottom.Y, 1);
+    };
+
+    PushKey(SDLK_ESCAPE, 27); // declined
+    releaseOnBottom();
+    EXPECT_EQ(engine.CurrentWindow, browser) << "the question asked, nothing opened";
+    EXPECT_TRUE(std::filesystem::exists("Saves/alpha.kvs"));
+    EXPECT_EQ(browser->task, nullptr);
+
+    PushKey(SDLK_RETURN, 13); // confirmed
+    releaseOnBottom();
+    EXPECT_FALSE(std::filesystem::exists("Saves/alpha.kvs"));
+    ASSERT_TRUE(Loaded());
+    EXPECT_EQ(TileNames(), std::set<std::string>{"beta"}) << "unfiltered";
+}
+} // namespace
