@@ -57,6 +57,9 @@ protected:
     }
     void TearDown() override
     {
+        // The Client's stamp list forgets this test's stamps.
+        std::filesystem::remove_all("stamps");
+        Client::Instance().ReadStampList();
         Client::Instance().SetAuthorInfo(Json::Value());
         Client::Instance().SetAuthUser(User());
         GamePaintTest::TearDown();
