@@ -24,8 +24,11 @@
 #include "screens/game/Tool.h"
 #include "screens/login/LoginController.h"
 #include "screens/stamps/LocalBrowserController.h"
+#include "screens/tags/TagsController.h"
 #include "screens/options/OptionsController.h"
+#include "screens/preview/PreviewController.h"
 #include "screens/render/RenderController.h"
+#include "screens/search/SearchController.h"
 #include "scripting/CommandInterface.h"
 #include "scripting/LuaScriptInterface.h"
 #include "simulation/Simulation.h"
@@ -117,10 +120,13 @@ GameController::~GameController()
     Client::Instance().RemoveListener(this);
     // The sub-screens first (each closes its window when it shows), in this order.
     // Deleting the console stores its history.
+    delete search;
     delete renderOptions;
     delete loginWindow;
+    delete tagsWindow;
     delete console;
     console = nullptr;
+    delete activePreview;
     delete localBrowser;
     delete options;
     for (DebugInfo *overlay : debugInfo)
@@ -194,7 +200,10 @@ void GameController::Update()
     }
 
     // Sub-screens that have exited are deleted the frame after.
+    // The search screen never reports an exit: it lives as long as the game.
     DeleteWhenExited(renderOptions);
+    DeleteWhenExited(search);
+    DeleteWhenExited(activePreview);
     DeleteWhenExited(loginWindow);
     DeleteWhenExited(localBrowser);
 }
@@ -440,19 +449,7 @@ std::string GameController::GetSignText(int index)
     return gameModel->GetSimulation()->signs[index].text;
 }
 
-// --- Sub-screens (stand-ins) ---
-
-void GameController::OpenSavePreview(int saveID, int saveDate, bool instantOpen)
-{
-    lastSavePreviewRequest = {saveID, saveDate, instantOpen};
-    hasSavePreviewRequest = true;
-}
-
-void GameController::OpenSearch(std::string searchText)
-{
-    lastSearchRequest = std::move(searchText);
-    hasSearchRequest = true;
-}
+// --- Sub-screens ---
 
 // Every menu's tools in menu order, then the element tools no menu shows; the activity
 // shows and deletes itself.

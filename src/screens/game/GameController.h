@@ -69,6 +69,13 @@ public:
 
     GameView *GetView() const { return gameView; }
     GameModel *GetModel() const { return gameModel; }
+    // The sub-screens the controller holds; null when none is open.
+    SearchController *GetSearch() const { return search; }
+    PreviewController *GetActivePreview() const { return activePreview; }
+    TagsController *GetTagsWindow() const { return tagsWindow; }
+    LoginController *GetLoginWindow() const { return loginWindow; }
+    LocalBrowserController *GetLocalBrowser() const { return localBrowser; }
+    RenderController *GetRenderOptions() const { return renderOptions; }
 
     // Once a frame from the view's tick: the sample under the cursor, the simulation
     // step (the particles only while running or a single frame is pending) and the
@@ -100,23 +107,12 @@ public:
     void LoadSaveFile(SaveFile *file);
     void LoadSave(SaveInfo *save);
 
-    // The preview of an online save; until the preview screen exists the request is
-    // only kept, so callers can be followed.
-    struct SavePreviewRequest
-    {
-        int id;
-        int date;
-        bool instantOpen;
-    };
+    // The preview of an online save (date 0: its current version); opening the save
+    // there loads it after an undo snapshot.
     void OpenSavePreview(int saveID, int saveDate, bool instantOpen);
-    const SavePreviewRequest *LastSavePreviewRequest() const
-    {
-        return hasSavePreviewRequest ? &lastSavePreviewRequest : nullptr;
-    }
-    // The online save browser with the query; until the browser exists the query is only
-    // kept, so callers can be followed.
+    // The online save browser, made on first use and kept, with the query in its search
+    // box when not empty; a save opened from it loads after an undo snapshot.
     void OpenSearch(std::string searchText);
-    const std::string *LastSearchRequest() const { return hasSearchRequest ? &lastSearchRequest : nullptr; }
     // The console screen, made on first use and kept with its history: shown unless it
     // is the current window already, and closed when it is.
     void ShowConsole();
@@ -230,19 +226,29 @@ public:
     bool IsValidElement(int type);
     std::string WallName(int type);
 
-    // --- What the game window's buttons call; placeholders until their screens exist ---
+    // --- What the game window's buttons call ---
+    // The file browser on "Saves/"; the chosen file becomes current after an undo snapshot.
     void OpenLocalBrowse();
+    // The current save or file loaded again, after an undo snapshot; nothing without data.
     void ReloadSim();
-    // The preview of the current online save.
+    // The preview of the current online save; nothing without one.
     void OpenSavePreview();
+    // Uploaded again at once when the user made the current online save, else the upload
+    // window; refused without a logged-in user.
     void SaveAsCurrent();
+    // The name dialogue, or with asCurrent and a current local file that file rewritten
+    // at once.
     void OpenLocalSaveWindow(bool asCurrent);
+    // The upload window; refused without a logged-in user.
     void OpenSaveWindow();
-    // 1 up, -1 down.
+    // 1 up, -1 down; only once, on an online save with an id, while logged in.
     void Vote(int direction);
+    // The tag editor of the current online save; refused without one.
     void OpenTags();
+    // The simulation emptied and the save forgotten, after an undo snapshot.
     void ClearSim();
     void OpenLogin();
+    // The logged-in user's profile, or the login screen.
     void OpenProfile();
     void OpenOptions();
     void OpenRenderOptions();
@@ -256,17 +262,21 @@ public:
 
 private:
     class StampsCallback;
+    class SearchCallback;
+    class SaveOpenCallback;
+    class TagsCallback;
 
     // The tool of the slot given the strength, after recording it as the last tool; null
     // when the slot or the brush is empty.
     Tool *StrokeTool(int toolSelection, float strength);
     // The release on a link sign: follows it; false when the sign is a link.
     bool FollowSignLink(int index);
+    // A save chosen in the browser or the preview becomes current after an undo snapshot;
+    // a failure is shown.
+    void OpenChosenSave(SaveInfo *save);
     // The whole simulation as a save with the game's pause state; null after telling the
     // user it could not be made.
     GameSave *SaveSimulation();
-    // The name dialogue for a local save of the record's save.
-    void OpenLocalSaveActivity(const SaveFile &file);
     // A simulation point from a window point inside the area.
     ui::Point ZoomAdjusted(int x, int y) const;
     // The tool in slot 0 is the sign tool.
@@ -297,8 +307,4 @@ public:
     std::uint32_t debugFlags = 0;
 
 private:
-    SavePreviewRequest lastSavePreviewRequest{0, 0, false};
-    bool hasSavePreviewRequest = false;
-    std::string lastSearchRequest;
-    bool hasSearchRequest = false;
 };

@@ -1,6 +1,7 @@
 // The game's current save from the controller's side: loading one without an undo step,
-// reloading and clearing with one, writing the simulation over the current local file,
-// and voting on the current online save.
+// reloading and clearing with one, saving the simulation to a local file (through the
+// name dialogue or straight over the current file), uploading it, and voting on the
+// current online save.
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -11,9 +12,13 @@
 #include "client/GameSave.h"
 #include "client/SaveFile.h"
 #include "client/SaveInfo.h"
+#include "client/User.h"
 #include "screens/game/GameController.h"
 #include "screens/game/GameModel.h"
 #include "screens/game/GameModelException.h"
+#include "screens/localsave/FileSavedCallback.h"
+#include "screens/localsave/LocalSaveActivity.h"
+#include "screens/upload/ServerSaveActivity.h"
 #include "simulation/Simulation.h"
 #include "ui/dialogues/ErrorMessage.h"
 
@@ -63,6 +68,17 @@ GameSave *GameController::SaveSimulation()
 
 void GameController::OpenLocalSaveWindow(bool asCurrent)
 {
+    // The written file becomes current: the simulation and its authorship reload from it.
+    class LocalSaveCallback : public FileSavedCallback
+    {
+    public:
+        explicit LocalSaveCallback(GameModel *model) : model(model) {}
+        void FileSaved(SaveFile *file) override { model->SetSaveFile(file); }
+
+    private:
+        GameModel *model;
+    };
+
     GameSave *save = SaveSimulation();
     if (!save)
         return;
@@ -78,7 +94,7 @@ void GameController::OpenLocalSaveWindow(bool asCurrent)
 
     if (!asCurrent || !current)
     {
-        OpenLocalSaveActivity(file);
+        new LocalSaveActivity(file, new LocalSaveCallback(gameModel)); // shows and deletes itself
         return;
     }
 
@@ -108,6 +124,70 @@ void GameController::OpenLocalSaveWindow(bool asCurrent)
         new ErrorMessage("Error", "Unable to write save file.");
     else
         gameModel->SetInfoTip("Saved Successfully");
+}
+
+void GameController::OpenSaveWindow()
+{
+    // The uploaded save becomes current, already voted up once by its author.
+    class SaveUploadedCallback : public ServerSaveActivity::SaveUploadedCallback
+    {
+    public:
+        explicit SaveUploadedCallback(GameModel *model) : model(model) {}
+        void SaveUploaded(SaveInfo save) override
+        {
+            save.SetVote(1);
+            save.SetVotesUp(1);
+            model->SetSave(&save);
+        }
+
+    private:
+        GameModel *model;
+    };
+
+    const User user = gameModel->GetUser();
+    if (!user.UserID)
+    {
+        new ErrorMessage("Error", "You need to login to upload saves.");
+        return;
+    }
+    GameSave *save = SaveSimulation();
+    if (!save)
+        return;
+    SaveInfo *current = gameModel->GetSave();
+    SaveInfo info = current ? SaveInfo(*current) : SaveInfo(0, 0, 0, 0, 0, user.Username, "");
+    info.SetGameSave(save);
+    new ServerSaveActivity(info, new SaveUploadedCallback(gameModel)); // shows and deletes itself
+}
+
+void GameController::SaveAsCurrent()
+{
+    // The save as the server now has it becomes current.
+    class SaveUploadedCallback : public ServerSaveActivity::SaveUploadedCallback
+    {
+    public:
+        explicit SaveUploadedCallback(GameModel *model) : model(model) {}
+        void SaveUploaded(SaveInfo save) override { model->SetSave(&save); }
+
+    private:
+        GameModel *model;
+    };
+
+    const User user = gameModel->GetUser();
+    SaveInfo *current = gameModel->GetSave();
+    if (current && user.UserID && user.Username == current->GetUserName())
+    {
+        // One's own save goes up again without the dialogue.
+        GameSave *save = SaveSimulation();
+        if (!save)
+            return;
+        SaveInfo info(*current);
+        info.SetGameSave(save);
+        new ServerSaveActivity(info, true, new SaveUploadedCallback(gameModel));
+    }
+    else if (user.UserID)
+        OpenSaveWindow();
+    else
+        new ErrorMessage("Error", "You need to login to upload saves.");
 }
 
 void GameController::Vote(int direction)

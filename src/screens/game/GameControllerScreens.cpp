@@ -1,13 +1,21 @@
-// The game controller's sub-screens, the notifications it makes of the Client's news,
-// the updater question and the desktop-installation offer.
+// The game controller's sub-screens with the callbacks that take back what they produce,
+// the notifications it makes of the Client's news, the updater question and the
+// desktop-installation offer.
 #include "screens/game/GameController.h"
 
 #include "Platform.h"
 #include "client/Client.h"
+#include "client/SaveFile.h"
+#include "client/SaveInfo.h"
 #include "client/UpdateInfo.h"
+#include "client/User.h"
+#include "screens/ControllerCallback.h"
 #include "screens/colourpicker/ColourPickedCallback.h"
 #include "screens/colourpicker/ColourPickerActivity.h"
+#include "screens/filebrowser/FileBrowserActivity.h"
+#include "screens/filebrowser/FileSelectedCallback.h"
 #include "screens/game/GameModel.h"
+#include "screens/game/GameModelException.h"
 #include "screens/game/GameView.h"
 #include "screens/game/Notification.h"
 #include "screens/game/UpdateMessages.h"
@@ -15,8 +23,15 @@
 #include "screens/login/LoginView.h"
 #include "screens/options/OptionsCallback.h"
 #include "screens/options/OptionsController.h"
+#include "screens/preview/PreviewController.h"
+#include "screens/preview/PreviewView.h"
+#include "screens/profile/ProfileActivity.h"
 #include "screens/render/RenderController.h"
 #include "screens/render/RenderView.h"
+#include "screens/search/SearchController.h"
+#include "screens/search/SearchView.h"
+#include "screens/tags/TagsController.h"
+#include "screens/tags/TagsView.h"
 #include "screens/update/UpdateActivity.h"
 #include "ui/Engine.h"
 #include "ui/dialogues/ConfirmDialogueCallback.h"
@@ -117,7 +132,111 @@ void GameController::Install()
                       new InstallConfirmation());
 }
 
-// --- Login ---
+// --- The online save browser and the preview ---
+
+// Run when the browser leaves after a save was opened in its preview.
+class GameController::SearchCallback : public ControllerCallback
+{
+public:
+    explicit SearchCallback(GameController *controller) : controller(controller) {}
+    void ControllerExit() override
+    {
+        SaveInfo *save = controller->search->GetLoadedSave();
+        if (!save)
+            return;
+        controller->OpenChosenSave(save);
+        controller->search->ReleaseLoadedSave();
+    }
+
+private:
+    GameController *controller;
+};
+
+// Run when the preview leaves: its save loads only when the user opened it.
+class GameController::SaveOpenCallback : public ControllerCallback
+{
+public:
+    explicit SaveOpenCallback(GameController *controller) : controller(controller) {}
+    void ControllerExit() override
+    {
+        PreviewController *preview = controller->activePreview;
+        if (preview && preview->WantsOpen() && preview->GetSaveInfo())
+            controller->OpenChosenSave(preview->GetSaveInfo());
+    }
+
+private:
+    GameController *controller;
+};
+
+void GameController::OpenChosenSave(SaveInfo *save)
+{
+    try
+    {
+        HistorySnapshot();
+        gameModel->SetSave(save);
+    }
+    catch (const GameModelException &error)
+    {
+        new ErrorMessage("Cannot open save", error.what());
+    }
+}
+
+void GameController::OpenSearch(std::string searchText)
+{
+    // One browser for the game's life, with its results and page kept between openings.
+    if (!search)
+        search = new SearchController(new SearchCallback(this));
+    if (!searchText.empty())
+        search->SetSearchText(searchText);
+    ui::Engine::Instance().ShowWindow(search->GetView());
+}
+
+void GameController::OpenSavePreview(int saveID, int saveDate, bool instantOpen)
+{
+    // A preview opened again before the frame that deletes the exited one must not be lost.
+    delete activePreview;
+    activePreview = new PreviewController(saveID, saveDate, instantOpen, new SaveOpenCallback(this));
+    ui::Engine::Instance().ShowWindow(activePreview->GetView());
+}
+
+void GameController::OpenSavePreview()
+{
+    SaveInfo *save = gameModel->GetSave();
+    if (!save)
+        return;
+    delete activePreview;
+    activePreview = new PreviewController(save->GetID(), false, new SaveOpenCallback(this));
+    ui::Engine::Instance().ShowWindow(activePreview->GetView());
+}
+
+// --- Tags ---
+
+// Run when the tag editor leaves: the window shows the edited tags.
+class GameController::TagsCallback : public ControllerCallback
+{
+public:
+    explicit TagsCallback(GameController *controller) : controller(controller) {}
+    void ControllerExit() override { controller->gameView->NotifySaveChanged(controller->gameModel); }
+
+private:
+    GameController *controller;
+};
+
+void GameController::OpenTags()
+{
+    SaveInfo *save = gameModel->GetSave();
+    if (!save || !save->GetID())
+    {
+        new ErrorMessage("Error", "No save open");
+        return;
+    }
+    // Each opening makes a fresh editor; the one before has exited.
+    delete tagsWindow;
+    tagsWindow = new TagsController(new TagsCallback(this), save);
+    ui::Engine::Instance().ShowWindow(tagsWindow->GetView());
+}
+
+// --- Login and profile ---
 
 void GameController::OpenLogin()
 {
@@ -126,6 +245,38 @@ void GameController::OpenLogin()
     delete loginWindow;
     loginWindow = new LoginController();
     ui::Engine::Instance().ShowWindow(loginWindow->GetView());
+}
+
+void GameController::OpenProfile()
+{
+    const User user = Client::Instance().GetAuthUser();
+    if (user.UserID)
+        new ProfileActivity(user.Username); // shows and deletes itself
+    else
+        OpenLogin();
+}
+
+// --- Local files ---
+
+void GameController::OpenLocalBrowse()
+{
+    // The chosen file becomes current after an undo snapshot; the copy handed over is ours.
+    class LocalSaveOpenCallback : public FileSelectedCallback
+    {
+    public:
+        explicit LocalSaveOpenCallback(GameController *controller) : controller(controller) {}
+        void FileSelected(SaveFile *file) override
+        {
+            controller->HistorySnapshot();
+            controller->GetModel()->SetSaveFile(file);
+            delete file;
+        }
+
+    private:
+        GameController *controller;
+    };
+
+    new FileBrowserActivity("Saves/", new LocalSaveOpenCallback(this));
 }
 
 // --- Options, render options and the colour picker ---

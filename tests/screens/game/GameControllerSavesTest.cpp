@@ -245,7 +245,9 @@ protected:
     void SetUp() override
     {
         GameControllerSavesTest::SetUp();
-        Client::Instance().SetProxy(server.Address());
+        // The HTTP layer's own set-up changes only the proxy (the Client's would restart the
+        // layer, stopping the download worker for the rest of the process).
+        HttpInit(server.Address().c_str());
     }
     std::size_t Votes() const { return server.RequestsFor("/Vote.api").size(); }
 
