@@ -1,108 +1,15 @@
 // The game's current save through the controller: loading without an undo step,
 // reloading and clearing with one, writing over the current local file, and voting on
-// the current online save against the fake save server reached through the proxy.
-#include <gtest/gtest.h>
+// the current online save against the fake save server.
+#include "GameSavesFixture.h"
 
 #include <ctime>
-#include <fstream>
-#include <memory>
-#include <string>
-#include <vector>
 
-#include <json/json.h>
-
-#include "GameControllerFixture.h"
-#include "client/FakeHttpServer.h"
-#include "client/OnlineAddresses.h"
-#include "client/GameSave.h"
-#include "client/SaveFile.h"
-#include "client/SaveInfo.h"
-#include "client/User.h"
-#include "client/http/HttpClient.h"
 #include "simulation/elements/ElementTypes.h"
-#include "ui/Button.h"
-#include "ui/Label.h"
-#include "ui/dialogues/ErrorMessage.h"
 
 namespace
 {
-constexpr int KeyReturn = 13;
-
-class GameControllerSavesTest : public GameControllerTest
-{
-protected:
-    void SetUp() override
-    {
-        GameControllerTest::SetUp();
-        Client::Instance().SetAuthUser(User());
-        Client::Instance().SetAuthorInfo(Json::Value());
-        Sim().Clear();
-    }
-    void TearDown() override
-    {
-        while (Engine().CurrentWindow != &View() && Engine().CloseWindow())
-        {
-        }
-        Client::Instance().SetAuthUser(User());
-        Client::Instance().SetAuthorInfo(Json::Value());
-        HttpInit(nullptr);
-        GameControllerTest::TearDown();
-    }
-
-    void Put(int type, int x, int y) { ASSERT_GE(Sim().CreatePart(-1, x, y, type, 0), 0); }
-    // A save of a simulation holding one particle of the type at (100, 100); the game's
-    // simulation is left empty.
-    GameSave *SaveOf(int type)
-    {
-        Sim().Clear();
-        Sim().CreatePart(-1, 100, 100, type, 0);
-        GameSave *save = Sim().SaveAll(true);
-        Sim().Clear();
-        return save;
-    }
-    // A local file "Saves/<name>" holding the save of one particle, written to disk too.
-    std::unique_ptr<SaveFile> LocalFile(const std::string &name, int type)
-    {
-        std::unique_ptr<GameSave> save(SaveOf(type));
-        const std::vector<char> bytes = save->Serialise();
-        std::filesystem::create_directories("Saves");
-        std::ofstream("Saves/" + name, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-        auto file = std::make_unique<SaveFile>("Saves/" + name);
-        file->SetGameSave(new GameSave(bytes));
-        return file;
-    }
-    // An online save by "maker" holding one particle of the type.
-    std::unique_ptr<SaveInfo> OnlineSave(int id, int type, const std::string &author = "maker")
-    {
-        auto info = std::make_unique<SaveInfo>(id, 100, 200, 3, 1, author, "A save");
-        info->SetGameSave(SaveOf(type));
-        return info;
-    }
-
-    // The shown error message's title and text; empty when none is showing.
-    std::pair<std::string, std::string> ShownError()
-    {
-        auto *message = dynamic_cast<ErrorMessage *>(Engine().CurrentWindow);
-        if (!message || message->GetComponentCount() < 2)
-            return {};
-        return {static_cast<ui::Label *>(message->GetComponent(0))->GetText(),
-                static_cast<ui::Label *>(message->GetComponent(1))->GetText()};
-    }
-    void Dismiss() { Engine().ForwardKeyPress(KeyReturn, 0, false, false, false); }
-    // Whether a button of the game window carries the caption.
-    bool ButtonShows(const std::string &caption)
-    {
-        for (int i = 0; i < View().GetComponentCount(); i++)
-            if (auto *button = dynamic_cast<ui::Button *>(View().GetComponent(i)); button && button->GetText() == caption)
-                return true;
-        return false;
-    }
-    static std::string ReadBytes(const std::string &path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-};
+using GameControllerSavesTest = GameSavesTest;
 
 TEST_F(GameControllerSavesTest, LoadingAtStartUpKeepsACopyAndTakesNoUndoStep)
 {
@@ -239,19 +146,10 @@ TEST_F(GameControllerSavesTest, AFileThatCannotBeWrittenIsReportedAndKeptAsItWas
 
 // --- Votes ---
 
-class VoteTest : public GameControllerSavesTest
+class VoteTest : public GameSavesTest
 {
 protected:
-    void SetUp() override
-    {
-        GameControllerSavesTest::SetUp();
-        // The HTTP layer's own set-up changes only the proxy (the Client's would restart the
-        // layer, stopping the download worker for the rest of the process).
-        HttpInit(server.Address().c_str());
-    }
     std::size_t Votes() const { return server.RequestsFor("/Vote.api").size(); }
-
-    FakeHttpServer server;
 };
 
 TEST_F(VoteTest, OnlyTheFirstVoteIsSent)
