@@ -46,9 +46,9 @@ public:
     // Builds the view, the model, the quick options, the observer link, the interpreter
     // (told the tool of each slot) and registers with the Client.
     GameController();
-    // Deletes the console (which stores its history), the overlays, the undo snapshots,
-    // the quick options, the notifications, the model and then the view; the interpreter
-    // is kept until the process ends.
+    // Deletes the open sub-screens (the console stores its history), the overlays, the
+    // undo snapshots, the quick options, the notifications, the model and then the view;
+    // the interpreter is kept until the process ends.
     ~GameController() override;
     GameController(const GameController &) = delete;
     GameController &operator=(const GameController &) = delete;
@@ -257,7 +257,7 @@ public:
     // Deletes the notification from the model's list.
     void RemoveNotification(Notification *notification);
 
-    // The desktop-installation question (a placeholder until it is asked).
+    // The desktop-installation question.
     void Install();
 
 private:

@@ -39,6 +39,17 @@
 #include "ui/dialogues/ErrorMessage.h"
 #include "ui/dialogues/InformationMessage.h"
 
+namespace
+{
+// Deletes a screen and forgets it before its successor is made, so that a callback the
+// new one runs at once never sees the old pointer.
+template <class Screen> void Forget(Screen *&screen)
+{
+    delete screen;
+    screen = nullptr;
+}
+} // namespace
+
 // --- Notifications and updates ---
 
 void GameController::NotifyUpdateAvailable(Client *sender)
@@ -141,7 +152,7 @@ public:
     explicit SearchCallback(GameController *controller) : controller(controller) {}
     void ControllerExit() override
     {
-        SaveInfo *save = controller->search->GetLoadedSave();
+        SaveInfo *save = controller->search ? controller->search->GetLoadedSave() : nullptr;
         if (!save)
             return;
         controller->OpenChosenSave(save);
@@ -194,7 +205,7 @@ void GameController::OpenSearch(std::string searchText)
 void GameController::OpenSavePreview(int saveID, int saveDate, bool instantOpen)
 {
     // A preview opened again before the frame that deletes the exited one must not be lost.
-    delete activePreview;
+    Forget(activePreview);
     activePreview = new PreviewController(saveID, saveDate, instantOpen, new SaveOpenCallback(this));
     ui::Engine::Instance().ShowWindow(activePreview->GetView());
 }
@@ -204,7 +215,7 @@ void GameController::OpenSavePreview()
     SaveInfo *save = gameModel->GetSave();
     if (!save)
         return;
-    delete activePreview;
+    Forget(activePreview);
     activePreview = new PreviewController(save->GetID(), false, new SaveOpenCallback(this));
     ui::Engine::Instance().ShowWindow(activePreview->GetView());
 }
@@ -231,7 +242,7 @@ void GameController::OpenTags()
         return;
     }
     // Each opening makes a fresh editor; the one before has exited.
-    delete tagsWindow;
+    Forget(tagsWindow);
     tagsWindow = new TagsController(new TagsCallback(this), save);
     ui::Engine::Instance().ShowWindow(tagsWindow->GetView());
 }
@@ -242,7 +253,7 @@ void GameController::OpenLogin()
 {
     // The login screen tells the Client of the user itself, and the Client tells this
     // controller; it needs no callback. One exited but not yet deleted must not be lost.
-    delete loginWindow;
+    Forget(loginWindow);
     loginWindow = new LoginController();
     ui::Engine::Instance().ShowWindow(loginWindow->GetView());
 }
@@ -284,7 +295,7 @@ void GameController::OpenLocalBrowse()
 void GameController::OpenOptions()
 {
     // The previous screen has exited (only one shows at a time); it goes now.
-    delete options;
+    Forget(options);
     options = new OptionsController(gameModel, new OptionsCallback(gameModel));
     ui::Engine::Instance().ShowWindow(options->GetView());
 }
@@ -293,7 +304,7 @@ void GameController::OpenRenderOptions()
 {
     // Normally the previous one was deleted by the frame after its exit; one opened again
     // before that frame must not be lost.
-    delete renderOptions;
+    Forget(renderOptions);
     renderOptions = new RenderController(gameModel->GetRenderer(), nullptr);
     ui::Engine::Instance().ShowWindow(renderOptions->GetView());
 }

@@ -13,6 +13,7 @@
 #include "screens/preview/PreviewView.h"
 #include "screens/profile/ProfileActivity.h"
 #include "screens/search/SearchController.h"
+#include "screens/stamps/LocalBrowserController.h"
 #include "screens/search/SearchModel.h"
 #include "screens/search/SearchView.h"
 #include "screens/tags/TagsController.h"
@@ -190,6 +191,18 @@ TEST_F(OpeningsTest, TheLoginScreenIsDeletedTheFrameAfterItExits)
     EXPECT_EQ(controller->GetLoginWindow(), login) << "kept until the next frame";
     Engine().Tick();
     EXPECT_EQ(controller->GetLoginWindow(), nullptr);
+}
+
+TEST_F(OpeningsTest, TheStampBrowserIsDeletedTheFrameAfterItExits)
+{
+    controller->OpenStamps();
+    LocalBrowserController *browser = controller->GetLocalBrowser();
+    ASSERT_NE(browser, nullptr);
+    Key(KeyEscape);
+    EXPECT_TRUE(browser->HasExited);
+    EXPECT_EQ(Engine().CurrentWindow, &View());
+    Engine().Tick();
+    EXPECT_EQ(controller->GetLocalBrowser(), nullptr);
 }
 
 TEST_F(OpeningsTest, TheProfileNeedsALoggedInUserElseLoginOpens)
