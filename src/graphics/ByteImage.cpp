@@ -22,11 +22,14 @@ ByteImage::ByteImage(int width, int height)
     bytes[1] = static_cast<unsigned char>(this->height);
 }
 
-void ByteImage::Paint(const Shape &inside, ui::Colour colour)
+void ByteImage::Paint(const Shape &shape, ui::Colour colour)
 {
     constexpr float step = 1.0f / SamplesPerSide;
-    for (int y = 0; y < height; y++)
-        for (int x = 0; x < width; x++)
+    const auto &inside = shape.inside;
+    const int left = std::max(0, int(std::floor(shape.left))), right = std::min(width, int(std::ceil(shape.right)));
+    const int top = std::max(0, int(std::floor(shape.top))), bottom = std::min(height, int(std::ceil(shape.bottom)));
+    for (int y = top; y < bottom; y++)
+        for (int x = left; x < right; x++)
         {
             int hits = 0;
             for (int sy = 0; sy < SamplesPerSide; sy++)
@@ -51,23 +54,26 @@ void ByteImage::Paint(const Shape &inside, ui::Colour colour)
 
 ByteImage::Shape ByteImage::Rectangle(float left, float top, float right, float bottom)
 {
-    return [=](float x, float y) { return x >= left && x < right && y >= top && y < bottom; };
+    return {[=](float x, float y) { return x >= left && x < right && y >= top && y < bottom; }, left, top, right,
+            bottom};
 }
 
 ByteImage::Shape ByteImage::Ellipse(float centreX, float centreY, float radiusX, float radiusY)
 {
-    return [=](float x, float y) {
-        const float dx = (x - centreX) / radiusX, dy = (y - centreY) / radiusY;
-        return dx * dx + dy * dy <= 1.0f;
-    };
+    return {[=](float x, float y) {
+                const float dx = (x - centreX) / radiusX, dy = (y - centreY) / radiusY;
+                return dx * dx + dy * dy <= 1.0f;
+            },
+            centreX - radiusX, centreY - radiusY, centreX + radiusX, centreY + radiusY};
 }
 
 ByteImage::Shape ByteImage::Triangle(float x1, float y1, float x2, float y2, float x3, float y3)
 {
-    return [=](float x, float y) {
-        const float a = EdgeSide(x1, y1, x2, y2, x, y);
-        const float b = EdgeSide(x2, y2, x3, y3, x, y);
-        const float c = EdgeSide(x3, y3, x1, y1, x, y);
-        return (a >= 0 && b >= 0 && c >= 0) || (a <= 0 && b <= 0 && c <= 0);
-    };
+    return {[=](float x, float y) {
+                const float a = EdgeSide(x1, y1, x2, y2, x, y);
+                const float b = EdgeSide(x2, y2, x3, y3, x, y);
+                const float c = EdgeSide(x3, y3, x1, y1, x, y);
+                return (a >= 0 && b >= 0 && c >= 0) || (a <= 0 && b <= 0 && c <= 0);
+            },
+            std::min({x1, x2, x3}), std::min({y1, y2, y3}), std::max({x1, x2, x3}), std::max({y1, y2, y3})};
 }

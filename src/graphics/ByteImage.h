@@ -14,11 +14,16 @@ public:
     // Clear (all alpha 0); each side is kept within 1 to 255, as one byte holds it.
     ByteImage(int width, int height);
 
-    // Whether a point (in pixels, the centre of pixel (0, 0) at (0.5, 0.5)) is in a shape.
-    using Shape = std::function<bool(float x, float y)>;
+    // Whether a point (in pixels, the centre of pixel (0, 0) at (0.5, 0.5)) is in a shape,
+    // and a box around the shape outside which nothing is.
+    struct Shape
+    {
+        std::function<bool(float x, float y)> inside;
+        float left, top, right, bottom;
+    };
     // Lays the colour over each pixel in proportion to its part inside the shape,
     // sampled 4 × 4 times a pixel, by the usual "over" rule.
-    void Paint(const Shape &inside, ui::Colour colour);
+    void Paint(const Shape &shape, ui::Colour colour);
 
     static Shape Rectangle(float left, float top, float right, float bottom);
     static Shape Ellipse(float centreX, float centreY, float radiusX, float radiusY);

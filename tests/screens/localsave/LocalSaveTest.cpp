@@ -56,6 +56,11 @@ protected:
         if (withSave)
             file.SetGameSave(SmallSave().release());
         activity = new LocalSaveActivity(file, new RecordingSavedCallback(saved));
+        // The thumbnail is awaited, so that no render is left running when the test ends.
+        if (withSave)
+        {
+            EXPECT_TRUE(DeliverUntil([&] { return activity->GetThumbnail() != nullptr; }));
+        }
         return activity;
     }
     bool StillOpen() const { return !saved.deleted && Current() == activity; }

@@ -12,6 +12,7 @@
 #include "graphics/ImageBuffer.h"
 #include "graphics/PictureFiles.h"
 #include "screens/SaveWindowsFixture.h"
+#include "screens/upload/SaveUploadTask.h"
 #include "screens/upload/ServerSaveActivity.h"
 #include "ui/Button.h"
 #include "ui/Checkbox.h"
@@ -62,6 +63,11 @@ protected:
     ServerSaveActivity *OpenDialogue(const SaveInfo &info)
     {
         activity = new ServerSaveActivity(info, new RecordingUploadedCallback(uploads));
+        // The preview is awaited, so that no render is left running when the test ends.
+        if (activity->GetSave().GetGameSave())
+        {
+            EXPECT_TRUE(DeliverUntil([&] { return activity->GetThumbnail() != nullptr; }));
+        }
         return activity;
     }
     void Answer(FakeHttpServer::Reply reply) { server.Route(SaveServerHost, "/Save.api", std::move(reply)); }
@@ -399,4 +405,31 @@ TEST_F(ServerSaveTest, UploadNowFailureClosesAndShowsTheBareError)
     EXPECT_TRUE(uploads.ids.empty());
     Key(13);
     EXPECT_EQ(Current(), &scene);
+}
+
+TEST_F(ServerSaveTest, TheTaskKeepsItsOwnErrorWhateverTheClientSaysLater)
+{
+    LogIn("alice");
+    Answer(FakeHttpServer::Ok("Save too large"));
+    SaveUploadTask task(Record(77, "alice", "Pond", false));
+    task.Start();
+    ASSERT_TRUE(TickUntil([&] {
+        task.Poll();
+        return task.GetDone();
+    }));
+    EXPECT_FALSE(task.GetSuccess());
+    EXPECT_EQ(task.GetError(), "Save too large");
+
+    // Another call on the main thread leaves its own error in the Client before the
+    // window hears of the task.
+    Client::Instance().SetAuthUser(User());
+    delete Client::Instance().AddTag(7, "fire");
+    ASSERT_EQ(Client::Instance().GetLastError(), "Not authenticated");
+    OpenDialogue(Record(77, "alice", "Pond", false));
+    activity->NotifyDone(&task);
+    EXPECT_EQ(DialogueTitle(), "Error");
+    EXPECT_EQ(DialogueMessage(), "Save too large");
+    EXPECT_TRUE(activity->DestroyPending);
+    delete activity; // outside any event, nothing else deletes it
+    EXPECT_TRUE(uploads.deleted);
 }
