@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <list>
 #include <exception>
+#include <list>
 #include <memory>
 
 #include "Arguments.h"
@@ -91,8 +91,11 @@ SaveInfo *ReadSaveInfo(const Json::Value &root)
     const int comments = Int(root, "Comments");
     const int views = Int(root, "Views");
     const int version = Int(root, "Version");
+    const Json::Value &tagList = Member(root, "Tags");
+    if (!tagList.isNull() && !tagList.isArray())
+        throw ReplyReadError("\"Tags\" is no list");
     std::list<std::string> tags;
-    for (const Json::Value *tag : SaveReplies::Elements(Member(root, "Tags")))
+    for (const Json::Value *tag : SaveReplies::Elements(tagList))
         tags.push_back(Text(*tag, "Tags"));
 
     auto *info = new SaveInfo(id, created, updated, votesUp, votesDown, vote, std::move(userName), std::move(name),

@@ -23,7 +23,16 @@
 #include "ui/dialogues/ErrorMessage.h"
 #include "ui/dialogues/TextPrompt.h"
 
+// The profile window lives with the other online screens; the preview opens it from an
+// avatar when the program has it.
+#if __has_include("screens/profile/ProfileActivity.h")
+#include "screens/profile/ProfileActivity.h"
+std::function<void(const std::string &userName)> PreviewView::OpenProfile = [](const std::string &userName) {
+    new ProfileActivity(userName); // shows itself and deletes itself once closed
+};
+#else
 std::function<void(const std::string &userName)> PreviewView::OpenProfile;
+#endif
 
 namespace
 {

@@ -43,8 +43,9 @@ public:
     class SubmitCommentAction;
     class LoginAction;
 
-    // Opens a user's profile window over the preview, from an avatar click; set by the
-    // program to the profile screen. Empty: avatar clicks open nothing.
+    // Opens a user's profile window over the preview, from an avatar click: the profile
+    // window by default, when the program has one; tests replace it. Empty: avatar clicks
+    // open nothing.
     static std::function<void(const std::string &userName)> OpenProfile;
 
     PreviewView();

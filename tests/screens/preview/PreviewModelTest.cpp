@@ -138,6 +138,8 @@ TEST_F(PreviewModelTest, FailedDownloadsReachTheViewWithTheirTexts)
          "Could not parse save info"},
         {"info a number for a text", FakeHttpServer::Ok(R"({"ID": 7, "Username": 12})"),
          FakeHttpServer::Ok(SaveBytes(10, 10)), "Could not parse save info"},
+        {"info tags no list", FakeHttpServer::Ok(R"({"ID": 7, "Tags": 3})"), FakeHttpServer::Ok(SaveBytes(10, 10)),
+         "Could not parse save info"},
         {"info tags not texts", FakeHttpServer::Ok(R"({"ID": 7, "Tags": [1, {"a": 2}]})"),
          FakeHttpServer::Ok(SaveBytes(10, 10)), "Could not parse save info"},
         {"info an empty 200", FakeHttpServer::Ok(""), FakeHttpServer::Ok(SaveBytes(10, 10)),
