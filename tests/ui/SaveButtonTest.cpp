@@ -94,7 +94,9 @@ protected:
     }
     void TearDown() override
     {
+        // Nothing may be left in flight when the process ends: discard what is.
         broker.DeliverCompleted();
+        broker.Shutdown();
         HttpInit(nullptr);
         WidgetTest::TearDown();
     }

@@ -62,6 +62,10 @@ protected:
         ToolkitTest::SetUp();
         Client::Instance().SetProxy(server.Address());
         Client::Instance().SetAuthUser(User(5, "alice", "sid", "skey"));
+        // No avatars unless a test serves one: refused at once, so that none hangs in flight.
+        for (const char *name : {"alice", "Alice", "bob", "carol"})
+            server.Route(StaticServerHost, "/avatars/" + std::string(name) + ".sbi",
+                         FakeHttpServer::Whole("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"));
         base = new ui::Window({0, 0}, {WINDOWW, WINDOWH});
         engine.ShowWindow(base);
     }
@@ -73,7 +77,9 @@ protected:
                 engine.CloseWindow();
             delete profile;
         }
+        // The avatar fetches may still be in flight: nothing is left when the process ends.
         broker.DeliverCompleted();
+        broker.Shutdown();
         delete base;
         Client::Instance().SetAuthUser(User());
         HttpInit(nullptr);

@@ -33,13 +33,27 @@ private:
 class ProfileErrors : public BlockingDialogues
 {
 protected:
+    // A canvas of the suite's own: one left in the engine by an earlier suite of the same
+    // run may be gone already.
+    static void SetUpTestSuite() { suiteCanvas = new Canvas(); }
+    static void TearDownTestSuite()
+    {
+        if (ui::Engine::Instance().Canvas == suiteCanvas)
+            ui::Engine::Instance().Canvas = nullptr;
+        delete suiteCanvas;
+        suiteCanvas = nullptr;
+    }
+
     void SetUp() override
     {
+        engine.Canvas = suiteCanvas;
         BlockingDialogues::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         Client::Instance().SetProxy(server.Address());
         Client::Instance().SetAuthUser(User(5, "alice", "sid", "skey"));
+        server.Route(StaticServerHost, "/avatars/alice.sbi",
+                     FakeHttpServer::Whole("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"));
     }
     void TearDown() override
     {
@@ -49,7 +63,9 @@ protected:
                 engine.CloseWindow();
             delete profile;
         }
+        // The avatar fetch may still be in flight: nothing is left when the process ends.
         RequestBroker::Instance().DeliverCompleted();
+        RequestBroker::Instance().Shutdown();
         Client::Instance().SetAuthUser(User());
         HttpInit(nullptr);
         BlockingDialogues::TearDown();
@@ -72,10 +88,12 @@ protected:
         engine.Tick();
     }
 
+    static Canvas *suiteCanvas;
     FakeHttpServer server;
     ProfileActivity *profile = nullptr;
     bool deleted = false;
 };
+Canvas *ProfileErrors::suiteCanvas = nullptr;
 } // namespace
 
 TEST_F(ProfileErrors, AFailedLoadIsShownAndCloses)
