@@ -85,7 +85,10 @@ void SearchView::NotifySaveListChanged(SearchModel *sender)
     const bool loaded = sender->GetSaveListLoaded();
     nextButton->Enabled = loaded;
     previousButton->Enabled = loaded;
-    favButton->Enabled = loaded && loggedIn;
+    if (!loaded)
+        favButton->Enabled = false;
+    else if (loggedIn)
+        favButton->Enabled = true;
     if (!loaded || favButton->GetToggleState())
     {
         ownButton->Enabled = false;

@@ -395,3 +395,28 @@ TEST_F(SearchControllerTest, FavouringTheSelection)
         engine.Tick();
     EXPECT_EQ(SaveSearches().size(), 2u);
 }
+
+TEST_F(SearchControllerTest, ATaskOutlivingTheControllerWritesNothingFreed)
+{
+    OpenWithSaves({true});
+    Route("/Browse/Delete.json?ID=42&Mode=Delete&Key=skey",
+          {FakeHttpServer::Pause(200), FakeHttpServer::Send("HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\n{\"Status\":1}"),
+           FakeHttpServer::Close()});
+    controller->SetSaveSelected(42, true);
+    controller->removeSelectedC();
+    TaskWindow *task = CurrentTask();
+    ASSERT_NE(task, nullptr);
+    // The game screen goes at shutdown while the task still runs.
+    ASSERT_TRUE(engine.RemoveCoveredWindow(view));
+    delete controller;
+    controller = nullptr;
+    view = nullptr;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (engine.CurrentWindow == task && std::chrono::steady_clock::now() < until)
+    {
+        engine.Tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_NE(engine.CurrentWindow, task);
+    EXPECT_EQ(Lines("GET /Browse/Delete.json").size(), 1u);
+}

@@ -24,6 +24,8 @@
 #include "client/OnlineAddresses.h"
 #include "client/http/HttpClient.h"
 #include "screens/ControllerCallback.h"
+#include "screens/preview/PreviewController.h"
+#include "screens/preview/PreviewView.h"
 #include "screens/search/SearchController.h"
 #include "screens/search/SearchModel.h"
 #include "screens/search/SearchView.h"
@@ -214,7 +216,9 @@ protected:
         ToolkitTest::SetUp();
         ThreadGate::Instance().Reset();
         SearchModel::SetThreadStarter(&ThreadGate::Start);
-        Client::Instance().SetProxy(server.Address());
+        // Client::SetProxy would restart the HTTP layer, which stops the download worker
+        // (the preview's) for good; the layer's own set-up only changes the proxy.
+        HttpInit(server.Address().c_str());
         Client::Instance().SetAuthUser(User());
         Client::Instance().SetMessageOfTheDay("");
     }
@@ -321,14 +325,17 @@ protected:
         }
         return true;
     }
-    // Closes and deletes every window above the view (dialogues and task windows).
+    // Closes every window above the view and deletes the dialogues and task windows among
+    // them; a preview's window stays its controller's.
     void CloseDialogues()
     {
         while (engine.CurrentWindow && engine.CurrentWindow != view)
         {
             ui::Window *window = engine.CurrentWindow;
             engine.CloseWindow();
-            if (!engine.DeletionPending(window))
+            const bool preview = controller && controller->GetPreview() &&
+                                 window == static_cast<ui::Window *>(controller->GetPreview()->GetView());
+            if (!preview && !engine.DeletionPending(window))
                 delete window;
         }
     }
