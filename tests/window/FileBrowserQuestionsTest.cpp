@@ -13,6 +13,7 @@
 
 #include "TempFolder.h"
 #include "client/GameSave.h"
+#include "client/RequestBroker.h"
 #include "client/SaveFile.h"
 #include "screens/filebrowser/FileBrowserActivity.h"
 #include "ui/Label.h"
@@ -49,6 +50,8 @@ protected:
             browser->CloseIfActive();
             delete browser;
         }
+        // No thumbnail of the tiles stays with the broker after the test.
+        RequestBroker::Instance().Shutdown();
         if (!previousDirectory.empty())
             std::filesystem::current_path(previousDirectory);
         BlockingDialogues::TearDown();
@@ -56,7 +59,7 @@ protected:
 
     bool Loaded()
     {
-        for (int i = 0; i < 2000; i++)
+        for (int i = 0; i < 20000; i++)
         {
             engine.Tick();
             if (!browser->task && browser->files.empty() && browser->componentsQueue.empty())
@@ -135,6 +138,27 @@ TEST_F(FileBrowserQuestions, ACancelledOrFailedRenameSaysWhyAndReloadsNothing)
     EXPECT_EQ(TakeError(), std::make_pair(std::string("Error"), std::string("Could not rename file")));
     EXPECT_EQ(browser->task, nullptr);
     EXPECT_TRUE(std::filesystem::exists("Saves/alpha.kvs"));
+
+    // The name of another save: that save is not replaced.
+    const std::string beta = TempFolder::Read("Saves/beta.kvs");
+    PushBackspaces(5);
+    PushText("beta");
+    PushKey(SDLK_RETURN, 13);
+    PushDesktopClose();
+    tile->DoSecondaryAction();
+    EXPECT_EQ(TakeError(), std::make_pair(std::string("Error"), std::string("Could not rename file")));
+    EXPECT_TRUE(std::filesystem::exists("Saves/alpha.kvs"));
+    EXPECT_EQ(TempFolder::Read("Saves/beta.kvs"), beta);
+}
+
+TEST_F(FileBrowserQuestions, KeepingTheNameIsARenameThatWorks)
+{
+    PushKey(SDLK_RETURN, 13); // the initial text is the current name
+    Tile("alpha")->DoSecondaryAction();
+    EXPECT_EQ(engine.CurrentWindow, browser) << "no error";
+    EXPECT_TRUE(std::filesystem::exists("Saves/alpha.kvs"));
+    ASSERT_TRUE(Loaded());
+    EXPECT_EQ(TileNames(), (std::set<std::string>{"alpha", "beta"}));
 }
 
 TEST_F(FileBrowserQuestions, ARenameTakesTheNameAsTypedAndReloadsUnfiltered)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "client/SaveFile.h"
 #include "graphics/Canvas.h"
@@ -221,7 +222,11 @@ void FileBrowserActivity::RenameSave(SaveFile *file)
         return;
     }
     const std::string newPath = directory + "/" + newName + ".kvs";
-    if (std::rename(file->GetFilename().c_str(), newPath.c_str()) != 0)
+    // rename would silently replace another save of that name.
+    std::error_code ignored;
+    const bool replacesAnother = std::filesystem::exists(newPath, ignored) &&
+                                 !std::filesystem::equivalent(newPath, file->GetFilename(), ignored);
+    if (replacesAnother || std::rename(file->GetFilename().c_str(), newPath.c_str()) != 0)
     {
         ErrorMessage::Blocking("Error", "Could not rename file");
         return;

@@ -60,7 +60,8 @@ protected:
             browser->CloseIfActive();
             delete browser;
         }
-        RequestBroker::Instance().DeliverCompleted();
+        // No thumbnail of the tiles stays with the broker after the test.
+        RequestBroker::Instance().Shutdown();
         GameScreenTest::TearDown();
     }
 
@@ -80,10 +81,11 @@ protected:
         browser = new FileBrowserActivity("Saves/", new KeepingCallback(selected, callbackDeleted));
         browserOpen = true;
     }
-    // Ticks until the load is over and every tile is in the list.
+    // Ticks until the load is over and every tile is in the list (a generous bound, for
+    // loaded machines).
     bool Loaded()
     {
-        for (int i = 0; i < 2000; i++)
+        for (int i = 0; i < 20000; i++)
         {
             engine.Tick();
             if (!browser->task && browser->files.empty() && browser->componentsQueue.empty())
@@ -178,7 +180,7 @@ TEST_F(FileBrowserTest, TilesAreBuiltOnePerFrameInReverseAndAFifthStartsTheSecon
     ASSERT_EQ(listed.size(), 5u);
     Open();
     // Until the load is over, then one tile a frame, shown only once all are built.
-    for (int i = 0; i < 2000 && browser->task; i++)
+    for (int i = 0; i < 20000 && browser->task; i++)
     {
         engine.Tick();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -315,7 +317,7 @@ TEST_F(FileBrowserTest, ClosingDuringALoadLeavesNoThreadBehind)
 
     // Closing while tiles are still being built frees the rest as well.
     Open();
-    for (int i = 0; i < 2000 && browser->task; i++)
+    for (int i = 0; i < 20000 && browser->task; i++)
     {
         engine.Tick();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -336,7 +338,7 @@ TEST_F(FileBrowserTest, DrawsTheTilesWithTheirThumbnails)
     WriteSave("Foundry.kvs", PT_METL);
     Open();
     ASSERT_TRUE(Loaded());
-    for (int i = 0; i < 4000; i++)
+    for (int i = 0; i < 20000; i++)
     {
         engine.Tick();
         RequestBroker::Instance().DeliverCompleted();

@@ -11,6 +11,7 @@
 
 #include "GameControllerFixture.h"
 #include "client/GameSave.h"
+#include "client/RequestBroker.h"
 #include "client/SaveFile.h"
 #include "screens/stamps/LocalBrowserController.h"
 #include "screens/stamps/LocalBrowserView.h"
@@ -40,6 +41,8 @@ protected:
         {
         }
         Client::Instance().SetAuthorInfo(Json::Value());
+        // The browser's tiles leave no thumbnail with the broker.
+        RequestBroker::Instance().Shutdown();
         GameControllerTest::TearDown();
     }
 

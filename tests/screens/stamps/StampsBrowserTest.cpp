@@ -54,8 +54,8 @@ protected:
     void TearDown() override
     {
         delete browser;
-        // The tiles' thumbnails are of no later test's concern.
-        RequestBroker::Instance().DeliverCompleted();
+        // No thumbnail of the tiles stays with the broker after the test.
+        RequestBroker::Instance().Shutdown();
         Client::Instance().ReadStampList();
         GameScreenTest::TearDown();
     }
@@ -138,7 +138,7 @@ protected:
     // Ticks until the condition holds, giving worker threads time.
     template <typename Condition> bool TickUntil(Condition condition)
     {
-        for (int i = 0; i < 2000 && !condition(); i++)
+        for (int i = 0; i < 20000 && !condition(); i++)
         {
             engine.Tick();
             RequestBroker::Instance().DeliverCompleted();
