@@ -37,6 +37,9 @@ protected:
         server.Route(StaticServerHost, previewtest::DataPath(7), FakeHttpServer::Ok(previewtest::SaveBytes(40, 20)));
         server.Route(SaveServerHost, previewtest::CommentsPath(7, 0),
                      FakeHttpServer::Ok(previewtest::CommentsJson(previewtest::NumberedComments(2))));
+        // No avatars: the requests end at once.
+        for (const char *user : {"bob", "user1", "user2"})
+            server.Route(StaticServerHost, std::string("/avatars/") + user + ".sbi", previewtest::Status(404, "Not Found"));
     }
     // Empty answers to the browser's searches, so that its threads end at once.
     void ServeEmptySearches()
@@ -213,10 +216,12 @@ TEST_F(OpeningsTest, TheProfileNeedsALoggedInUserElseLoginOpens)
     Key(KeyEscape);
 
     LogIn(5, "alice");
+    server.Route(SaveServerHost, "/User.json?Name=alice", previewtest::Status(404, "Not Found"));
+    server.Route(StaticServerHost, "/avatars/alice.sbi", previewtest::Status(404, "Not Found"));
     controller->OpenProfile();
     EXPECT_NE(dynamic_cast<ProfileActivity *>(Engine().CurrentWindow), nullptr);
     ASSERT_TRUE(server.WaitForRequests(1, 5000));
-    EXPECT_EQ(server.Requests()[0].find("alice") != std::string::npos, true) << server.Requests()[0];
+    EXPECT_EQ(server.RequestsFor("/User.json?Name=alice").size(), 1u) << "the profile of the logged-in user";
 }
 
 // --- Local files ---
@@ -230,6 +235,7 @@ TEST_F(OpeningsTest, AFileChosenInTheBrowserBecomesCurrentAndUndoReturns)
     ASSERT_NE(browser, nullptr);
     EXPECT_EQ(browser->directory, "Saves/");
     browser->SelectSave(file.get()); // as a click on its tile does
+    DeleteIfExited(browser);
     Engine().Tick();
     EXPECT_EQ(Engine().CurrentWindow, &View());
     ASSERT_NE(Model().GetSaveFile(), nullptr);
@@ -253,6 +259,7 @@ TEST_F(OpeningsTest, WithoutACurrentFileTheNameDialogueOpensAndItsFileBecomesCur
 
     window->GetNameBox()->SetText("pond");
     window->Save();
+    DeleteIfExited(window);
     EXPECT_TRUE(std::filesystem::exists("Saves/pond.kvs"));
     ASSERT_NE(Model().GetSaveFile(), nullptr);
     EXPECT_EQ(Model().GetSaveFile()->GetFilename(), "Saves/pond.kvs");
@@ -308,6 +315,7 @@ TEST_F(OpeningsTest, AFirstUploadBecomesCurrentAlreadyVotedUpByItsAuthor)
     EXPECT_EQ(dialogue->GetSave().GetUserName(), "alice");
     dialogue->GetNameField()->SetText("Pond");
     dialogue->Save();
+    DeleteIfExited(dialogue);
 
     ASSERT_EQ(server.RequestsFor("/Save.api").size(), 1u);
     SaveInfo *current = Model().GetSave();

@@ -22,6 +22,7 @@
 #include "client/FakeHttpServer.h"
 #include "client/GameSave.h"
 #include "client/OnlineAddresses.h"
+#include "client/RequestBroker.h"
 #include "client/SaveFile.h"
 #include "client/SaveInfo.h"
 #include "client/User.h"
@@ -59,6 +60,9 @@ protected:
         Client::Instance().SetAuthUser(User());
         Client::Instance().SetAuthorInfo(Json::Value());
         controller.reset();
+        // No thumbnail, avatar or profile request stays with the broker after the test.
+        RequestBroker::Instance().DeliverCompleted();
+        RequestBroker::Instance().Shutdown();
         HttpInit(nullptr);
         GameControllerTest::TearDown();
     }
@@ -102,6 +106,13 @@ protected:
             return {};
         return {static_cast<ui::Label *>(message->GetComponent(0))->GetText(),
                 static_cast<ui::Label *>(message->GetComponent(1))->GetText()};
+    }
+    // A window that exited on a call the test made outside any event waits for the engine
+    // to delete it; with no event under way that happens at once.
+    static void DeleteIfExited(ui::Window *window)
+    {
+        if (window->DestroyPending)
+            ui::Engine::Instance().DeleteAfterEvent(window);
     }
     void Key(int key) { Engine().ForwardKeyPress(key, 0, false, false, false); }
     void Dismiss() { Key(KeyReturn); }
