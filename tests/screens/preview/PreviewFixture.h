@@ -17,6 +17,7 @@
 #include "client/FakeHttpServer.h"
 #include "client/GameSave.h"
 #include "client/OnlineAddresses.h"
+#include "client/RequestBroker.h"
 #include "client/SaveInfo.h"
 #include "client/http/HttpClient.h"
 #include "screens/ControllerCallback.h"
@@ -190,6 +191,8 @@ protected:
         DismissDialogues();
         delete controller;
         controller = nullptr;
+        // Avatar fetches still on their way are dropped, so that none outlives the test.
+        RequestBroker::Instance().Shutdown();
         Client::Instance().SetAuthUser(User());
         Client::Instance().SetPref("ShowAvatars", true);
         HttpInit(nullptr);
@@ -283,9 +286,8 @@ protected:
     {
         for (int i = 0; i < 10 && Current() && Current() != view; i++)
         {
-            if (auto *prompt = dynamic_cast<TextPrompt *>(Current()))
-                prompt->Answer(TextPrompt::ResultCancel);
-            else if (dynamic_cast<ErrorMessage *>(Current()) || dynamic_cast<InformationMessage *>(Current()))
+            if (dynamic_cast<TextPrompt *>(Current()) || dynamic_cast<ErrorMessage *>(Current()) ||
+                dynamic_cast<InformationMessage *>(Current()))
                 engine.ForwardKeyPress(27, 0, false, false, false);
             else
                 break;

@@ -32,6 +32,15 @@ const std::string Grey = std::string(1, TEXT_COLOUR) + "g";
 class PreviewViewTest : public PreviewTest
 {
 protected:
+    // Answers the prompt with its own button, as the user does, so that it deletes itself.
+    void Press(ui::Window *window, ui::Button *button)
+    {
+        ASSERT_NE(button, nullptr);
+        const ui::Point at = window->Position + button->Position + ui::Point(3, 3);
+        engine.ForwardMouseMove(at.X, at.Y);
+        engine.ForwardMouseDown(at.X, at.Y, 1);
+        engine.ForwardMouseUp(at.X, at.Y, 1);
+    }
     Pixel At(int x, int y) const { return canvas->GetFrame()[(view->Position.Y + y) * WINDOWW + view->Position.X + x]; }
     static bool Is(Pixel pixel, int r, int g, int b) { return PixR(pixel) == r && PixG(pixel) == g && PixB(pixel) == b; }
 };
@@ -313,7 +322,7 @@ TEST_F(PreviewViewTest, AReportIsFiledThroughThePromptAndClosesThePreviewFirst)
     EXPECT_EQ(prompt->TextField->placeholder, "[reason]");
     EXPECT_TRUE(prompt->TextField->Multiline);
     EXPECT_EQ(prompt->TextField->GetText(), "");
-    prompt->Answer(TextPrompt::ResultCancel);
+    engine.ForwardKeyPress(27, 27, false, false, false);
     EXPECT_EQ(Current(), view);
     EXPECT_TRUE(server.RequestsFor(report).empty());
 
@@ -323,7 +332,7 @@ TEST_F(PreviewViewTest, AReportIsFiledThroughThePromptAndClosesThePreviewFirst)
     prompt = dynamic_cast<TextPrompt *>(Current());
     ASSERT_NE(prompt, nullptr);
     prompt->TextField->SetText("copied from 12");
-    prompt->Answer(TextPrompt::ResultOkay);
+    Press(prompt, prompt->OkayButton);
     EXPECT_EQ(ErrorShown(), (std::vector<std::string>{"Error", "Unable to file report: Too many reports"}));
     DismissDialogues();
     EXPECT_EQ(Current(), view);
@@ -337,7 +346,7 @@ TEST_F(PreviewViewTest, AReportIsFiledThroughThePromptAndClosesThePreviewFirst)
     prompt = dynamic_cast<TextPrompt *>(Current());
     ASSERT_NE(prompt, nullptr);
     prompt->TextField->SetText("stolen");
-    prompt->Answer(TextPrompt::ResultOkay);
+    Press(prompt, prompt->OkayButton);
     EXPECT_TRUE(controller->HasExited);
     EXPECT_EQ(exits, 1);
     ASSERT_NE(dynamic_cast<InformationMessage *>(Current()), nullptr);
