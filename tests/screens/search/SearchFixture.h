@@ -22,6 +22,7 @@
 #include "client/Client.h"
 #include "client/FakeHttpServer.h"
 #include "client/OnlineAddresses.h"
+#include "client/RequestBroker.h"
 #include "client/http/HttpClient.h"
 #include "screens/ControllerCallback.h"
 #include "screens/preview/PreviewController.h"
@@ -289,6 +290,8 @@ protected:
         CloseDialogues();
         delete controller;
         controller = nullptr;
+        // The tiles' thumbnail requests still under way are dropped, not left behind.
+        RequestBroker::Instance().Shutdown();
         SearchServerTest::TearDown();
     }
 
