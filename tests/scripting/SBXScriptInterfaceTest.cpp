@@ -10,6 +10,8 @@
 #include "graphics/TextEscapes.h"
 #include "screens/game/GameController.h"
 #include "screens/game/GameModel.h"
+#include "screens/preview/PreviewController.h"
+#include "screens/preview/PreviewModel.h"
 #include "scripting/SBXScriptInterface.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
@@ -266,13 +268,13 @@ TEST_F(SBXScriptInterfaceTest, ABubbleAtAnEdgeLinksOnlyWhatWasMade)
 TEST_F(SBXScriptInterfaceTest, LoadOpensThePreviewAndQuitStopsTheEngine)
 {
     EXPECT_EQ(Run("load 0", -1), "Invalid save ID");
-    EXPECT_EQ(controller->LastSavePreviewRequest(), nullptr);
+    EXPECT_EQ(controller->GetActivePreview(), nullptr);
     EXPECT_EQ(Run("load 5"), "0");
-    const GameController::SavePreviewRequest *request = controller->LastSavePreviewRequest();
-    ASSERT_NE(request, nullptr);
-    EXPECT_EQ(request->id, 5);
-    EXPECT_EQ(request->date, 0);
-    EXPECT_FALSE(request->instantOpen);
+    const PreviewController *preview = controller->GetActivePreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetSaveID(), 5);
+    EXPECT_EQ(preview->GetSaveDate(), 0);
+    EXPECT_FALSE(preview->GetModel()->GetDoOpen());
 
     ui::Engine &engine = ui::Engine::Instance();
     bool wasRunning = engine.Running;

@@ -22,9 +22,13 @@
 #include "screens/game/Notification.h"
 #include "screens/game/QuickOption.h"
 #include "screens/game/Tool.h"
+#include "screens/login/LoginController.h"
 #include "screens/stamps/LocalBrowserController.h"
+#include "screens/tags/TagsController.h"
 #include "screens/options/OptionsController.h"
+#include "screens/preview/PreviewController.h"
 #include "screens/render/RenderController.h"
+#include "screens/search/SearchController.h"
 #include "scripting/CommandInterface.h"
 #include "scripting/LuaScriptInterface.h"
 #include "simulation/Simulation.h"
@@ -36,6 +40,16 @@
 
 namespace
 {
+// Deletes the sub-screen once it has reported its exit, and forgets it.
+template <class Screen> void DeleteWhenExited(Screen *&screen)
+{
+    if (screen && screen->HasExited)
+    {
+        delete screen;
+        screen = nullptr;
+    }
+}
+
 // SDL key symbols and mouse buttons of the game's own bindings.
 constexpr int KeyA = 'a';
 constexpr int KeyD = 'd';
@@ -102,14 +116,19 @@ GameController::GameController()
 
 GameController::~GameController()
 {
-    // Not in the specified order of teardown, but a deleted listener must not be told.
+    // Before anything goes: a deleted listener must not be told.
     Client::Instance().RemoveListener(this);
     // The sub-screens first (each closes its window when it shows), in this order.
-    delete renderOptions;
-    delete options;
     // Deleting the console stores its history.
+    delete search;
+    delete renderOptions;
+    delete loginWindow;
+    delete tagsWindow;
     delete console;
     console = nullptr;
+    delete activePreview;
+    delete localBrowser;
+    delete options;
     for (DebugInfo *overlay : debugInfo)
         delete overlay;
     for (Snapshot *snapshot : gameModel->GetHistory())
@@ -121,10 +140,6 @@ GameController::~GameController()
         delete notification;
     delete gameModel;
     gameModel = nullptr;
-
-    delete currentFile;
-    delete currentSave;
-    delete localBrowser;
 
     // The engine must not keep the window once it is deleted: closed when current,
     // taken off the stack when covered.
@@ -185,11 +200,12 @@ void GameController::Update()
     }
 
     // Sub-screens that have exited are deleted the frame after.
-    if (renderOptions && renderOptions->HasExited)
-    {
-        delete renderOptions;
-        renderOptions = nullptr;
-    }
+    // The search screen never reports an exit: it lives as long as the game.
+    DeleteWhenExited(renderOptions);
+    DeleteWhenExited(search);
+    DeleteWhenExited(activePreview);
+    DeleteWhenExited(loginWindow);
+    DeleteWhenExited(localBrowser);
 }
 
 void GameController::Tick()
@@ -433,37 +449,7 @@ std::string GameController::GetSignText(int index)
     return gameModel->GetSimulation()->signs[index].text;
 }
 
-// --- Saves and sub-screens (stand-ins) ---
-
-void GameController::LoadSaveFile(SaveFile *file)
-{
-    delete currentFile;
-    currentFile = new SaveFile(*file);
-    Simulation *sim = gameModel->GetSimulation();
-    sim->Clear();
-    sim->LoadSave(currentFile->GetGameSave(), true);
-}
-
-void GameController::LoadSave(SaveInfo *save)
-{
-    delete currentSave;
-    currentSave = new SaveInfo(*save);
-    Simulation *sim = gameModel->GetSimulation();
-    sim->Clear();
-    sim->LoadSave(currentSave->GetGameSave(), true);
-}
-
-void GameController::OpenSavePreview(int saveID, int saveDate, bool instantOpen)
-{
-    lastSavePreviewRequest = {saveID, saveDate, instantOpen};
-    hasSavePreviewRequest = true;
-}
-
-void GameController::OpenSearch(std::string searchText)
-{
-    lastSearchRequest = std::move(searchText);
-    hasSearchRequest = true;
-}
+// --- Sub-screens ---
 
 // Every menu's tools in menu order, then the element tools no menu shows; the activity
 // shows and deletes itself.

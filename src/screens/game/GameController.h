@@ -9,6 +9,8 @@
 //   GameControllerCommands.cpp  drawing commands, tools, brush, zoom and settings
 //   GameControllerHistory.cpp   the undo history
 //   GameControllerStamps.cpp    stamps, the clipboard and placing saves
+//   GameControllerSaves.cpp     loading, reloading, clearing, saving and voting
+//   GameControllerScreens.cpp   sub-screens, notifications, updates and installation
 #pragma once
 
 #include <cstdint>
@@ -44,9 +46,9 @@ public:
     // Builds the view, the model, the quick options, the observer link, the interpreter
     // (told the tool of each slot) and registers with the Client.
     GameController();
-    // Deletes the console (which stores its history), the overlays, the undo snapshots,
-    // the quick options, the notifications, the model and then the view; the interpreter
-    // is kept until the process ends.
+    // Deletes the open sub-screens (the console stores its history), the overlays, the
+    // undo snapshots, the quick options, the notifications, the model and then the view;
+    // the interpreter is kept until the process ends.
     ~GameController() override;
     GameController(const GameController &) = delete;
     GameController &operator=(const GameController &) = delete;
@@ -67,6 +69,13 @@ public:
 
     GameView *GetView() const { return gameView; }
     GameModel *GetModel() const { return gameModel; }
+    // The sub-screens the controller holds; null when none is open.
+    SearchController *GetSearch() const { return search; }
+    PreviewController *GetActivePreview() const { return activePreview; }
+    TagsController *GetTagsWindow() const { return tagsWindow; }
+    LoginController *GetLoginWindow() const { return loginWindow; }
+    LocalBrowserController *GetLocalBrowser() const { return localBrowser; }
+    RenderController *GetRenderOptions() const { return renderOptions; }
 
     // Once a frame from the view's tick: the sample under the cursor, the simulation
     // step (the particles only while running or a single frame is pending) and the
@@ -93,28 +102,17 @@ public:
     // The raw text of a sign; the caller passes a valid index.
     std::string GetSignText(int index);
 
-    // Keep a copy of the record as the file or save now open and load its save into the
-    // cleared simulation; the caller keeps the record it passed.
+    // The model keeps a copy of the record as the file or save now open and loads it,
+    // with no undo step (start-up loads); the caller keeps the record it passed.
     void LoadSaveFile(SaveFile *file);
     void LoadSave(SaveInfo *save);
 
-    // The preview of an online save; until the preview screen exists the request is
-    // only kept, so callers can be followed.
-    struct SavePreviewRequest
-    {
-        int id;
-        int date;
-        bool instantOpen;
-    };
+    // The preview of an online save (date 0: its current version); opening the save
+    // there loads it after an undo snapshot.
     void OpenSavePreview(int saveID, int saveDate, bool instantOpen);
-    const SavePreviewRequest *LastSavePreviewRequest() const
-    {
-        return hasSavePreviewRequest ? &lastSavePreviewRequest : nullptr;
-    }
-    // The online save browser with the query; until the browser exists the query is only
-    // kept, so callers can be followed.
+    // The online save browser, made on first use and kept, with the query in its search
+    // box when not empty; a save opened from it loads after an undo snapshot.
     void OpenSearch(std::string searchText);
-    const std::string *LastSearchRequest() const { return hasSearchRequest ? &lastSearchRequest : nullptr; }
     // The console screen, made on first use and kept with its history: shown unless it
     // is the current window already, and closed when it is.
     void ShowConsole();
@@ -228,19 +226,29 @@ public:
     bool IsValidElement(int type);
     std::string WallName(int type);
 
-    // --- What the game window's buttons call; placeholders until their screens exist ---
+    // --- What the game window's buttons call ---
+    // The file browser on "Saves/"; the chosen file becomes current after an undo snapshot.
     void OpenLocalBrowse();
+    // The current save or file loaded again, after an undo snapshot; nothing without data.
     void ReloadSim();
-    // The preview of the current online save.
+    // The preview of the current online save; nothing without one.
     void OpenSavePreview();
+    // Uploaded again at once when the user made the current online save, else the upload
+    // window; refused without a logged-in user.
     void SaveAsCurrent();
+    // The name dialogue, or with asCurrent and a current local file that file rewritten
+    // at once.
     void OpenLocalSaveWindow(bool asCurrent);
+    // The upload window; refused without a logged-in user.
     void OpenSaveWindow();
-    // 1 up, -1 down.
+    // 1 up, -1 down; only once, on an online save with an id, while logged in.
     void Vote(int direction);
+    // The tag editor of the current online save; refused without one.
     void OpenTags();
+    // The simulation emptied and the save forgotten, after an undo snapshot.
     void ClearSim();
     void OpenLogin();
+    // The logged-in user's profile, or the login screen.
     void OpenProfile();
     void OpenOptions();
     void OpenRenderOptions();
@@ -249,17 +257,26 @@ public:
     // Deletes the notification from the model's list.
     void RemoveNotification(Notification *notification);
 
-    // The desktop-installation question (a placeholder until it is asked).
+    // The desktop-installation question.
     void Install();
 
 private:
     class StampsCallback;
+    class SearchCallback;
+    class SaveOpenCallback;
+    class TagsCallback;
 
     // The tool of the slot given the strength, after recording it as the last tool; null
     // when the slot or the brush is empty.
     Tool *StrokeTool(int toolSelection, float strength);
     // The release on a link sign: follows it; false when the sign is a link.
     bool FollowSignLink(int index);
+    // A save chosen in the browser or the preview becomes current after an undo snapshot;
+    // a failure is shown.
+    void OpenChosenSave(SaveInfo *save);
+    // The whole simulation as a save with the game's pause state; null after telling the
+    // user it could not be made.
+    GameSave *SaveSimulation();
     // A simulation point from a window point inside the area.
     ui::Point ZoomAdjusted(int x, int y) const;
     // The tool in slot 0 is the sign tool.
@@ -290,10 +307,4 @@ public:
     std::uint32_t debugFlags = 0;
 
 private:
-    SaveFile *currentFile = nullptr; // owned copy
-    SaveInfo *currentSave = nullptr; // owned copy
-    SavePreviewRequest lastSavePreviewRequest{0, 0, false};
-    bool hasSavePreviewRequest = false;
-    std::string lastSearchRequest;
-    bool hasSearchRequest = false;
 };

@@ -186,8 +186,8 @@ public:
     std::deque<std::string> GetLog() const { return consoleLog; }
 
 private:
-    // The game window's tests put an open save and a save being placed in, until the
-    // model can load them itself.
+    // The game window's tests put an open save and a save being placed in without
+    // loading them.
     friend class GameViewTest;
 
     // The observers hear one notification each, in the order they were added.

@@ -223,6 +223,8 @@ public:
     int GetDrawMode() const { return drawMode; }
     int GetSelectMode() const { return selectMode; }
     bool IsRecording() const { return recording; }
+    // The second selection corner; where a save being placed is centred.
+    ui::Point GetSelectPoint2() const { return selectPoint2; }
     int GetIntroText() const { return introText; }
     const std::string &GetButtonTip() const { return buttonTip; }
     int GetButtonTipShow() const { return buttonTipShow; }
@@ -247,6 +249,8 @@ private:
     bool PlacingKey(int key, bool shift, bool ctrl);
     void BindingKey(int key, bool shift, bool ctrl, bool alt);
     void ZoomKey(bool shift, bool ctrl);
+    // The newest stamp becomes the save being placed; false when there is none.
+    bool LoadNewestStamp();
     void ToggleReplaceModeFlag(int bit);
     void BeginCopySelection(int mode, const char *tip);
     void ToggleFindMode();

@@ -1,8 +1,14 @@
 // The game window's key bindings: the keys that move and turn a save being placed, the
 // table of bindings by key symbol, the render presets on the digits, and the releases.
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include <json/json.h>
 
 #include "client/Client.h"
+#include "client/SaveFile.h"
 #include "graphics/Renderer.h"
 #include "graphics/TextEscapes.h"
 #include "screens/game/AuthorshipAccess.h"
@@ -117,9 +123,24 @@ void GameView::ShowAuthorship()
 {
     if (!MayShowAuthorship(Client::Instance().GetAuthUser()))
         return;
-    // The Client keeps no authorship record of the open simulation yet: an empty one.
-    const Json::Value record(Json::objectValue);
-    new InformationMessage("Save authorship info", record.toStyledString(), true);
+    // The JSON library's default writer: indented text, as the preferences file is written.
+    std::ostringstream text;
+    text << Client::Instance().GetAuthorInfo();
+    new InformationMessage("Save authorship info", text.str(), true);
+}
+
+bool GameView::LoadNewestStamp()
+{
+    Client &client = Client::Instance();
+    const std::vector<std::string> newest = client.GetStamps(0, 1);
+    if (newest.empty())
+        return false;
+    // A stamp that does not load has no save, which ends placing.
+    const std::unique_ptr<SaveFile> stamp(client.GetStamp(newest.front()));
+    controller->LoadStamp(stamp ? stamp->GetGameSave() : nullptr);
+    isMouseDown = false;
+    selectPoint1 = selectPoint2 = mousePosition;
+    return true;
 }
 
 void GameView::ZoomKey(bool shift, bool ctrl)
@@ -242,10 +263,12 @@ void GameView::BindingKey(int key, bool shift, bool ctrl, bool alt)
         else
             controller->InvertAirSim();
         break;
-    case 'k':
     case 'l':
-        // The Client keeps no stamp list yet, so there is never a newest stamp to load
-        // and l does what k does.
+        if (LoadNewestStamp())
+            break;
+        // With no stamps l does what k does.
+        [[fallthrough]];
+    case 'k':
         selectMode = SelectNone;
         selectPoint1 = selectPoint2 = ui::Point(-1, -1);
         controller->OpenStamps();

@@ -13,6 +13,7 @@
 #include "screens/console/ConsoleModel.h"
 #include "screens/console/ConsoleView.h"
 #include "screens/game/GameView.h"
+#include "screens/preview/PreviewController.h"
 #include "scripting/LuaControllerFixture.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
@@ -157,8 +158,8 @@ TEST_F(ConsoleScreenTest, ALoadLineClosesTheConsoleFirstAndStillRuns)
 {
     Enter("!load 123");
     EXPECT_FALSE(Showing());
-    ASSERT_NE(controller->LastSavePreviewRequest(), nullptr);
-    EXPECT_EQ(controller->LastSavePreviewRequest()->id, 123);
+    ASSERT_NE(controller->GetActivePreview(), nullptr);
+    EXPECT_EQ(controller->GetActivePreview()->GetSaveID(), 123);
     EXPECT_THAT(History(), ElementsAre("!load 123 => 0"));
 }
 

@@ -12,6 +12,12 @@
 #include "client/Client.h"
 #include "client/OnlineAddresses.h"
 #include "screens/game/Brush.h"
+#include "screens/preview/PreviewController.h"
+#include "screens/preview/PreviewModel.h"
+#include "screens/preview/PreviewView.h"
+#include "screens/search/SearchController.h"
+#include "screens/search/SearchView.h"
+#include "ui/Textbox.h"
 #include "simulation/elements/ElementTypes.h"
 #include "ui/Component.h"
 
@@ -220,7 +226,7 @@ TEST_F(GameControllerTest, RefusedMouseEventsReachNeitherSignsNorTheWindow)
     Sim().signs.emplace_back("{c:123|Open}", 300, 300, 1);
     interpreter->refuseMouse = true;
     Click(300, 290, 1);
-    EXPECT_EQ(controller->LastSavePreviewRequest(), nullptr);
+    EXPECT_EQ(controller->GetActivePreview(), nullptr);
     EXPECT_EQ(Count(PT_DUST), 0);
     EXPECT_EQ(interpreter->calls.back(), "OnMouseUp(1,0)");
 }
@@ -259,19 +265,20 @@ TEST_F(SignLinkTest, ASaveSignOpensThePreviewAndAPlainSignIsNoLink)
 {
     const ui::Point plain = CentreOf(AddSign("Just a label", 200, 600));
     Click(plain.X, plain.Y, 1);
-    EXPECT_EQ(controller->LastSavePreviewRequest(), nullptr);
+    EXPECT_EQ(controller->GetActivePreview(), nullptr);
     EXPECT_GT(Count(PT_DUST), 0) << "a plain sign lets the stroke through";
 
     const ui::Point zero = CentreOf(AddSign("{c:0|Nothing}", 800, 600));
     Click(zero.X, zero.Y, 1);
-    EXPECT_EQ(controller->LastSavePreviewRequest(), nullptr);
+    EXPECT_EQ(controller->GetActivePreview(), nullptr);
 
     const ui::Point at = CentreOf(AddSign("{c:123|Open}", 400, 400));
     Click(at.X, at.Y, 1);
-    ASSERT_NE(controller->LastSavePreviewRequest(), nullptr);
-    EXPECT_EQ(controller->LastSavePreviewRequest()->id, 123);
-    EXPECT_EQ(controller->LastSavePreviewRequest()->date, 0);
-    EXPECT_FALSE(controller->LastSavePreviewRequest()->instantOpen);
+    ASSERT_NE(controller->GetActivePreview(), nullptr);
+    EXPECT_EQ(controller->GetActivePreview()->GetSaveID(), 123);
+    EXPECT_EQ(controller->GetActivePreview()->GetSaveDate(), 0);
+    EXPECT_FALSE(controller->GetActivePreview()->GetModel()->GetDoOpen());
+    EXPECT_EQ(Engine().CurrentWindow, controller->GetActivePreview()->GetView());
 }
 
 TEST_F(SignLinkTest, ASearchSignOpensTheBrowserWithItsLongTarget)
@@ -279,8 +286,9 @@ TEST_F(SignLinkTest, ASearchSignOpensTheBrowserWithItsLongTarget)
     const std::string query(600, 'q');
     const ui::Point at = CentreOf(AddSign("{s:" + query + "|Find}", 400, 400));
     Click(at.X, at.Y, 3);
-    ASSERT_NE(controller->LastSearchRequest(), nullptr);
-    EXPECT_EQ(*controller->LastSearchRequest(), query);
+    ASSERT_NE(controller->GetSearch(), nullptr);
+    EXPECT_EQ(controller->GetSearch()->GetView()->searchField->GetText(), query);
+    EXPECT_EQ(Engine().CurrentWindow, controller->GetSearch()->GetView());
 }
 
 TEST_F(SignLinkTest, ReleasingOnAnotherSignFollowsTheSecond)
@@ -289,8 +297,8 @@ TEST_F(SignLinkTest, ReleasingOnAnotherSignFollowsTheSecond)
     const ui::Point second = CentreOf(AddSign("{c:456|Second}", 700, 300));
     Engine().ForwardMouseDown(first.X, first.Y, 1);
     Engine().ForwardMouseUp(second.X, second.Y, 1);
-    ASSERT_NE(controller->LastSavePreviewRequest(), nullptr);
-    EXPECT_EQ(controller->LastSavePreviewRequest()->id, 456);
+    ASSERT_NE(controller->GetActivePreview(), nullptr);
+    EXPECT_EQ(controller->GetActivePreview()->GetSaveID(), 456);
 }
 
 TEST_F(SignLinkTest, TheSignToolInSlotZeroKeepsTheLeftButtonForItself)
@@ -298,14 +306,14 @@ TEST_F(SignLinkTest, TheSignToolInSlotZeroKeepsTheLeftButtonForItself)
     controller->SetActiveTool(0, ToolNamed("DEFAULT_UI_SIGN"));
     const ui::Point at = CentreOf(AddSign("{c:123|Open}", 400, 400));
     Click(at.X, at.Y, 1);
-    EXPECT_EQ(controller->LastSavePreviewRequest(), nullptr);
+    EXPECT_EQ(controller->GetActivePreview(), nullptr);
     // The left click belongs to the sign tool, which opens its window over the game.
     if (Engine().CurrentWindow != controller->GetView())
         Engine().ForwardKeyPress(27, 0, false, false, false);
     ASSERT_EQ(Engine().CurrentWindow, controller->GetView());
     Click(at.X, at.Y, 3);
-    ASSERT_NE(controller->LastSavePreviewRequest(), nullptr);
-    EXPECT_EQ(controller->LastSavePreviewRequest()->id, 123);
+    ASSERT_NE(controller->GetActivePreview(), nullptr);
+    EXPECT_EQ(controller->GetActivePreview()->GetSaveID(), 123);
 }
 
 TEST_F(SignLinkTest, TheLastSignWinsAndTheBoxEdgesCount)
