@@ -12,19 +12,10 @@
 #include "screens/ControllerCallback.h"
 #include "screens/preview/PreviewController.h"
 #include "screens/preview/PreviewView.h"
+#include "screens/CountingCallback.h"
 
 namespace
 {
-class CountingCallback : public ControllerCallback
-{
-public:
-    explicit CountingCallback(int &calls) : calls(calls) {}
-    void ControllerExit() override { calls++; }
-
-private:
-    int &calls;
-};
-
 class PreviewLoadingError : public BlockingDialogues
 {
 protected:

@@ -18,19 +18,10 @@
 #include "ui/Label.h"
 #include "ui/Textbox.h"
 #include "ui/ToolkitFixture.h"
+#include "screens/CountingCallback.h"
 
 namespace
 {
-class CountingCallback : public ControllerCallback
-{
-public:
-    explicit CountingCallback(int &calls) : calls(calls) {}
-    void ControllerExit() override { calls++; }
-
-private:
-    int &calls;
-};
-
 class LoginTest : public ToolkitTest
 {
 protected:

@@ -29,20 +29,11 @@
 #include "ui/Textbox.h"
 #include "ui/ToolkitColours.h"
 #include "ui/dialogues/ErrorMessage.h"
+#include "screens/CountingCallback.h"
 
 namespace
 {
 const std::string Grey = std::string(1, TEXT_COLOUR) + TEXT_GREY;
-
-class CountingCallback : public ControllerCallback
-{
-public:
-    explicit CountingCallback(int &calls) : calls(calls) {}
-    void ControllerExit() override { calls++; }
-
-private:
-    int &calls;
-};
 
 class OptionsScreenTest : public GameScreenTest
 {

@@ -32,19 +32,10 @@
 #include "ui/dialogues/ErrorMessage.h"
 #include "ui/dialogues/InformationMessage.h"
 #include "ui/dialogues/TextPrompt.h"
+#include "screens/CountingCallback.h"
 
 namespace previewtest
 {
-class CountingCallback : public ControllerCallback
-{
-public:
-    explicit CountingCallback(int &calls) : calls(calls) {}
-    void ControllerExit() override { calls++; }
-
-private:
-    int &calls;
-};
-
 // One save's information reply; the members the tests vary.
 struct InfoReply
 {

@@ -14,21 +14,12 @@
 #include "simulation/elements/ElementTypes.h"
 #include "ui/Button.h"
 #include "ui/Checkbox.h"
+#include "screens/CountingCallback.h"
 
 using ::testing::ElementsAre;
 
 namespace
 {
-class CountingCallback : public ControllerCallback
-{
-public:
-    explicit CountingCallback(int &calls) : calls(calls) {}
-    void ControllerExit() override { calls++; }
-
-private:
-    int &calls;
-};
-
 class RenderScreenTest : public GameScreenTest
 {
 protected:

@@ -33,6 +33,7 @@
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/ToolkitFixture.h"
+#include "screens/CountingCallback.h"
 
 namespace searchtest
 {
@@ -197,16 +198,6 @@ inline std::vector<std::string> LabelTexts(const std::vector<ui::Component *> &c
     }
     return texts;
 }
-
-class CountingCallback : public ControllerCallback
-{
-public:
-    explicit CountingCallback(int &calls) : calls(calls) {}
-    void ControllerExit() override { calls++; }
-
-private:
-    int &calls;
-};
 
 // The fake server and the thread gate, without a screen: the model's own tests.
 class SearchServerTest : public ToolkitTest

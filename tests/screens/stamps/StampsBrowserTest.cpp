@@ -30,19 +30,10 @@
 #include "ui/SaveButton.h"
 #include "ui/Textbox.h"
 #include "ui/dialogues/ConfirmPrompt.h"
+#include "screens/CountingCallback.h"
 
 namespace
 {
-class CountingCallback : public ControllerCallback
-{
-public:
-    explicit CountingCallback(int &calls) : calls(calls) {}
-    void ControllerExit() override { calls++; }
-
-private:
-    int &calls;
-};
-
 class StampsBrowserTest : public GameScreenTest
 {
 protected:

@@ -18,19 +18,10 @@
 #include "screens/tags/TagsView.h"
 #include "ui/Button.h"
 #include "ui/Textbox.h"
+#include "screens/CountingCallback.h"
 
 namespace
 {
-class CountingCallback : public ControllerCallback
-{
-public:
-    explicit CountingCallback(int &calls) : calls(calls) {}
-    void ControllerExit() override { calls++; }
-
-private:
-    int &calls;
-};
-
 class TagsTest : public SaveWindowsTest
 {
 protected:
