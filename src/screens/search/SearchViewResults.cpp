@@ -17,6 +17,7 @@
 #include "ui/SaveButton.h"
 #include "ui/Spinner.h"
 #include "ui/Textbox.h"
+#include "screens/PageControls.h"
 
 namespace
 {
@@ -230,12 +231,7 @@ void SearchView::NotifyPageChanged(SearchModel *sender)
     pageCount = sender->GetPageCount();
     if (!sender->GetSaveList().empty())
     {
-        pageCountLabel->SetText("of " + std::to_string(pageCount));
-        const int width = Canvas::TextWidth(pageCountLabel->GetText());
-        pageLabel->Position.X = 788 - width;
-        pageTextbox->Size.X = width - 4;
-        pageTextbox->Position.X = 819 - width;
-        pageTextbox->InvalidateLayout();
+        PlacePageControls(pageLabel, pageTextbox, pageCountLabel, pageCount);
         ShowPageControls(true);
         pageTextbox->SetText(std::to_string(sender->GetPageNum()));
     }

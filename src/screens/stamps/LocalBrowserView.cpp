@@ -14,6 +14,7 @@
 #include "ui/Label.h"
 #include "ui/SaveButton.h"
 #include "ui/Textbox.h"
+#include "screens/PageControls.h"
 
 namespace
 {
@@ -23,9 +24,6 @@ constexpr int LeftCtrlKeyCode = 306;
 // Every control sits on the bottom line.
 constexpr int ControlsY = 922;
 constexpr int ControlsHeight = 16;
-// The page controls are placed from the width of "of " + N.
-constexpr int PageLabelRight = 788;
-constexpr int PageTextboxRight = 819;
 } // namespace
 
 LocalBrowserView::LocalBrowserView(LocalBrowserController *controller)
@@ -224,14 +222,7 @@ void LocalBrowserView::NotifyPageChanged(LocalBrowserModel *sender)
     pageCount = sender->GetPageCount();
     if (!sender->GetSavesList().empty())
     {
-        const std::string countText = "of " + std::to_string(pageCount);
-        pageCountLabel->SetText(countText);
-        const int width = Canvas::TextWidth(countText);
-        pageLabel->Position.X = PageLabelRight - width;
-        pageTextbox->Size.X = width - 4;
-        pageTextbox->Position.X = PageTextboxRight - width;
-        pageLabel->InvalidateLayout();
-        pageTextbox->InvalidateLayout();
+        PlacePageControls(pageLabel, pageTextbox, pageCountLabel, pageCount);
         ShowPageControls(true);
         pageTextbox->SetText(std::to_string(sender->GetPageNum()));
     }

@@ -1,0 +1,11 @@
+// The page field of the paged browsers: "Page", the page number box and "of N", placed so
+// that they end at the same spot whatever the width of "of N".
+#pragma once
+
+namespace ui
+{
+class Label;
+class Textbox;
+} // namespace ui
+
+void PlacePageControls(ui::Label *pageLabel, ui::Textbox *pageTextbox, ui::Label *pageCountLabel, int pageCount);
