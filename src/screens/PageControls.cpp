@@ -12,7 +12,14 @@ constexpr int PageLabelRight = 788;
 constexpr int PageTextboxRight = 819;
 } // namespace
 
-void PlacePageControls(ui::Label *pageLabel, ui::Textbox *pageTextbox, ui::Label *pageCountLabel, int pageCount)
+void PageControls::SetVisible(bool visible) const
+{
+    pageTextbox->Visible = visible;
+    pageLabel->Visible = visible;
+    pageCountLabel->Visible = visible;
+}
+
+void PageControls::ShowPage(int pageNumber, int pageCount) const
 {
     pageCountLabel->SetText("of " + std::to_string(pageCount));
     const int width = Canvas::TextWidth(pageCountLabel->GetText());
@@ -21,4 +28,6 @@ void PlacePageControls(ui::Label *pageLabel, ui::Textbox *pageTextbox, ui::Label
     pageTextbox->Position.X = PageTextboxRight - width;
     pageLabel->InvalidateLayout();
     pageTextbox->InvalidateLayout();
+    SetVisible(true);
+    pageTextbox->SetText(std::to_string(pageNumber));
 }

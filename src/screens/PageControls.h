@@ -8,4 +8,13 @@ class Label;
 class Textbox;
 } // namespace ui
 
-void PlacePageControls(ui::Label *pageLabel, ui::Textbox *pageTextbox, ui::Label *pageCountLabel, int pageCount);
+struct PageControls
+{
+    ui::Label *pageLabel;
+    ui::Textbox *pageTextbox;
+    ui::Label *pageCountLabel;
+
+    void SetVisible(bool visible) const;
+    // Shows the field for page pageNumber of pageCount, placed from the width of "of N".
+    void ShowPage(int pageNumber, int pageCount) const;
+};

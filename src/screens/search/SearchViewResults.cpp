@@ -221,20 +221,14 @@ void SearchView::NotifyTagListChanged(SearchModel *sender)
 
 void SearchView::ShowPageControls(bool visible)
 {
-    pageTextbox->Visible = visible;
-    pageLabel->Visible = visible;
-    pageCountLabel->Visible = visible;
+    PageControls{pageLabel, pageTextbox, pageCountLabel}.SetVisible(visible);
 }
 
 void SearchView::NotifyPageChanged(SearchModel *sender)
 {
     pageCount = sender->GetPageCount();
     if (!sender->GetSaveList().empty())
-    {
-        PlacePageControls(pageLabel, pageTextbox, pageCountLabel, pageCount);
-        ShowPageControls(true);
-        pageTextbox->SetText(std::to_string(sender->GetPageNum()));
-    }
+        PageControls{pageLabel, pageTextbox, pageCountLabel}.ShowPage(sender->GetPageNum(), pageCount);
     else
         ShowPageControls(false);
     previousButton->Visible = sender->GetPageNum() != 1;

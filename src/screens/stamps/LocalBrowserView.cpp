@@ -212,20 +212,14 @@ void LocalBrowserView::NotifySavesListChanged(LocalBrowserModel *sender)
 
 void LocalBrowserView::ShowPageControls(bool show)
 {
-    pageTextbox->Visible = show;
-    pageLabel->Visible = show;
-    pageCountLabel->Visible = show;
+    PageControls{pageLabel, pageTextbox, pageCountLabel}.SetVisible(show);
 }
 
 void LocalBrowserView::NotifyPageChanged(LocalBrowserModel *sender)
 {
     pageCount = sender->GetPageCount();
     if (!sender->GetSavesList().empty())
-    {
-        PlacePageControls(pageLabel, pageTextbox, pageCountLabel, pageCount);
-        ShowPageControls(true);
-        pageTextbox->SetText(std::to_string(sender->GetPageNum()));
-    }
+        PageControls{pageLabel, pageTextbox, pageCountLabel}.ShowPage(sender->GetPageNum(), pageCount);
     else
         ShowPageControls(false);
     previousButton->Visible = sender->GetPageNum() != 1;
