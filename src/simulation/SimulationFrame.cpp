@@ -10,6 +10,8 @@
 // depend on it, and the determinism test pins it.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #if defined(__SSE2__)
@@ -249,6 +251,43 @@ inline void Convect(Simulation &sim, Particle &p, int t, int x, int y, float gel
         std::swap(q.temp, p.temp);
 }
 
+inline bool SameBits(float a, float b)
+{
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+// Writes a temperature only when its bits change. In a body at one temperature the
+// average gives back what was there; skipping those stores keeps the next
+// particle's loads of the same temperatures from waiting on this particle's sum.
+inline void StoreTemperature(float &slot, float value)
+{
+    if (!SameBits(slot, value))
+        slot = value;
+}
+
+// The average of nine equal temperatures t, summed in the census order. Bodies at one
+// temperature ask for it at every particle, so recent answers are kept: the average
+// then waits on no chain of additions. The table starts with the answer for +0.
+float UniformMean(float t)
+{
+    struct Entry
+    {
+        std::uint32_t bits;
+        float mean;
+    };
+    static thread_local std::array<Entry, 64> recent{};
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(t);
+    Entry &entry = recent[(bits ^ bits >> 12) & 63];
+    if (entry.bits != bits)
+    {
+        float sum = t;
+        for (int k = 0; k < 8; k++)
+            sum += t;
+        entry = {bits, ClampTemperature(sum / 9.0f)};
+    }
+    return entry.mean;
+}
+
 // Averages the temperature of the particle with the neighbours that conduct; returns
 // the common temperature.
 float AverageHeat(Simulation &sim, Particle &p, int t, const Census &census)
@@ -259,11 +298,20 @@ float AverageHeat(Simulation &sim, Particle &p, int t, const Census &census)
         // Inside a body of its own kind (which conducts, as this particle does) every
         // neighbour takes part: the commonest case, without the per-neighbour tests.
         Particle *neighbours[8];
+        bool uniform = true;
         for (int k = 0; k < 8; k++)
         {
             neighbours[k] = &sim.parts[ID(census.entries[k])];
-            sum += neighbours[k]->temp;
+            uniform &= SameBits(neighbours[k]->temp, p.temp);
         }
+        if (uniform)
+        {
+            const float mean = UniformMean(p.temp);
+            if (SameBits(mean, p.temp))
+                return mean;
+        }
+        for (const Particle *q : neighbours)
+            sum += q->temp;
         const float mean = ClampTemperature(sum / 9.0f);
         p.temp = mean;
         for (Particle *q : neighbours)
@@ -544,7 +592,7 @@ HeatResult UpdateHeat(Simulation &sim, int i, int t, const Census &census, int x
         unsigned char &block = sim.air->heatBlock[cy][cx];
         if (!(block & HEAT_BLOCKED))
             block++;
-        p.temp = ClampTemperature(p.temp);
+        StoreTemperature(p.temp, ClampTemperature(p.temp));
         return HeatResult::Kept;
     }
 
@@ -573,7 +621,7 @@ HeatResult UpdateHeat(Simulation &sim, int i, int t, const Census &census, int x
     const int n = transitions ? TemperatureTransition(sim, p, t, el, h) : -1;
     if (n < 0)
     {
-        p.temp = ClampTemperature(h.temperature);
+        StoreTemperature(p.temp, ClampTemperature(h.temperature));
         if (t == PT_LAVA)
             UpdateLavaLife(p);
         return HeatResult::Kept;
