@@ -113,6 +113,10 @@ public:
     int prettyPowder;
     int sandColourShift;
     int sandColourFrame;
+    // The motion's shortcuts (direct answers for common moves, cached facts of the
+    // mover); off, every move takes the full rule. Both give the same state: the
+    // tests step scenes both ways to check it.
+    bool quickMoves = true;
 
     Simulation();
     ~Simulation();

@@ -176,8 +176,12 @@ inline QuickSource MakeQuickSource(const Simulation &sim, int t, int x, int y)
     return source;
 }
 
-inline int QuickMoveFrom(Simulation &sim, const QuickSource &source, int i, float nxf, float nyf, int nx, int ny)
+// blocked is set when the answer is 0 from a pixel that the mover can neither
+// displace nor pass, a move without effect on either.
+inline int QuickMoveFrom(Simulation &sim, const QuickSource &source, int i, float nxf, float nyf, int nx, int ny,
+                         bool &blocked)
 {
+    blocked = false;
     const int x = source.x, y = source.y;
     // Only moves inside the inner area by matter without a rule of its own for the
     // move; everything else, and every occupied target the mover could enter, is
@@ -197,7 +201,10 @@ inline int QuickMoveFrom(Simulation &sim, const QuickSource &source, int i, floa
         // Blocked by what it can neither displace nor pass: no effect on either.
         const int occupant = sim.parts[ID(entry)].type & PMAPMASK;
         if (occupant != PT_WOOD && sim.can_move[source.t][occupant] == 0)
+        {
+            blocked = true;
             return 0;
+        }
         return sim.DoMove(i, x, y, nxf, nyf);
     }
     if (!source.emptyFast)
@@ -214,7 +221,8 @@ inline int QuickMoveFrom(Simulation &sim, const QuickSource &source, int i, floa
 
 inline int QuickMove(Simulation &sim, int i, int x, int y, float nxf, float nyf, int nx, int ny)
 {
-    return QuickMoveFrom(sim, MakeQuickSource(sim, sim.parts[i].type, x, y), i, nxf, nyf, nx, ny);
+    bool blocked;
+    return QuickMoveFrom(sim, MakeQuickSource(sim, sim.parts[i].type, x, y), i, nxf, nyf, nx, ny, blocked);
 }
 
 // --- Stick figures ---
@@ -344,6 +352,9 @@ struct Mover
     bool bounded; // BoundedMovement held at the start
     int side;     // +1 or -1, the side of the diagonal slide and of the spreading
     QuickSource source; // of the latest quick move, kept while type and pixel stay
+    // The target pixel of the latest attempt when it was blocked without effect: an
+    // attempt at the same pixel from the same source gives the same answer.
+    int blockedX = -1, blockedY = -1;
 
     int Pixel(float v) const { return PixelOfBounded(v, bounded); }
 
@@ -353,9 +364,17 @@ struct Mover
 
     int MoveFrom(int x0, int y0, float nx, float ny, int px, int py)
     {
+        if (!sim.quickMoves)
+            return sim.DoMove(i, x0, y0, nx, ny);
         if (p.type != source.t || x0 != source.x || y0 != source.y)
             source = MakeQuickSource(sim, p.type, x0, y0);
-        return QuickMoveFrom(sim, source, i, nx, ny, px, py);
+        else if (px == blockedX && py == blockedY)
+            return 0;
+        bool blocked;
+        const int result = QuickMoveFrom(sim, source, i, nx, ny, px, py, blocked);
+        blockedX = blocked ? px : -1;
+        blockedY = blocked ? py : -1;
+        return result;
     }
 
     void Settle()
@@ -625,7 +644,7 @@ void Simulation::MoveParticle(int i, int x, int y, float gx, float gy, int empty
     bool bounded;
     if (m < 2.0f)
     {
-        bounded = BoundedMovement(p);
+        bounded = quickMoves && BoundedMovement(p);
         d = {p.x + p.vx, p.y + p.vy, p.x, p.y};
         x = PixelOfBounded(p.x, bounded);
         y = PixelOfBounded(p.y, bounded);
@@ -633,7 +652,7 @@ void Simulation::MoveParticle(int i, int x, int y, float gx, float gy, int empty
     else
     {
         d = StepAlongVelocity(*this, p, t, m);
-        bounded = BoundedMovement(p);
+        bounded = quickMoves && BoundedMovement(p);
     }
 
     const unsigned flagsBefore = p.flags;

@@ -109,4 +109,56 @@ TEST(QuickMoveTest, AgreesWithTheFullMoveInResultAndEffects)
         ExpectSameState(*quick, *full, cx, cy, trial);
     }
 }
+
+// Whole frames: the loop's shortcuts (the quick answers, the mover's cached facts,
+// the repeated blocked attempt, the float pixel conversion) against every move taking
+// the full rule, on a random scene of falling, flowing and blocking matter with walls.
+void BuildMixedScene(Simulation &sim)
+{
+    for (int cy = 20; cy < 120; cy++)
+        for (int cx = 20; cx < 200; cx++)
+            if (RandomInt() % 40 == 0)
+                sim.wallMap[cy][cx] = WALLS[RandomInt() % std::size(WALLS)];
+    for (int y = 90; y < 470; y++)
+        for (int x = 90; x < 790; x++)
+        {
+            const int r = RandomInt() % 100;
+            if (r >= 55)
+                continue;
+            const int type = r < 40 ? MOVER_TYPES[RandomInt() % std::size(MOVER_TYPES)]
+                                    : OCCUPANT_TYPES[RandomInt() % std::size(OCCUPANT_TYPES)];
+            if (type == PT_STKM)
+                continue;
+            const int i = sim.CreatePart(-1, x, y, type, -1);
+            if (i >= 0 && RandomInt() % 4 == 0)
+            {
+                sim.parts[i].vx = float(RandomInt() % 13 - 6) * 0.5f;
+                sim.parts[i].vy = float(RandomInt() % 13 - 6) * 0.5f;
+            }
+        }
+}
+
+TEST(QuickMoveTest, FramesWithTheShortcutsEndAsFramesWithTheFullRule)
+{
+    auto quick = std::make_unique<Simulation>();
+    auto full = std::make_unique<Simulation>();
+    full->quickMoves = false;
+    for (Simulation *sim : {quick.get(), full.get()})
+    {
+        SimulationRandom().Seed(4242);
+        BuildMixedScene(*sim);
+        for (int frame = 0; frame < 40; frame++)
+        {
+            sim->BeginFrame();
+            sim->UpdateParticleRange(0, NPART);
+            sim->EndFrame();
+        }
+    }
+    ASSERT_GT(quick->liveParticleCount, 50000);
+    ASSERT_EQ(quick->highestLiveIndex, full->highestLiveIndex);
+    for (int i = 0; i <= quick->highestLiveIndex; i++)
+        ASSERT_EQ(std::memcmp(&quick->parts[i], &full->parts[i], sizeof(Particle)), 0) << "slot " << i;
+    EXPECT_EQ(std::memcmp(quick->pmap, full->pmap, sizeof(quick->pmap)), 0);
+    EXPECT_EQ(std::memcmp(quick->photons, full->photons, sizeof(quick->photons)), 0);
+}
 } // namespace
