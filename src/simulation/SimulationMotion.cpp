@@ -572,6 +572,31 @@ struct Mover
         Damp();
     }
 };
+// A powder wedged in a pile: a slow movement (the clear point is the start, so it has
+// not moved) straight down or up into a pixel whose occupant it can neither displace
+// nor pass, with no empty or unlike neighbour. Fall would find the move and its
+// repeat from the clear point blocked without effect, draw the side of a slide that
+// it then does not try (nothing around it differs), settle and damp; this does the
+// same without the movement's set-up. False, with nothing done, for anything else.
+bool WedgedInPile(Simulation &sim, Particle &p, int t, const Element &el, int x, int y, int fx, int fy,
+                  int emptyNeighbourCount, int unlikeNeighbourCount)
+{
+    if (el.Falldown != 1 || emptyNeighbourCount || unlikeNeighbourCount || fx != x || fy == y || t >= PT_NUM)
+        return false;
+    if (!InInnerArea(x, y) || !InInnerArea(fx, fy) || sim.wallMap[fy / CELL][fx / CELL])
+        return false;
+    const int entry = sim.pmap[fy][fx];
+    if (!entry)
+        return false;
+    const int occupant = sim.parts[ID(entry)].type & PMAPMASK;
+    if (occupant == PT_WOOD || sim.can_move[t][occupant] != 0)
+        return false;
+    RandomInt(); // the side of the slide
+    p.flags |= FLAG_STAGNANT;
+    p.vx *= el.Collision;
+    p.vy *= el.Collision;
+    return true;
+}
 } // namespace
 
 int Simulation::DoMoveQuick(int i, int x, int y, float nxf, float nyf, int nx, int ny)
@@ -680,6 +705,8 @@ void Simulation::MoveParticle(int i, int x, int y, float gx, float gy, int empty
         return;
     }
 
+    if (quickMoves && m < 2.0f && WedgedInPile(*this, p, t, el, x, y, fx, fy, emptyNeighbourCount, unlikeNeighbourCount))
+        return;
     const int cx = PixelOfBounded(d.clearX, bounded), cy = PixelOfBounded(d.clearY, bounded);
     Mover mover{
         *this,   p, i, t, x, y, el, d, fx, fy, cx, cy, cx != x || cy != y, (flagsBefore & FLAG_STAGNANT) != 0,

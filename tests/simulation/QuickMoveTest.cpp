@@ -111,10 +111,16 @@ TEST(QuickMoveTest, AgreesWithTheFullMoveInResultAndEffects)
 }
 
 // Whole frames: the loop's shortcuts (the quick answers, the mover's cached facts,
-// the repeated blocked attempt, the float pixel conversion) against every move taking
-// the full rule, on a random scene of falling, flowing and blocking matter with walls.
+// the repeated blocked attempt, the float pixel conversion, powder wedged in a pile)
+// against every move taking the full rule, on a random scene of falling, flowing and
+// blocking matter with walls, beside piles of one powder each on a floor.
 void BuildMixedScene(Simulation &sim)
 {
+    for (int cx = 210; cx < 300; cx++)
+        sim.wallMap[150][cx] = WL_WALL;
+    for (int y = 500; y < 600; y++)
+        for (int x = 850; x < 1190; x++)
+            sim.CreatePart(-1, x, y, x < 1020 ? PT_SAND : PT_SAWD, -1);
     for (int cy = 20; cy < 120; cy++)
         for (int cx = 20; cx < 200; cx++)
             if (RandomInt() % 40 == 0)
