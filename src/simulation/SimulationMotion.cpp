@@ -401,6 +401,22 @@ struct Mover
         }
     }
 
+    // The first column from nx on (stepping by side) that the sideways search below
+    // does more than pass: one where the destination or the clear row holds another
+    // type or a wall. Inside a pool that is most of the search, done here without
+    // the per-pixel area tests.
+    int PassOwnKind(int nx, int reach) const
+    {
+        if (!sim.quickMoves || fy < 0 || fy >= YRES || cy < 0 || cy >= YRES)
+            return nx;
+        const int *finRow = sim.pmap[fy], *clearRow = sim.pmap[cy];
+        const unsigned char *finWalls = sim.wallMap[fy / CELL], *clearWalls = sim.wallMap[cy / CELL];
+        while (nx >= cx - reach && nx < cx + reach && nx >= 0 && nx < XRES && TYP(finRow[nx]) == t &&
+               TYP(clearRow[nx]) == t && !finWalls[nx / CELL] && !clearWalls[nx / CELL])
+            nx += side;
+        return nx;
+    }
+
     // Spreading with plain downward gravity: scan sideways along the destination row
     // (and the clear row) for a pixel to flow into.
     void SpreadVertical(int reach)
@@ -408,7 +424,8 @@ struct Mover
         if (t == PT_GEL)
             reach = int(p.tmp * 0.2f + 5);
         int res = 0;
-        for (int nx = cx + side; nx >= cx - reach && nx < cx + reach && nx >= 0 && nx < XRES; nx += side)
+        for (int nx = PassOwnKind(cx + side, reach); nx >= cx - reach && nx < cx + reach && nx >= 0 && nx < XRES;
+             nx += side)
         {
             if (TypeAt(sim, nx, fy) != t || WallAt(sim, nx, fy))
             {

@@ -113,14 +113,20 @@ TEST(QuickMoveTest, AgreesWithTheFullMoveInResultAndEffects)
 // Whole frames: the loop's shortcuts (the quick answers, the mover's cached facts,
 // the repeated blocked attempt, the float pixel conversion, powder wedged in a pile)
 // against every move taking the full rule, on a random scene of falling, flowing and
-// blocking matter with walls, beside piles of one powder each on a floor.
+// blocking matter with walls, beside piles of one powder each and a pool with
+// streamline walls in it, on a floor.
 void BuildMixedScene(Simulation &sim)
 {
-    for (int cx = 210; cx < 300; cx++)
+    for (int cx = 210; cx < 390; cx++)
         sim.wallMap[150][cx] = WL_WALL;
+    for (int cy = 130; cy < 150; cy += 4)
+        sim.wallMap[cy][340] = WL_STREAM;
     for (int y = 500; y < 600; y++)
         for (int x = 850; x < 1190; x++)
             sim.CreatePart(-1, x, y, x < 1020 ? PT_SAND : PT_SAWD, -1);
+    for (int y = 520; y < 600; y++)
+        for (int x = 1200; x < 1550; x++)
+            sim.CreatePart(-1, x, y, PT_WATR, -1);
     for (int cy = 20; cy < 120; cy++)
         for (int cx = 20; cx < 200; cx++)
             if (RandomInt() % 40 == 0)
