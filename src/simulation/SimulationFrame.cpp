@@ -298,22 +298,26 @@ float AverageHeat(Simulation &sim, Particle &p, int t, const Census &census)
         // Inside a body of its own kind (which conducts, as this particle does) every
         // neighbour takes part: the commonest case, without the per-neighbour tests.
         Particle *neighbours[8];
-        bool uniform = true;
+        const std::uint32_t own = std::bit_cast<std::uint32_t>(p.temp);
+        std::uint32_t differing = 0;
+#pragma GCC unroll 8
         for (int k = 0; k < 8; k++)
         {
             neighbours[k] = &sim.parts[ID(census.entries[k])];
-            uniform &= SameBits(neighbours[k]->temp, p.temp);
+            differing |= std::bit_cast<std::uint32_t>(neighbours[k]->temp) ^ own;
         }
-        if (uniform)
+        if (!differing)
         {
             const float mean = UniformMean(p.temp);
             if (SameBits(mean, p.temp))
                 return mean;
         }
+#pragma GCC unroll 8
         for (const Particle *q : neighbours)
             sum += q->temp;
         const float mean = ClampTemperature(sum / 9.0f);
         p.temp = mean;
+#pragma GCC unroll 8
         for (Particle *q : neighbours)
             q->temp = mean;
         return mean;
