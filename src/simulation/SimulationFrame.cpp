@@ -325,6 +325,7 @@ float AverageHeat(Simulation &sim, Particle &p, int t, const Census &census)
     Particle *takers[8];
     int count = 0;
     const bool exclusions = HasHeatExclusions(t);
+#pragma GCC unroll 8
     for (int entry : census.entries)
     {
         const int type = TYP(entry);
