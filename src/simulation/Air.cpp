@@ -479,17 +479,43 @@ template <typename L> struct Sweeps
             return {s.top ? upLeft : midLeft, s.top ? upRight : midRight, s.top ? midLeft : downLeft,
                     s.top ? midRight : downRight};
         }
-        return {L::Gather(grid, s.at), L::Gather(grid + 1, s.at), L::Gather(grid + XCELLS, s.at),
-                L::Gather(grid + XCELLS + 1, s.at)};
+        Corners c;
+        L::GatherPairs(grid, s.at, c.c00, c.c01);
+        L::GatherPairs(grid + XCELLS, s.at, c.c10, c.c11);
+        return c;
     }
 
-    // Lanes whose corner cell (offset from the source cell) holds a bit of blockMask.
-    CELL_LANES_INLINE static I BlockedCorner(const unsigned char *map, const Sources &s, int offset,
-                                             unsigned char blockMask)
+    // Lanes whose corner cells hold a bit of blockMask.
+    struct BlockedCorners
     {
+        I c00, c01, c10, c11;
+    };
+
+    CELL_LANES_INLINE static BlockedCorners BlockedCornersOf(const unsigned char *map, const Sources &s,
+                                                             unsigned char blockMask)
+    {
+        const I none = L::SplatInt(0);
         if (s.fetch == Fetch::Consecutive)
-            return (L::BytesAt(map + s.at[0] + offset) & L::ByteLanes(blockMask)) != L::SplatInt(0);
-        return (L::GatherBytes(map + offset, s.at) & L::SplatInt(blockMask)) != L::SplatInt(0);
+        {
+            const unsigned char *p = map + s.at[0];
+            const I mask = L::ByteLanes(blockMask);
+            return {(L::BytesAt(p) & mask) != none, (L::BytesAt(p + 1) & mask) != none,
+                    (L::BytesAt(p + XCELLS) & mask) != none, (L::BytesAt(p + XCELLS + 1) & mask) != none};
+        }
+        const I square = L::GatherByteSquares(map, s.at, XCELLS);
+        const unsigned m = blockMask;
+        return {(square & L::SplatInt(int(m))) != none, (square & L::SplatInt(int(m << 8))) != none,
+                (square & L::SplatInt(int(m << 16))) != none, (square & L::SplatInt(int(m << 24))) != none};
+    }
+
+    // Whether a blocked cell may lie among the corners of the used lanes' source
+    // cells: the box around all of them is tested.
+    CELL_LANES_INLINE static bool NearBlock(const BlockSpans &spans, const I &ix, const I &iy, const I &used)
+    {
+        const I far = L::SplatInt(XCELLS + YCELLS), before = L::SplatInt(-1);
+        const int x1 = L::MinLane(used ? ix : far), x2 = L::MaxLane(used ? ix : before);
+        const int y1 = L::MinLane(used ? iy : far), y2 = L::MaxLane(used ? iy : before);
+        return spans.Any(x1, x2 + 1, y1, y2 + 1);
     }
 
     // Steps 4 on of the pressure and velocity step (see Air::UpdatePressureVelocity).
@@ -685,12 +711,13 @@ template <typename L> struct Sweeps
                     Corners c = FetchCorners(&h[0][0], sources);
                     // Heat does not come out of a blocked cell: such a corner counts as
                     // this cell's air.
-                    if (!cornersOpen)
+                    if (!cornersOpen && NearBlock(spans, ix, iy, inside))
                     {
-                        c.c00 = BlockedCorner(heatBlock, sources, 0, HEAT_BLOCKED) ? sh : c.c00;
-                        c.c01 = BlockedCorner(heatBlock, sources, 1, HEAT_BLOCKED) ? sh : c.c01;
-                        c.c10 = BlockedCorner(heatBlock, sources, XCELLS, HEAT_BLOCKED) ? sh : c.c10;
-                        c.c11 = BlockedCorner(heatBlock, sources, XCELLS + 1, HEAT_BLOCKED) ? sh : c.c11;
+                        const BlockedCorners b = BlockedCornersOf(heatBlock, sources, HEAT_BLOCKED);
+                        c.c00 = b.c00 ? sh : c.c00;
+                        c.c01 = b.c01 ? sh : c.c01;
+                        c.c10 = b.c10 ? sh : c.c10;
+                        c.c11 = b.c11 ? sh : c.c11;
                     }
                     const F fx = tx - L::ToFloat(ix), fy = ty - L::ToFloat(iy);
                     next = inside ? 0.7f * sh + 0.3f * Bilinear(c.c00, c.c01, c.c10, c.c11, fx, fy) : sh;
