@@ -209,10 +209,12 @@ template <typename L> struct Sweeps
         F w[3][3];
     };
 
-    // Lanes whose neighbour (dx, dy) is valid, [dy + 1][dx + 1].
+    // Lanes whose neighbour (dx, dy) is valid, [dy + 1][dx + 1], and whether row
+    // dy holds any valid neighbour at all, [dy + 1].
     struct NeighbourMasks
     {
         I valid[3][3];
+        bool rowValid[3];
     };
 
     struct Corners
@@ -264,6 +266,7 @@ template <typename L> struct Sweeps
         {
             const int ny = y + dy;
             const bool rowValid = ny >= 1 && ny <= validity.lastY;
+            m.rowValid[dy + 1] = rowValid;
             for (int dx = -1; dx <= 1; dx++)
             {
                 I valid = L::SplatInt(0);
@@ -285,15 +288,16 @@ template <typename L> struct Sweeps
     CELL_LANES_INLINE static F SmoothGroupMasked(const NeighbourRows &rows, int x, const KernelLanes &k,
                                                  const NeighbourMasks &m)
     {
+        // Blends rather than branches: the masks of these groups vary too much
+        // from group to group for branches to be predicted.
         const F centre = L::Load(rows.mid + x);
         F s = L::Splat(0.0f);
         for (int dy = -1; dy <= 1; dy++)
             for (int dx = -1; dx <= 1; dx++)
             {
-                const I valid = m.valid[dy + 1][dx + 1];
                 F v = centre;
-                if (L::Any(valid))
-                    v = valid ? LoadClamped(rows.Row(dy, dx), x + dx) : centre;
+                if (m.rowValid[dy + 1])
+                    v = m.valid[dy + 1][dx + 1] ? LoadClamped(rows.Row(dy, dx), x + dx) : centre;
                 s += k.w[dy + 1][dx + 1] * v;
             }
         return s;
