@@ -676,7 +676,8 @@ template <typename L> struct Sweeps
             // row y as it will stand once the sweep has passed it; the rows above are
             // already written back.
             const bool aboveOpen = y >= 1 && spans.Open(y - 1);
-            if (lift && y >= 1)
+            const bool rowLifts = lift && y >= 1;
+            if (rowLifts)
                 for (int x = 0; x < XCELLS; x += N)
                 {
                     const F rise = L::Load(h[y - 1] + x) - L::Load(h[y] + x);
@@ -686,12 +687,11 @@ template <typename L> struct Sweeps
                     const F v = L::Load(velocityY[y] + x);
                     L::Store(lifted + x, rises ? v - rise * 0.0002f : v);
                 }
-            else
-                std::memcpy(lifted, velocityY[y], sizeof(lifted));
 
             NeighbourRows rows[3] = {RowsAround(h, y), RowsAround(air.velocityX, y),
                                      RowsAround(velocityY, y)};
-            rows[2].midLeft = lifted;
+            if (rowLifts)
+                rows[2].midLeft = lifted;
             SmoothRow(rows, smoothed, k, validity, y);
 
             // Whether the rows that this row's back-traces can reach hold a blocked cell.
@@ -727,8 +727,9 @@ template <typename L> struct Sweeps
                     next = inside ? 0.7f * sh + 0.3f * Bilinear(c.c00, c.c01, c.c10, c.c11, fx, fy) : sh;
                 }
                 L::Store(air.ambientHeatNext[y] + x, next);
+                if (rowLifts)
+                    L::Store(velocityY[y] + x, L::Load(lifted + x));
             }
-            std::memcpy(velocityY[y], lifted, sizeof(lifted));
         }
     }
 };
