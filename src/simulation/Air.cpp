@@ -262,11 +262,13 @@ template <typename L> struct Sweeps
     CELL_LANES_INLINE static NeighbourMasks MasksOf(const Validity &validity, int x, int y)
     {
         NeighbourMasks m;
+#pragma GCC unroll 3
         for (int dy = -1; dy <= 1; dy++)
         {
             const int ny = y + dy;
             const bool rowValid = ny >= 1 && ny <= validity.lastY;
             m.rowValid[dy + 1] = rowValid;
+#pragma GCC unroll 3
             for (int dx = -1; dx <= 1; dx++)
             {
                 I valid = L::SplatInt(0);
@@ -292,7 +294,9 @@ template <typename L> struct Sweeps
         // from group to group for branches to be predicted.
         const F centre = L::Load(rows.mid + x);
         F s = L::Splat(0.0f);
+#pragma GCC unroll 3
         for (int dy = -1; dy <= 1; dy++)
+#pragma GCC unroll 3
             for (int dx = -1; dx <= 1; dx++)
             {
                 F v = centre;
@@ -335,6 +339,7 @@ template <typename L> struct Sweeps
         const F k10 = k.w[1][0], k11 = k.w[1][1], k12 = k.w[1][2];
         const F k20 = k.w[2][0], k21 = k.w[2][1], k22 = k.w[2][2];
         for (int x = first; x < end; x += N)
+#pragma GCC unroll 3
             for (int n = 0; n < 3; n++)
             {
                 F s = L::Splat(0.0f);
