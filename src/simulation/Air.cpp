@@ -441,6 +441,9 @@ template <typename L> struct Sweeps
         int x, y;
     };
 
+    // Where the sources of stirred air lie far apart, First Scattered skips the
+    // tests for the other fetches (branches that would mostly be mispredicted).
+    template <Fetch First = Fetch::Consecutive>
     CELL_LANES_INLINE static Sources Locate(const I &ix, const I &iy, const I &used, int x, int y)
     {
         Sources s;
@@ -452,6 +455,8 @@ template <typename L> struct Sweeps
         s.x = x;
         s.y = y;
         s.fetch = Fetch::Scattered;
+        if constexpr (First == Fetch::Scattered)
+            return s;
         if (!L::Any(s.at - L::Iota() != L::SplatInt(s.at[0])))
         {
             s.fetch = Fetch::Consecutive;
@@ -661,12 +666,58 @@ template <typename L> struct Sweeps
         }
     }
 
+    // One row of the heat step after its smoothing.
+    struct HeatRow
+    {
+        const float *smoothH, *smoothX, *smoothY;
+        const float *lifted; // the row's lifted velocityY, or null where nothing lifts
+        int y;
+        bool cornersOpen; // no blocked cell within the reach of the row's back-traces
+    };
+
+    // First: the fetch that Locate tries first (see there).
+    template <Fetch First>
+    CELL_LANES_INLINE static void HeatGroups(Air &air, const BlockSpans &spans, const HeatRow &row)
+    {
+        const float(*h)[XCELLS] = air.ambientHeat;
+        const unsigned char *heatBlock = &air.heatBlock[0][0];
+        const int y = row.y;
+        for (int x = 0; x < XCELLS; x += N)
+        {
+            const F sh = L::Load(row.smoothH + x);
+            const F tx = L::Columns(x) - 0.7f * L::Load(row.smoothX + x);
+            const F ty = L::Splat(float(y)) - 0.7f * L::Load(row.smoothY + x);
+            const I ix = L::Truncate(tx), iy = L::Truncate(ty);
+            const I inside = (ix >= 2) & (ix <= XCELLS - 4) & (iy >= 2) & (iy <= YCELLS - 4);
+            F next = sh;
+            if (L::Any(inside))
+            {
+                const Sources sources = Locate<First>(ix, iy, inside, x, y);
+                Corners c = FetchCorners(&h[0][0], sources);
+                // Heat does not come out of a blocked cell: such a corner counts as
+                // this cell's air.
+                if (!row.cornersOpen && NearBlock(spans, ix, iy, inside))
+                {
+                    const BlockedCorners b = BlockedCornersOf(heatBlock, sources, HEAT_BLOCKED);
+                    c.c00 = b.c00 ? sh : c.c00;
+                    c.c01 = b.c01 ? sh : c.c01;
+                    c.c10 = b.c10 ? sh : c.c10;
+                    c.c11 = b.c11 ? sh : c.c11;
+                }
+                const F fx = tx - L::ToFloat(ix), fy = ty - L::ToFloat(iy);
+                next = inside ? 0.7f * sh + 0.3f * Bilinear(c.c00, c.c01, c.c10, c.c11, fx, fy) : sh;
+            }
+            L::Store(air.ambientHeatNext[y] + x, next);
+            if (row.lifted)
+                L::Store(air.velocityY[y] + x, L::Load(row.lifted + x));
+        }
+    }
+
     // The heat step after its edge reset (see Air::UpdateHeat).
     CELL_LANES_INLINE static void Heat(Air &air, const BlockSpans &spans, bool lift)
     {
         float(*h)[XCELLS] = air.ambientHeat;
         auto &velocityY = air.velocityY;
-        const unsigned char *heatBlock = &air.heatBlock[0][0];
         const I none = L::SplatInt(0), blockBit = L::ByteLanes(HEAT_BLOCKED);
         const F zero = L::Splat(0.0f);
         const KernelLanes k = Spread(air.kernel);
@@ -700,41 +751,26 @@ template <typename L> struct Sweeps
             SmoothRow(rows, smoothed, k, validity, y);
 
             // Whether the rows that this row's back-traces can reach hold a blocked cell.
-            F reachY = zero;
-            for (int x = 0; x < XCELLS; x += N)
-                reachY = L::Maximum(reachY, L::Abs(0.7f * L::Load(smoothY + x)));
-            const int ry = int(std::min(L::Max(reachY), float(YCELLS))) + 2;
+            // Two lanes of maxima each, so that the scan is not one long chain.
+            F reachY0 = zero, reachY1 = zero, reachX0 = zero, reachX1 = zero;
+            for (int x = 0; x < XCELLS; x += 2 * N)
+            {
+                reachY0 = L::Maximum(reachY0, L::Abs(0.7f * L::Load(smoothY + x)));
+                reachY1 = L::Maximum(reachY1, L::Abs(0.7f * L::Load(smoothY + x + N)));
+                reachX0 = L::Maximum(reachX0, L::Abs(0.7f * L::Load(smoothX + x)));
+                reachX1 = L::Maximum(reachX1, L::Abs(0.7f * L::Load(smoothX + x + N)));
+            }
+            const float reachY = L::Max(L::Maximum(reachY0, reachY1));
+            const float reachX = L::Max(L::Maximum(reachX0, reachX1));
+            const int ry = int(std::min(reachY, float(YCELLS))) + 2;
+            const bool scatter = reachX >= 1.5f || reachY >= 1.5f;
             const bool cornersOpen = spans.RowsOpen(y - ry, y + ry);
 
-            for (int x = 0; x < XCELLS; x += N)
-            {
-                const F sh = L::Load(smoothH + x);
-                const F tx = L::Columns(x) - 0.7f * L::Load(smoothX + x);
-                const F ty = L::Splat(float(y)) - 0.7f * L::Load(smoothY + x);
-                const I ix = L::Truncate(tx), iy = L::Truncate(ty);
-                const I inside = (ix >= 2) & (ix <= XCELLS - 4) & (iy >= 2) & (iy <= YCELLS - 4);
-                F next = sh;
-                if (L::Any(inside))
-                {
-                    const Sources sources = Locate(ix, iy, inside, x, y);
-                    Corners c = FetchCorners(&h[0][0], sources);
-                    // Heat does not come out of a blocked cell: such a corner counts as
-                    // this cell's air.
-                    if (!cornersOpen && NearBlock(spans, ix, iy, inside))
-                    {
-                        const BlockedCorners b = BlockedCornersOf(heatBlock, sources, HEAT_BLOCKED);
-                        c.c00 = b.c00 ? sh : c.c00;
-                        c.c01 = b.c01 ? sh : c.c01;
-                        c.c10 = b.c10 ? sh : c.c10;
-                        c.c11 = b.c11 ? sh : c.c11;
-                    }
-                    const F fx = tx - L::ToFloat(ix), fy = ty - L::ToFloat(iy);
-                    next = inside ? 0.7f * sh + 0.3f * Bilinear(c.c00, c.c01, c.c10, c.c11, fx, fy) : sh;
-                }
-                L::Store(air.ambientHeatNext[y] + x, next);
-                if (rowLifts)
-                    L::Store(velocityY[y] + x, L::Load(lifted + x));
-            }
+            const HeatRow row{smoothH, smoothX, smoothY, rowLifts ? lifted : nullptr, y, cornersOpen};
+            if (scatter)
+                HeatGroups<Fetch::Scattered>(air, spans, row);
+            else
+                HeatGroups<Fetch::Consecutive>(air, spans, row);
         }
     }
 };
