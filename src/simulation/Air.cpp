@@ -751,19 +751,18 @@ template <typename L> struct Sweeps
             SmoothRow(rows, smoothed, k, validity, y);
 
             // Whether the rows that this row's back-traces can reach hold a blocked cell.
-            // Two lanes of maxima each, so that the scan is not one long chain.
-            F reachY0 = zero, reachY1 = zero, reachX0 = zero, reachX1 = zero;
-            for (int x = 0; x < XCELLS; x += 2 * N)
+            // Where the traces reach a cell and a half or more, the lanes' source cells
+            // lie apart (scatter). The horizontal reach is only bounded: the bits of
+            // |sx| ORed together read as a float no smaller than the largest |sx| (or NaN).
+            F reachY = zero;
+            I bitsX = L::SplatInt(0);
+            for (int x = 0; x < XCELLS; x += N)
             {
-                reachY0 = L::Maximum(reachY0, L::Abs(0.7f * L::Load(smoothY + x)));
-                reachY1 = L::Maximum(reachY1, L::Abs(0.7f * L::Load(smoothY + x + N)));
-                reachX0 = L::Maximum(reachX0, L::Abs(0.7f * L::Load(smoothX + x)));
-                reachX1 = L::Maximum(reachX1, L::Abs(0.7f * L::Load(smoothX + x + N)));
+                reachY = L::Maximum(reachY, L::Abs(0.7f * L::Load(smoothY + x)));
+                bitsX |= (I)L::Load(smoothX + x);
             }
-            const float reachY = L::Max(L::Maximum(reachY0, reachY1));
-            const float reachX = L::Max(L::Maximum(reachX0, reachX1));
-            const int ry = int(std::min(reachY, float(YCELLS))) + 2;
-            const bool scatter = reachX >= 1.5f || reachY >= 1.5f;
+            const int ry = int(std::min(L::Max(reachY), float(YCELLS))) + 2;
+            const bool scatter = L::Max(reachY) >= 1.5f || 0.7f * L::Max(L::Abs((F)bitsX)) >= 1.5f;
             const bool cornersOpen = spans.RowsOpen(y - ry, y + ry);
 
             const HeatRow row{smoothH, smoothX, smoothY, rowLifts ? lifted : nullptr, y, cornersOpen};
