@@ -130,8 +130,9 @@ template <int N> struct CellLanes
     }
 
     // pick applied across the lanes by halving.
-    template <typename Pick> CELL_LANES_INLINE static int Reduce(Int v, Pick pick)
+    template <typename Pick> CELL_LANES_INLINE static int Reduce(const Int &lanes, Pick pick)
     {
+        Int v = lanes;
         if constexpr (N == 8)
         {
             v = pick(v, __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3));
