@@ -14,6 +14,7 @@
 #include <cstring>
 
 #define CELL_LANES_INLINE [[gnu::always_inline]] inline
+#define CELL_LANES_INLINE_LAMBDA __attribute__((always_inline))
 
 // The eight-lane helpers only ever exist inlined into AVX2 functions, so the
 // calling convention of 32-byte vectors without AVX never applies to them.
@@ -66,7 +67,7 @@ template <int N> struct CellLanes
     CELL_LANES_INLINE static void GatherPairs(const float *base, const Int &index, Float &first, Float &second)
     {
         typedef double Pairs __attribute__((vector_size(sizeof(Float))));
-        auto pair = [&](int i)
+        auto pair = [&](int i) CELL_LANES_INLINE_LAMBDA
         {
             double both;
             std::memcpy(&both, base + index[i], sizeof(both));
@@ -98,7 +99,7 @@ template <int N> struct CellLanes
     // (lowest first), read as two 2-byte words.
     CELL_LANES_INLINE static Int GatherByteSquares(const unsigned char *base, const Int &index, int rowLength)
     {
-        auto square = [&](int i)
+        auto square = [&](int i) CELL_LANES_INLINE_LAMBDA
         {
             const unsigned char *top = base + index[i], *bottom = top + rowLength;
             if constexpr (std::endian::native == std::endian::little)
@@ -119,20 +120,20 @@ template <int N> struct CellLanes
     }
 
     // The smallest and the largest lane.
-    CELL_LANES_INLINE static int MinLane(const Int &v)
-    {
-        return Reduce(v, [](const Int &a, const Int &b) { return b < a ? b : a; });
-    }
+    CELL_LANES_INLINE static int MinLane(const Int &v) { return Extreme<false>(v); }
+    CELL_LANES_INLINE static int MaxLane(const Int &v) { return Extreme<true>(v); }
 
-    CELL_LANES_INLINE static int MaxLane(const Int &v)
-    {
-        return Reduce(v, [](const Int &a, const Int &b) { return b > a ? b : a; });
-    }
-
-    // pick applied across the lanes by halving.
-    template <typename Pick> CELL_LANES_INLINE static int Reduce(const Int &lanes, Pick pick)
+    // The largest or the smallest lane, by halving.
+    template <bool Largest> CELL_LANES_INLINE static int Extreme(const Int &lanes)
     {
         Int v = lanes;
+        auto pick = [](const Int &a, const Int &b) CELL_LANES_INLINE_LAMBDA
+        {
+            if constexpr (Largest)
+                return b > a ? b : a;
+            else
+                return b < a ? b : a;
+        };
         if constexpr (N == 8)
         {
             v = pick(v, __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3));
