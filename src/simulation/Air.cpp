@@ -209,10 +209,12 @@ template <typename L> struct Sweeps
         F w[3][3];
     };
 
-    // Lanes whose neighbour (dx, dy) is valid, [dy + 1][dx + 1].
+    // Lanes whose neighbour (dx, dy) is valid, [dy + 1][dx + 1], and whether row
+    // dy holds any valid neighbour at all, [dy + 1].
     struct NeighbourMasks
     {
         I valid[3][3];
+        bool rowValid[3];
     };
 
     struct Corners
@@ -260,10 +262,13 @@ template <typename L> struct Sweeps
     CELL_LANES_INLINE static NeighbourMasks MasksOf(const Validity &validity, int x, int y)
     {
         NeighbourMasks m;
+#pragma GCC unroll 3
         for (int dy = -1; dy <= 1; dy++)
         {
             const int ny = y + dy;
             const bool rowValid = ny >= 1 && ny <= validity.lastY;
+            m.rowValid[dy + 1] = rowValid;
+#pragma GCC unroll 3
             for (int dx = -1; dx <= 1; dx++)
             {
                 I valid = L::SplatInt(0);
@@ -285,15 +290,18 @@ template <typename L> struct Sweeps
     CELL_LANES_INLINE static F SmoothGroupMasked(const NeighbourRows &rows, int x, const KernelLanes &k,
                                                  const NeighbourMasks &m)
     {
+        // Blends rather than branches: the masks of these groups vary too much
+        // from group to group for branches to be predicted.
         const F centre = L::Load(rows.mid + x);
         F s = L::Splat(0.0f);
+#pragma GCC unroll 3
         for (int dy = -1; dy <= 1; dy++)
+#pragma GCC unroll 3
             for (int dx = -1; dx <= 1; dx++)
             {
-                const I valid = m.valid[dy + 1][dx + 1];
                 F v = centre;
-                if (L::Any(valid))
-                    v = valid ? LoadClamped(rows.Row(dy, dx), x + dx) : centre;
+                if (m.rowValid[dy + 1])
+                    v = m.valid[dy + 1][dx + 1] ? LoadClamped(rows.Row(dy, dx), x + dx) : centre;
                 s += k.w[dy + 1][dx + 1] * v;
             }
         return s;
@@ -331,6 +339,7 @@ template <typename L> struct Sweeps
         const F k10 = k.w[1][0], k11 = k.w[1][1], k12 = k.w[1][2];
         const F k20 = k.w[2][0], k21 = k.w[2][1], k22 = k.w[2][2];
         for (int x = first; x < end; x += N)
+#pragma GCC unroll 3
             for (int n = 0; n < 3; n++)
             {
                 F s = L::Splat(0.0f);
@@ -432,6 +441,9 @@ template <typename L> struct Sweeps
         int x, y;
     };
 
+    // Where the sources of stirred air lie far apart, First Scattered skips the
+    // tests for the other fetches (branches that would mostly be mispredicted).
+    template <Fetch First = Fetch::Consecutive>
     CELL_LANES_INLINE static Sources Locate(const I &ix, const I &iy, const I &used, int x, int y)
     {
         Sources s;
@@ -443,6 +455,8 @@ template <typename L> struct Sweeps
         s.x = x;
         s.y = y;
         s.fetch = Fetch::Scattered;
+        if constexpr (First == Fetch::Scattered)
+            return s;
         if (!L::Any(s.at - L::Iota() != L::SplatInt(s.at[0])))
         {
             s.fetch = Fetch::Consecutive;
@@ -479,17 +493,43 @@ template <typename L> struct Sweeps
             return {s.top ? upLeft : midLeft, s.top ? upRight : midRight, s.top ? midLeft : downLeft,
                     s.top ? midRight : downRight};
         }
-        return {L::Gather(grid, s.at), L::Gather(grid + 1, s.at), L::Gather(grid + XCELLS, s.at),
-                L::Gather(grid + XCELLS + 1, s.at)};
+        Corners c;
+        L::GatherPairs(grid, s.at, c.c00, c.c01);
+        L::GatherPairs(grid + XCELLS, s.at, c.c10, c.c11);
+        return c;
     }
 
-    // Lanes whose corner cell (offset from the source cell) holds a bit of blockMask.
-    CELL_LANES_INLINE static I BlockedCorner(const unsigned char *map, const Sources &s, int offset,
-                                             unsigned char blockMask)
+    // Lanes whose corner cells hold a bit of blockMask.
+    struct BlockedCorners
     {
+        I c00, c01, c10, c11;
+    };
+
+    CELL_LANES_INLINE static BlockedCorners BlockedCornersOf(const unsigned char *map, const Sources &s,
+                                                             unsigned char blockMask)
+    {
+        const I none = L::SplatInt(0);
         if (s.fetch == Fetch::Consecutive)
-            return (L::BytesAt(map + s.at[0] + offset) & L::ByteLanes(blockMask)) != L::SplatInt(0);
-        return (L::GatherBytes(map + offset, s.at) & L::SplatInt(blockMask)) != L::SplatInt(0);
+        {
+            const unsigned char *p = map + s.at[0];
+            const I mask = L::ByteLanes(blockMask);
+            return {(L::BytesAt(p) & mask) != none, (L::BytesAt(p + 1) & mask) != none,
+                    (L::BytesAt(p + XCELLS) & mask) != none, (L::BytesAt(p + XCELLS + 1) & mask) != none};
+        }
+        const I square = L::GatherByteSquares(map, s.at, XCELLS);
+        const unsigned m = blockMask;
+        return {(square & L::SplatInt(int(m))) != none, (square & L::SplatInt(int(m << 8))) != none,
+                (square & L::SplatInt(int(m << 16))) != none, (square & L::SplatInt(int(m << 24))) != none};
+    }
+
+    // Whether a blocked cell may lie among the corners of the used lanes' source
+    // cells: the box around all of them is tested.
+    CELL_LANES_INLINE static bool NearBlock(const BlockSpans &spans, const I &ix, const I &iy, const I &used)
+    {
+        const I far = L::SplatInt(XCELLS + YCELLS), before = L::SplatInt(-1);
+        const int x1 = L::MinLane(used ? ix : far), x2 = L::MaxLane(used ? ix : before);
+        const int y1 = L::MinLane(used ? iy : far), y2 = L::MaxLane(used ? iy : before);
+        return spans.Any(x1, x2 + 1, y1, y2 + 1);
     }
 
     // Steps 4 on of the pressure and velocity step (see Air::UpdatePressureVelocity).
@@ -626,12 +666,58 @@ template <typename L> struct Sweeps
         }
     }
 
+    // One row of the heat step after its smoothing.
+    struct HeatRow
+    {
+        const float *smoothH, *smoothX, *smoothY;
+        const float *lifted; // the row's lifted velocityY, or null where nothing lifts
+        int y;
+        bool cornersOpen; // no blocked cell within the reach of the row's back-traces
+    };
+
+    // First: the fetch that Locate tries first (see there).
+    template <Fetch First>
+    CELL_LANES_INLINE static void HeatGroups(Air &air, const BlockSpans &spans, const HeatRow &row)
+    {
+        const float(*h)[XCELLS] = air.ambientHeat;
+        const unsigned char *heatBlock = &air.heatBlock[0][0];
+        const int y = row.y;
+        for (int x = 0; x < XCELLS; x += N)
+        {
+            const F sh = L::Load(row.smoothH + x);
+            const F tx = L::Columns(x) - 0.7f * L::Load(row.smoothX + x);
+            const F ty = L::Splat(float(y)) - 0.7f * L::Load(row.smoothY + x);
+            const I ix = L::Truncate(tx), iy = L::Truncate(ty);
+            const I inside = (ix >= 2) & (ix <= XCELLS - 4) & (iy >= 2) & (iy <= YCELLS - 4);
+            F next = sh;
+            if (L::Any(inside))
+            {
+                const Sources sources = Locate<First>(ix, iy, inside, x, y);
+                Corners c = FetchCorners(&h[0][0], sources);
+                // Heat does not come out of a blocked cell: such a corner counts as
+                // this cell's air.
+                if (!row.cornersOpen && NearBlock(spans, ix, iy, inside))
+                {
+                    const BlockedCorners b = BlockedCornersOf(heatBlock, sources, HEAT_BLOCKED);
+                    c.c00 = b.c00 ? sh : c.c00;
+                    c.c01 = b.c01 ? sh : c.c01;
+                    c.c10 = b.c10 ? sh : c.c10;
+                    c.c11 = b.c11 ? sh : c.c11;
+                }
+                const F fx = tx - L::ToFloat(ix), fy = ty - L::ToFloat(iy);
+                next = inside ? 0.7f * sh + 0.3f * Bilinear(c.c00, c.c01, c.c10, c.c11, fx, fy) : sh;
+            }
+            L::Store(air.ambientHeatNext[y] + x, next);
+            if (row.lifted)
+                L::Store(air.velocityY[y] + x, L::Load(row.lifted + x));
+        }
+    }
+
     // The heat step after its edge reset (see Air::UpdateHeat).
     CELL_LANES_INLINE static void Heat(Air &air, const BlockSpans &spans, bool lift)
     {
         float(*h)[XCELLS] = air.ambientHeat;
         auto &velocityY = air.velocityY;
-        const unsigned char *heatBlock = &air.heatBlock[0][0];
         const I none = L::SplatInt(0), blockBit = L::ByteLanes(HEAT_BLOCKED);
         const F zero = L::Splat(0.0f);
         const KernelLanes k = Spread(air.kernel);
@@ -646,7 +732,8 @@ template <typename L> struct Sweeps
             // row y as it will stand once the sweep has passed it; the rows above are
             // already written back.
             const bool aboveOpen = y >= 1 && spans.Open(y - 1);
-            if (lift && y >= 1)
+            const bool rowLifts = lift && y >= 1;
+            if (rowLifts)
                 for (int x = 0; x < XCELLS; x += N)
                 {
                     const F rise = L::Load(h[y - 1] + x) - L::Load(h[y] + x);
@@ -656,48 +743,33 @@ template <typename L> struct Sweeps
                     const F v = L::Load(velocityY[y] + x);
                     L::Store(lifted + x, rises ? v - rise * 0.0002f : v);
                 }
-            else
-                std::memcpy(lifted, velocityY[y], sizeof(lifted));
 
             NeighbourRows rows[3] = {RowsAround(h, y), RowsAround(air.velocityX, y),
                                      RowsAround(velocityY, y)};
-            rows[2].midLeft = lifted;
+            if (rowLifts)
+                rows[2].midLeft = lifted;
             SmoothRow(rows, smoothed, k, validity, y);
 
             // Whether the rows that this row's back-traces can reach hold a blocked cell.
+            // Where the traces reach a cell and a half or more, the lanes' source cells
+            // lie apart (scatter). The horizontal reach is only bounded: the bits of
+            // |sx| ORed together read as a float no smaller than the largest |sx| (or NaN).
             F reachY = zero;
-            for (int x = 0; x < XCELLS; x += N)
-                reachY = L::Maximum(reachY, L::Abs(0.7f * L::Load(smoothY + x)));
-            const int ry = int(std::min(L::Max(reachY), float(YCELLS))) + 2;
-            const bool cornersOpen = spans.RowsOpen(y - ry, y + ry);
-
+            I bitsX = L::SplatInt(0);
             for (int x = 0; x < XCELLS; x += N)
             {
-                const F sh = L::Load(smoothH + x);
-                const F tx = L::Columns(x) - 0.7f * L::Load(smoothX + x);
-                const F ty = L::Splat(float(y)) - 0.7f * L::Load(smoothY + x);
-                const I ix = L::Truncate(tx), iy = L::Truncate(ty);
-                const I inside = (ix >= 2) & (ix <= XCELLS - 4) & (iy >= 2) & (iy <= YCELLS - 4);
-                F next = sh;
-                if (L::Any(inside))
-                {
-                    const Sources sources = Locate(ix, iy, inside, x, y);
-                    Corners c = FetchCorners(&h[0][0], sources);
-                    // Heat does not come out of a blocked cell: such a corner counts as
-                    // this cell's air.
-                    if (!cornersOpen)
-                    {
-                        c.c00 = BlockedCorner(heatBlock, sources, 0, HEAT_BLOCKED) ? sh : c.c00;
-                        c.c01 = BlockedCorner(heatBlock, sources, 1, HEAT_BLOCKED) ? sh : c.c01;
-                        c.c10 = BlockedCorner(heatBlock, sources, XCELLS, HEAT_BLOCKED) ? sh : c.c10;
-                        c.c11 = BlockedCorner(heatBlock, sources, XCELLS + 1, HEAT_BLOCKED) ? sh : c.c11;
-                    }
-                    const F fx = tx - L::ToFloat(ix), fy = ty - L::ToFloat(iy);
-                    next = inside ? 0.7f * sh + 0.3f * Bilinear(c.c00, c.c01, c.c10, c.c11, fx, fy) : sh;
-                }
-                L::Store(air.ambientHeatNext[y] + x, next);
+                reachY = L::Maximum(reachY, L::Abs(0.7f * L::Load(smoothY + x)));
+                bitsX |= (I)L::Load(smoothX + x);
             }
-            std::memcpy(velocityY[y], lifted, sizeof(lifted));
+            const int ry = int(std::min(L::Max(reachY), float(YCELLS))) + 2;
+            const bool scatter = L::Max(reachY) >= 1.5f || 0.7f * L::Max(L::Abs((F)bitsX)) >= 1.5f;
+            const bool cornersOpen = spans.RowsOpen(y - ry, y + ry);
+
+            const HeatRow row{smoothH, smoothX, smoothY, rowLifts ? lifted : nullptr, y, cornersOpen};
+            if (scatter)
+                HeatGroups<Fetch::Scattered>(air, spans, row);
+            else
+                HeatGroups<Fetch::Consecutive>(air, spans, row);
         }
     }
 };

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #define CELL_LANES_INLINE [[gnu::always_inline]] inline
+#define CELL_LANES_INLINE_LAMBDA __attribute__((always_inline))
 
 // The eight-lane helpers only ever exist inlined into AVX2 functions, so the
 // calling convention of 32-byte vectors without AVX never applies to them.
@@ -61,20 +62,90 @@ template <int N> struct CellLanes
 
     CELL_LANES_INLINE static void Store(float *p, const Float &v) { std::memcpy(p, &v, sizeof(v)); }
 
-    CELL_LANES_INLINE static Float Gather(const float *base, const Int &index)
+    // base[index[i]] and base[index[i] + 1] per lane, each pair read as one
+    // 8-byte word: half the loads of two gathers.
+    CELL_LANES_INLINE static void GatherPairs(const float *base, const Int &index, Float &first, Float &second)
     {
-        Float v;
-        for (int i = 0; i < N; i++)
-            v[i] = base[index[i]];
-        return v;
+        typedef double Pairs __attribute__((vector_size(sizeof(Float))));
+        auto pair = [&](int i) CELL_LANES_INLINE_LAMBDA
+        {
+            double both;
+            std::memcpy(&both, base + index[i], sizeof(both));
+            return both;
+        };
+        Float a, b;
+        if constexpr (N == 4)
+        {
+            const Pairs pa{pair(0), pair(1)}, pb{pair(2), pair(3)};
+            std::memcpy(&a, &pa, sizeof(a));
+            std::memcpy(&b, &pb, sizeof(b));
+            first = __builtin_shufflevector(a, b, 0, 2, 4, 6);
+            second = __builtin_shufflevector(a, b, 1, 3, 5, 7);
+        }
+        else
+        {
+            // Pairs 0, 1, 4, 5 and 2, 3, 6, 7, so that the shuffles stay within
+            // the 128-bit halves.
+            const Pairs pa{pair(0), pair(1), pair(4), pair(5)}, pb{pair(2), pair(3), pair(6), pair(7)};
+            std::memcpy(&a, &pa, sizeof(a));
+            std::memcpy(&b, &pb, sizeof(b));
+            first = __builtin_shufflevector(a, b, 0, 2, 8, 10, 4, 6, 12, 14);
+            second = __builtin_shufflevector(a, b, 1, 3, 9, 11, 5, 7, 13, 15);
+        }
     }
 
-    CELL_LANES_INLINE static Int GatherBytes(const unsigned char *base, const Int &index)
+    // The bytes base[index[i]], base[index[i] + 1], base[index[i] + rowLength]
+    // and base[index[i] + rowLength + 1] in the four byte places of lane i
+    // (lowest first), read as two 2-byte words.
+    CELL_LANES_INLINE static Int GatherByteSquares(const unsigned char *base, const Int &index, int rowLength)
     {
-        Int v;
-        for (int i = 0; i < N; i++)
-            v[i] = base[index[i]];
-        return v;
+        auto square = [&](int i) CELL_LANES_INLINE_LAMBDA
+        {
+            const unsigned char *top = base + index[i], *bottom = top + rowLength;
+            if constexpr (std::endian::native == std::endian::little)
+            {
+                std::uint16_t topPair, bottomPair;
+                std::memcpy(&topPair, top, 2);
+                std::memcpy(&bottomPair, bottom, 2);
+                return int(unsigned(topPair) | unsigned(bottomPair) << 16);
+            }
+            else
+                return int(unsigned(top[0]) | unsigned(top[1]) << 8 | unsigned(bottom[0]) << 16 |
+                           unsigned(bottom[1]) << 24);
+        };
+        if constexpr (N == 4)
+            return Int{square(0), square(1), square(2), square(3)};
+        else
+            return Int{square(0), square(1), square(2), square(3), square(4), square(5), square(6), square(7)};
+    }
+
+    // The smallest and the largest lane.
+    CELL_LANES_INLINE static int MinLane(const Int &v) { return Extreme<false>(v); }
+    CELL_LANES_INLINE static int MaxLane(const Int &v) { return Extreme<true>(v); }
+
+    // The largest or the smallest lane, by halving.
+    template <bool Largest> CELL_LANES_INLINE static int Extreme(const Int &lanes)
+    {
+        Int v = lanes;
+        auto pick = [](const Int &a, const Int &b) CELL_LANES_INLINE_LAMBDA
+        {
+            if constexpr (Largest)
+                return b > a ? b : a;
+            else
+                return b < a ? b : a;
+        };
+        if constexpr (N == 8)
+        {
+            v = pick(v, __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3));
+            v = pick(v, __builtin_shufflevector(v, v, 2, 3, 0, 1, 6, 7, 4, 5));
+            v = pick(v, __builtin_shufflevector(v, v, 1, 0, 3, 2, 5, 4, 7, 6));
+        }
+        else
+        {
+            v = pick(v, __builtin_shufflevector(v, v, 2, 3, 0, 1));
+            v = pick(v, __builtin_shufflevector(v, v, 1, 0, 3, 2));
+        }
+        return v[0];
     }
 
     // value in the place of byte i % 4 of a word, in lane i (see BytesAt).

@@ -184,8 +184,11 @@ TEST_F(AirTest, HeatStepMatchesTheCellByCellRules)
     ForEachSweepWidth(
         []
         {
+            // Gentle air keeps the back-traces within a cell; stirred air scatters
+            // them over a few cells, many of them next to the walls; gales send them
+            // across the grid.
             for (int gravityMode : {0, 1, 2})
-                for (float strength : {0.5f, 30.0f})
+                for (float strength : {0.5f, 1.0f, 3.0f, 30.0f})
                 {
                     SCOPED_TRACE(testing::Message()
                                  << "gravity mode " << gravityMode << ", strength " << strength);
