@@ -95,11 +95,12 @@ TEST(FatalSignalsDeathTest, AFaultOnAWorkerParksItAndTheMainThreadShowsTheScreen
         {
             InstallFatalSignalHandlers();
             static std::atomic<int> mainThreadPasses{0};
-            std::thread([] { raise(SIGFPE); }).detach();
             // A watcher: the main thread's count stands still once the crash screen's
             // loop has taken it over.
             // A loaded machine may take a while to deliver the fault, so the watcher
-            // looks for a still half second within ten seconds.
+            // looks for a still half second within ten seconds. It starts before the
+            // faulting thread: the screen can take the main thread over at any point,
+            // also while it would still be starting the watcher.
             std::thread([] {
                 for (int look = 0; look < 20; look++)
                 {
@@ -110,6 +111,7 @@ TEST(FatalSignalsDeathTest, AFaultOnAWorkerParksItAndTheMainThreadShowsTheScreen
                 }
                 _exit(3);
             }).detach();
+            std::thread([] { raise(SIGFPE); }).detach();
             for (;;)
             {
                 mainThreadPasses++;
