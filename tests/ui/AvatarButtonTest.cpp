@@ -15,6 +15,7 @@
 #include "graphics/ImageBuffer.h"
 #include "graphics/PackedImage.h"
 #include "ui/AvatarButton.h"
+#include "ui/DeliveryWaits.h"
 #include "ui/ToolkitFixture.h"
 
 namespace
@@ -73,18 +74,9 @@ protected:
     {
         return server.RequestsFor("/avatars/" + name + ".sbi").size();
     }
-    // Ticks and delivers until the condition holds (or a generous limit passes).
     template <typename Condition> bool TickUntil(Condition condition)
     {
-        for (int i = 0; i < 2000; i++)
-        {
-            engine.Tick();
-            broker.DeliverCompleted();
-            if (condition())
-                return true;
-            std::this_thread::sleep_for(5ms);
-        }
-        return condition();
+        return TickAndDeliverUntil(engine, condition);
     }
     Pixel At(int x, int y) const { return canvas->GetFrame()[y * WINDOWW + x] & 0xFFFFFF; }
     void Press(int x, int y, int button)

@@ -22,6 +22,7 @@
 #include "graphics/PictureFiles.h"
 #include "simulation/elements/ElementTypes.h"
 #include "ui/ContextMenu.h"
+#include "ui/DeliveryWaits.h"
 #include "ui/SaveButton.h"
 #include "ui/WidgetFixture.h"
 
@@ -111,18 +112,9 @@ protected:
         const std::vector<unsigned char> packed = PackImageBuffer(image);
         server.Route(StaticServerHost, path, FakeHttpServer::Ok(std::string(packed.begin(), packed.end())));
     }
-    // Ticks and delivers until the condition holds (or a generous limit passes).
     template <typename Condition> bool TickUntil(Condition condition)
     {
-        for (int i = 0; i < 2000; i++)
-        {
-            engine.Tick();
-            broker.DeliverCompleted();
-            if (condition())
-                return true;
-            std::this_thread::sleep_for(5ms);
-        }
-        return condition();
+        return TickAndDeliverUntil(engine, condition);
     }
     // Lets any late result arrive.
     void Settle()

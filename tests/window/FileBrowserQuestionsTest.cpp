@@ -16,6 +16,7 @@
 #include "client/RequestBroker.h"
 #include "client/SaveFile.h"
 #include "screens/filebrowser/FileBrowserActivity.h"
+#include "screens/filebrowser/FileBrowserProbe.h"
 #include "ui/Label.h"
 #include "ui/SaveButton.h"
 #include "ui/Textbox.h"
@@ -57,24 +58,8 @@ protected:
         BlockingDialogues::TearDown();
     }
 
-    bool Loaded()
-    {
-        for (int i = 0; i < 20000; i++)
-        {
-            engine.Tick();
-            if (!browser->task && browser->files.empty() && browser->componentsQueue.empty())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
-    std::set<std::string> TileNames()
-    {
-        std::set<std::string> names;
-        for (ui::SaveButton *tile : browser->components)
-            names.insert(tile->GetSaveFile()->GetDisplayName());
-        return names;
-    }
+    bool Loaded() { return BrowserLoaded(engine, browser); }
+    std::set<std::string> TileNames() const { return ::TileNames(browser); }
     ui::SaveButton *Tile(const std::string &name)
     {
         for (ui::SaveButton *tile : browser->components)

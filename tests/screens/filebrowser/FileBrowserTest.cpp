@@ -18,6 +18,7 @@
 #include "graphics/PictureFiles.h"
 #include "screens/GameScreenFixture.h"
 #include "screens/filebrowser/FileBrowserActivity.h"
+#include "screens/filebrowser/FileBrowserProbe.h"
 #include "screens/filebrowser/FileSelectedCallback.h"
 #include "screens/filebrowser/LoadFilesTask.h"
 #include "simulation/Simulation.h"
@@ -81,26 +82,8 @@ protected:
         browser = new FileBrowserActivity("Saves/", new KeepingCallback(selected, callbackDeleted));
         browserOpen = true;
     }
-    // Ticks until the load is over and every tile is in the list (a generous bound, for
-    // loaded machines).
-    bool Loaded()
-    {
-        for (int i = 0; i < 20000; i++)
-        {
-            engine.Tick();
-            if (!browser->task && browser->files.empty() && browser->componentsQueue.empty())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
-    std::set<std::string> TileNames()
-    {
-        std::set<std::string> names;
-        for (ui::SaveButton *tile : browser->components)
-            names.insert(tile->GetSaveFile()->GetDisplayName());
-        return names;
-    }
+    bool Loaded() { return BrowserLoaded(engine, browser); }
+    std::set<std::string> TileNames() const { return ::TileNames(browser); }
     int ThreadCount() const
     {
         return int(std::distance(std::filesystem::directory_iterator("/proc/self/task"),

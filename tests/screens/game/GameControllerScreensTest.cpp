@@ -25,6 +25,7 @@
 #include "screens/render/RenderView.h"
 #include "tasks/TaskWindow.h"
 #include "ui/Label.h"
+#include "ui/LabelTexts.h"
 #include "ui/Panel.h"
 #include "ui/Textbox.h"
 #include "ui/dialogues/ConfirmPrompt.h"
@@ -37,17 +38,6 @@ constexpr int KeyReturn = 13;
 constexpr int KeyEscape = 27;
 
 const char *const DesktopTools[] = {"xdg-open", "xdg-mime", "xdg-desktop-menu", "xdg-icon-resource"};
-
-void CollectLabels(const std::vector<ui::Component *> &components, std::vector<std::string> &texts)
-{
-    for (ui::Component *component : components)
-    {
-        if (auto *label = dynamic_cast<ui::Label *>(component))
-            texts.push_back(label->GetText());
-        if (auto *panel = dynamic_cast<ui::Panel *>(component))
-            CollectLabels(panel->Children, texts);
-    }
-}
 
 class ScreensTest : public GameControllerTest
 {
@@ -101,10 +91,7 @@ protected:
     // The title and every text of the current window.
     std::vector<std::string> CurrentTexts()
     {
-        std::vector<std::string> texts;
-        if (Engine().CurrentWindow)
-            CollectLabels(Engine().CurrentWindow->Components, texts);
-        return texts;
+        return WindowLabelTexts(Engine().CurrentWindow);
     }
     void Key(int key) { Engine().ForwardKeyPress(key, 0, false, false, false); }
 

@@ -14,6 +14,7 @@
 #include "client/User.h"
 #include "graphics/PictureFiles.h"
 #include "ui/Label.h"
+#include "ui/LabelTexts.h"
 #include "ui/Panel.h"
 #include "ui/dialogues/InformationMessage.h"
 
@@ -33,17 +34,6 @@ constexpr ui::Point AreaFrom{96, 96};
 constexpr ui::Point AreaTo{127, 111};
 constexpr ui::Point Dust{2, 1};
 constexpr ui::Point Metal{31, 15};
-
-void CollectLabels(const std::vector<ui::Component *> &components, std::vector<std::string> &texts)
-{
-    for (ui::Component *component : components)
-    {
-        if (auto *label = dynamic_cast<ui::Label *>(component))
-            texts.push_back(label->GetText());
-        if (auto *panel = dynamic_cast<ui::Panel *>(component))
-            CollectLabels(panel->Children, texts);
-    }
-}
 
 class GameViewPlacingTest : public GamePaintTest
 {
@@ -91,10 +81,7 @@ protected:
     }
     std::vector<std::string> CurrentTexts() const
     {
-        std::vector<std::string> texts;
-        if (Engine().CurrentWindow)
-            CollectLabels(Engine().CurrentWindow->Components, texts);
-        return texts;
+        return WindowLabelTexts(Engine().CurrentWindow);
     }
 };
 

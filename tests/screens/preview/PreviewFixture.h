@@ -19,6 +19,7 @@
 #include "client/OnlineAddresses.h"
 #include "client/RequestBroker.h"
 #include "client/SaveInfo.h"
+#include "client/SaveServerFixture.h"
 #include "client/http/HttpClient.h"
 #include "screens/ControllerCallback.h"
 #include "screens/preview/PreviewController.h"
@@ -27,6 +28,7 @@
 #include "simulation/Particle.h"
 #include "simulation/elements/ElementTypes.h"
 #include "ui/Label.h"
+#include "ui/LabelTexts.h"
 #include "ui/Panel.h"
 #include "ui/ToolkitFixture.h"
 #include "ui/dialogues/ErrorMessage.h"
@@ -144,28 +146,7 @@ inline FakeHttpServer::Reply Status(int status, const std::string &text, const s
                                  "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
 }
 
-// The value of the request's header, or "<absent>".
-inline std::string Header(const std::string &request, const std::string &name)
-{
-    const std::size_t headEnd = request.find("\r\n\r\n");
-    const std::string marker = "\r\n" + name + ": ";
-    const std::size_t at = request.find(marker);
-    if (at == std::string::npos || at > headEnd)
-        return "<absent>";
-    const std::size_t begin = at + marker.size();
-    return request.substr(begin, request.find("\r\n", begin) - begin);
-}
-
-inline void CollectLabels(const std::vector<ui::Component *> &components, std::vector<std::string> &texts)
-{
-    for (ui::Component *component : components)
-    {
-        if (auto *label = dynamic_cast<ui::Label *>(component))
-            texts.push_back(label->GetText());
-        if (auto *panel = dynamic_cast<ui::Panel *>(component))
-            CollectLabels(panel->Children, texts);
-    }
-}
+using savetest::Header;
 
 class PreviewTest : public ToolkitTest
 {
@@ -260,10 +241,7 @@ protected:
     // The texts of the labels of the current window, in order.
     std::vector<std::string> CurrentTexts() const
     {
-        std::vector<std::string> texts;
-        if (Current())
-            CollectLabels(Current()->Components, texts);
-        return texts;
+        return WindowLabelTexts(Current());
     }
     // The title and message of the error dialogue that is current, or empty texts.
     std::vector<std::string> ErrorShown() const

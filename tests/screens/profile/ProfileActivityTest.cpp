@@ -23,8 +23,10 @@
 #include "graphics/PackedImage.h"
 #include "graphics/PictureFiles.h"
 #include "screens/profile/ProfileActivity.h"
+#include "screens/profile/WatchedProfile.h"
 #include "ui/AvatarButton.h"
 #include "ui/Button.h"
+#include "ui/DeliveryWaits.h"
 #include "ui/Label.h"
 #include "ui/ScrollPanel.h"
 #include "ui/Textbox.h"
@@ -33,17 +35,6 @@
 namespace
 {
 using namespace std::chrono_literals;
-
-// Reports its deletion.
-class WatchedProfile : public ProfileActivity
-{
-public:
-    WatchedProfile(std::string name, bool &deleted) : ProfileActivity(std::move(name)), deleted(deleted) {}
-    ~WatchedProfile() override { deleted = true; }
-
-private:
-    bool &deleted;
-};
 
 std::string Profile(const std::string &name, int age, const std::string &location, const std::string &website,
                     const std::string &biography)
@@ -95,17 +86,6 @@ protected:
     {
         profile = new WatchedProfile(name, deleted);
         ASSERT_TRUE(DeliverUntil([&] { return !profile->loading; }));
-    }
-    template <typename Condition> bool DeliverUntil(Condition condition)
-    {
-        for (int i = 0; i < 2000; i++)
-        {
-            broker.DeliverCompleted();
-            if (condition())
-                return true;
-            std::this_thread::sleep_for(5ms);
-        }
-        return condition();
     }
     // The component of the panel at that position.
     ui::Component *At(ui::Point position) const

@@ -13,22 +13,14 @@
 #include "client/RequestBroker.h"
 #include "client/http/HttpClient.h"
 #include "screens/profile/ProfileActivity.h"
+#include "screens/profile/WatchedProfile.h"
 #include "ui/Button.h"
+#include "ui/DeliveryWaits.h"
 #include "ui/Textbox.h"
 
 namespace
 {
 using namespace std::chrono_literals;
-
-class WatchedProfile : public ProfileActivity
-{
-public:
-    WatchedProfile(std::string name, bool &deleted) : ProfileActivity(std::move(name)), deleted(deleted) {}
-    ~WatchedProfile() override { deleted = true; }
-
-private:
-    bool &deleted;
-};
 
 class ProfileErrors : public BlockingDialogues
 {
@@ -69,17 +61,6 @@ protected:
         Client::Instance().SetAuthUser(User());
         HttpInit(nullptr);
         BlockingDialogues::TearDown();
-    }
-    template <typename Condition> static bool DeliverUntil(Condition condition)
-    {
-        for (int i = 0; i < 2000; i++)
-        {
-            RequestBroker::Instance().DeliverCompleted();
-            if (condition())
-                return true;
-            std::this_thread::sleep_for(5ms);
-        }
-        return condition();
     }
     // Answers the dialogue with Escape and runs the tick that shows it.
     void DismissOnNextTick()

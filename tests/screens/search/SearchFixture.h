@@ -31,6 +31,7 @@
 #include "screens/search/SearchModel.h"
 #include "screens/search/SearchView.h"
 #include "ui/Label.h"
+#include "ui/LabelTexts.h"
 #include "ui/Panel.h"
 #include "ui/ToolkitFixture.h"
 #include "screens/CountingCallback.h"
@@ -182,21 +183,6 @@ inline std::string RequestLine(const std::string &request)
     if (target.rfind("http://", 0) == 0)
         target = target.substr(target.find('/', 7));
     return request.substr(0, space) + " " + target;
-}
-
-// The texts of every label of the window, panels included, in list order.
-inline std::vector<std::string> LabelTexts(const std::vector<ui::Component *> &components)
-{
-    std::vector<std::string> texts;
-    for (ui::Component *component : components)
-    {
-        if (auto *label = dynamic_cast<ui::Label *>(component))
-            texts.push_back(label->GetText());
-        if (auto *panel = dynamic_cast<ui::Panel *>(component))
-            for (const std::string &text : LabelTexts(panel->Children))
-                texts.push_back(text);
-    }
-    return texts;
 }
 
 // The fake server and the thread gate, without a screen: the model's own tests.

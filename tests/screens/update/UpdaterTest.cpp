@@ -23,6 +23,7 @@
 #include "tasks/TaskWindow.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
+#include "ui/LabelTexts.h"
 #include "ui/Panel.h"
 #include "ui/ToolkitFixture.h"
 #include "ui/dialogues/ConfirmPrompt.h"
@@ -63,17 +64,6 @@ public:
 };
 
 // Every label of the window, also inside its panels.
-void CollectLabels(const std::vector<ui::Component *> &components, std::vector<std::string> &texts)
-{
-    for (ui::Component *component : components)
-    {
-        if (auto *label = dynamic_cast<ui::Label *>(component))
-            texts.push_back(label->GetText());
-        if (auto *panel = dynamic_cast<ui::Panel *>(component))
-            CollectLabels(panel->Children, texts);
-    }
-}
-
 class UpdaterTest : public ToolkitTest
 {
 protected:
@@ -132,8 +122,7 @@ protected:
         new UpdateActivity();
         if (!FramesUntil([&] { return dynamic_cast<ConfirmPrompt *>(engine.CurrentWindow) != nullptr; }))
             return "";
-        std::vector<std::string> texts;
-        CollectLabels(engine.CurrentWindow->Components, texts);
+        const std::vector<std::string> texts = LabelTexts(engine.CurrentWindow->Components);
         EXPECT_EQ(texts.front(), "Autoupdate failed");
         for (const std::string &text : texts)
             if (text.rfind(Prefix, 0) == 0)
