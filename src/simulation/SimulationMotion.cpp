@@ -176,6 +176,15 @@ inline QuickSource MakeQuickSource(const Simulation &sim, int t, int x, int y)
     return source;
 }
 
+// Whether the particle named by a map entry is one that the mover can neither displace
+// nor pass, so that a move onto it has no effect on either (WOOD, which the full move
+// treats apart, never counts).
+inline bool BlockedByOccupant(const Simulation &sim, int t, int entry)
+{
+    const int occupant = sim.parts[ID(entry)].type & PMAPMASK;
+    return occupant != PT_WOOD && sim.can_move[t][occupant] == 0;
+}
+
 // blocked is set when the answer is 0 from a pixel that the mover can neither
 // displace nor pass, a move without effect on either.
 inline int QuickMoveFrom(Simulation &sim, const QuickSource &source, int i, float nxf, float nyf, int nx, int ny,
@@ -198,9 +207,7 @@ inline int QuickMoveFrom(Simulation &sim, const QuickSource &source, int i, floa
     const int entry = sim.pmap[ny][nx];
     if (entry)
     {
-        // Blocked by what it can neither displace nor pass: no effect on either.
-        const int occupant = sim.parts[ID(entry)].type & PMAPMASK;
-        if (occupant != PT_WOOD && sim.can_move[source.t][occupant] == 0)
+        if (BlockedByOccupant(sim, source.t, entry))
         {
             blocked = true;
             return 0;
@@ -603,10 +610,7 @@ bool WedgedInPile(Simulation &sim, Particle &p, int t, const Element &el, int x,
     if (!InInnerArea(x, y) || !InInnerArea(fx, fy) || sim.wallMap[fy / CELL][fx / CELL])
         return false;
     const int entry = sim.pmap[fy][fx];
-    if (!entry)
-        return false;
-    const int occupant = sim.parts[ID(entry)].type & PMAPMASK;
-    if (occupant == PT_WOOD || sim.can_move[t][occupant] != 0)
+    if (!entry || !BlockedByOccupant(sim, t, entry))
         return false;
     RandomInt(); // the side of the slide
     p.flags |= FLAG_STAGNANT;
