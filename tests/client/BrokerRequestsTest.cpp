@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "FakeHttpServer.h"
+#include "NestedJson.h"
 #include "client/SaveComment.h"
 #include "client/SaveInfo.h"
 #include "client/APIRequest.h"
@@ -112,6 +113,17 @@ protected:
     bool DeliverUntilDone(Collected &collector, std::size_t results, int failures = 0)
     {
         return DeliverUntil([&] { return collector.results.size() >= results && collector.failures >= failures; });
+    }
+
+    // Whether the request, answered with the reply, delivers a result rather than failing.
+    template <typename Result, typename Deleter = std::default_delete<Result>>
+    bool Delivers(const std::string &path, const std::string &reply, APIRequest *request)
+    {
+        server.Route(SaveServerHost, path, FakeHttpServer::Ok(reply));
+        Collector<Result, Deleter> collector;
+        broker.QueueRequest(request, &collector, 0);
+        EXPECT_TRUE(DeliverUntil([&] { return collector.results.size() + collector.failures == 1; })) << path;
+        return collector.results.size() == 1;
     }
 
     void Serve(const std::string &path, const std::string &body)
@@ -508,4 +520,30 @@ TEST_F(BrokerRequestsTest, SaveInformationIsAskedWithTheDateOnlyWhenThereIsOne)
     EXPECT_EQ(saves.results[0]->GetID(), 5);
     EXPECT_EQ(saves.results[0]->GetName(), "Sand");
     EXPECT_EQ(saves.results[0]->GetGameSave(), nullptr);
+}
+
+TEST_F(BrokerRequestsTest, RepliesNestedPastTheReadersLimitFailTheirRequests)
+{
+    using nestedjson::ReaderDepthLimit;
+    using nestedjson::WithDeepMember;
+    for (const int levels : {ReaderDepthLimit, ReaderDepthLimit + 1})
+    {
+        SCOPED_TRACE(levels);
+        const bool readable = levels <= ReaderDepthLimit;
+        Client &client = Client::Instance();
+        EXPECT_EQ(Delivers<UserInfo>("/User.json?Name=deep", WithDeepMember(R"("User": {"ID": 9},)", levels, true),
+                                     client.GetUserInfoAsync("deep")),
+                  readable);
+        EXPECT_EQ(Delivers<SaveInfo>("/Browse/View.json?ID=6", WithDeepMember(R"("ID": 6,)", levels, false),
+                                     client.GetSaveAsync(6, 0)),
+                  readable);
+        EXPECT_EQ((Delivers<std::vector<SaveComment *>, DeletePage>(
+                      "/Browse/Comments.json?ID=6&Start=0&Count=20",
+                      "[" + WithDeepMember(R"("UserID": "3", "Text": "hi",)", levels - 1, true) + "]",
+                      client.GetCommentsAsync(6, 0, 20))),
+                  readable);
+        EXPECT_EQ((Delivers<int, KeepFlag>("/Profile.json", WithDeepMember(R"("Status": 1,)", levels, false),
+                                           client.SaveUserInfoAsync(UserInfo()))),
+                  readable);
+    }
 }

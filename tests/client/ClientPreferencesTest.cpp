@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include "NestedJson.h"
 #include "TempFolder.h"
 #include "client/Client.h"
 
@@ -214,6 +215,25 @@ TEST_F(ClientPreferencesTest, FirstRunOnlyWithoutAReadableFile)
 
     auto empty = Open("{}");
     EXPECT_FALSE(empty->IsFirstRun());
+}
+
+TEST_F(ClientPreferencesTest, AFileNestedPastTheReadersLimitLoadsNobodyAndEndsNothing)
+{
+    using nestedjson::ReaderDepthLimit;
+    const std::string user = R"("User": {"ID": 12, "Username": "ann"}, "Scale": 2,)";
+    for (const bool objects : {false, true})
+    {
+        auto deepest = Open(nestedjson::WithDeepMember(user, ReaderDepthLimit, objects));
+        EXPECT_EQ(deepest->GetAuthUser().UserID, 12);
+        deepest->WritePreferences();
+        EXPECT_EQ(Client(file).GetPrefInteger("Scale", 1), 2) << "what was written reads back";
+
+        testing::internal::CaptureStderr();
+        auto tooDeep = Open(nestedjson::WithDeepMember(user, ReaderDepthLimit + 1, objects));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), ::testing::HasSubstr("stackLimit"));
+        EXPECT_FALSE(tooDeep->IsFirstRun());
+        EXPECT_EQ(tooDeep->GetAuthUser().UserID, 0);
+    }
 }
 
 TEST_F(ClientPreferencesTest, ReadsTheUserBlockAndItsElevationTexts)
