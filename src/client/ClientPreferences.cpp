@@ -2,7 +2,6 @@
 // and reading and writing the preferences file with the "User" block.
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include <sys/stat.h>
 
@@ -265,9 +264,11 @@ void Client::WritePreferences()
             else
                 block = Json::Value();
         }
-        std::ostringstream out;
-        out << preferences;
-        text = out.str();
+        // Texts go out as their bytes rather than as escaped code points: the escaping decodes
+        // them as UTF-8 and so changes every text that is not valid UTF-8.
+        Json::StreamWriterBuilder builder;
+        builder["emitUTF8"] = true;
+        text = Json::writeString(builder, preferences);
     }
     ReplaceFile(preferencesPath, text.data(), text.size(), S_IRUSR | S_IWUSR);
 }

@@ -292,6 +292,42 @@ TEST_F(ClientPreferencesTest, WritesAndReadsBackSettingsAndTheUser)
     EXPECT_EQ(Client(file).GetAuthUser().UserID, 0);
 }
 
+TEST_F(ClientPreferencesTest, TextsKeepEveryByteThroughAWriteAndARead)
+{
+    const std::string texts[] = {
+        "ab\xf5" "cdef",           // a lead byte of four with too few followers
+        "tail\xc3",                // a sequence cut off at the end
+        "\xe2\x82",                // a sequence cut off alone
+        "\xff\xfe\x80",           // bytes that begin nothing
+        "\xc0\xaf",                // an overlong form of "/"
+        "\xed\xa0\x80",           // a surrogate half written as UTF-8
+        "\xf4\x90\x80\x80",       // beyond the last code point
+        "\xc3\xa9 \xf0\x9f\x98\x80", // valid two- and four-byte sequences
+        std::string("a\0b\x01\x1f\x7f", 6),
+        "\"quoted\" \\ / \t\n",
+    };
+    for (const std::string &text : texts)
+    {
+        SCOPED_TRACE(::testing::PrintToString(text));
+        // Set by the program, written, read back.
+        auto setter = OpenMissing();
+        setter->SetPref("Prop.Value", Json::Value(text));
+        setter->SetPrefArray("Console.History", {Json::Value(text), Json::Value("next")});
+        setter->SetPref(text, Json::Value(1));
+        setter->WritePreferences();
+        Client reader(file);
+        EXPECT_EQ(reader.GetPrefString("Prop.Value", ""), text);
+        EXPECT_THAT(reader.GetPrefStringArray("Console.History"), ElementsAre(text, "next"));
+        EXPECT_EQ(reader.GetPrefInteger(text, 0), text.find('.') == std::string::npos ? 1 : 0);
+
+        // Held in the file as its bytes, read, written again and read once more.
+        const std::string held = TempFolder::Read(file);
+        reader.WritePreferences();
+        EXPECT_EQ(TempFolder::Read(file), held);
+        EXPECT_EQ(Client(file).GetPrefString("Prop.Value", ""), text);
+    }
+}
+
 TEST_F(ClientPreferencesTest, TheFileIsOwnerOnlyEvenWhenItWasReadableBefore)
 {
     auto fresh = OpenMissing();
