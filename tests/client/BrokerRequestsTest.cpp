@@ -405,6 +405,16 @@ TEST_F(BrokerRequestsTest, UserInfoIsAskedWithTheUsersAuthenticationAndRead)
     EXPECT_EQ(empty.Reputation, 0);
 }
 
+TEST_F(BrokerRequestsTest, AProfileThatDoesNotReadFailsAndLeavesNothing)
+{
+    // Members that do not read after others that did; the sanitizer build's leak check shows
+    // a record left behind.
+    for (const char *reply : {R"({"User": {"Saves": 2}})", R"({"User": {"ID": 9, "Username": [1]}})",
+                              R"({"User": {"ID": 9, "Forum": {"Reputation": "high"}}})"})
+        EXPECT_FALSE(Delivers<UserInfo>("/User.json?Name=odd", reply, Client::Instance().GetUserInfoAsync("odd")))
+            << reply;
+}
+
 TEST_F(BrokerRequestsTest, SavingTheProfilePostsBothFieldsAndReadsTheStatus)
 {
     struct Case
