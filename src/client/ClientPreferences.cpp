@@ -32,6 +32,23 @@ int ElevationFromText(const std::string &text)
     return User::ElevationNone;
 }
 
+// Empties the arrays and objects whose members would lie deeper than the stream reader reads.
+// A parse that stopped at that depth leaves a null member there, and the document written as
+// it stands would not read again.
+void CutToReadableDepth(Json::Value &value, int nesting)
+{
+    static const int readable = Json::CharReaderBuilder().settings_["stackLimit"].asInt() - 1;
+    if (!value.isArray() && !value.isObject())
+        return;
+    if (nesting >= readable)
+    {
+        value = Json::Value(value.type());
+        return;
+    }
+    for (Json::Value &member : value)
+        CutToReadableDepth(member, nesting + 1);
+}
+
 } // namespace
 
 Json::Value Client::LookupPref(const Json::Value &document, std::string key, Json::Value defaultValue)
@@ -207,8 +224,9 @@ void Client::ReadPreferences()
     }
     catch (const std::exception &error)
     {
-        // No user then; the document keeps what the parser left in it.
+        // No user then; the document keeps what the parser left in it, as deep as it reads.
         std::cerr << error.what() << std::endl;
+        CutToReadableDepth(preferences, 0);
     }
     try
     {

@@ -233,6 +233,11 @@ TEST_F(ClientPreferencesTest, AFileNestedPastTheReadersLimitLoadsNobodyAndEndsNo
         EXPECT_THAT(testing::internal::GetCapturedStderr(), ::testing::HasSubstr("stackLimit"));
         EXPECT_FALSE(tooDeep->IsFirstRun());
         EXPECT_EQ(tooDeep->GetAuthUser().UserID, 0);
+        // What was read before the reader stopped is written so that it reads again.
+        tooDeep->WritePreferences();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Client(file).GetPrefInteger("Scale", 1), 2);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     }
 }
 
