@@ -5,12 +5,10 @@
 // Run with SILTBOX_WRITE_PREFERENCES_FIXTURES=1 to write the seeds into tests/data again.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
+#include "CorpusFolder.h"
 #include "NestedJson.h"
-#include "TempFolder.h"
 #include "fuzz/PreferencesRoundTrip.h"
 
 namespace fs = std::filesystem;
@@ -19,17 +17,11 @@ namespace
 {
 const fs::path CorpusDir = fs::path(SILTBOX_TEST_DATA_DIR) / "preferences-corpus";
 
-struct Seed
-{
-    const char *name;
-    std::string file;
-};
-
-const std::vector<Seed> &Seeds()
+const std::vector<CorpusSeed> &Seeds()
 {
     using nestedjson::ReaderDepthLimit;
     using nestedjson::WithDeepMember;
-    static const std::vector<Seed> seeds = {
+    static const std::vector<CorpusSeed> seeds = {
         {"settings", R"({"Scale": 2, "Fullscreen": false, "FastQuit": true, "Proxy": "", "ShowAvatars": true,)"
                      R"( "version": {"update": false}, "Renderer": {"DebugMode": false, "ColourMode": 0,)"
                      R"( "DisplayModes": [1], "RenderModes": [3, 5], "GravityField": false, "Decorations": true},)"
@@ -59,24 +51,12 @@ const std::vector<Seed> &Seeds()
 
 TEST(PreferencesCorpusTest, CorpusHoldsTheSeeds)
 {
-    const bool writing = std::getenv("SILTBOX_WRITE_PREFERENCES_FIXTURES") != nullptr;
-    if (writing)
-        fs::create_directories(CorpusDir);
-    for (const Seed &seed : Seeds())
-    {
-        const std::string path = (CorpusDir / seed.name).string();
-        if (writing)
-            TempFolder::Write(path, seed.file);
-        EXPECT_EQ(TempFolder::Read(path), seed.file) << path;
-    }
+    ExpectCorpusHoldsSeeds(CorpusDir, Seeds(), "SILTBOX_WRITE_PREFERENCES_FIXTURES");
 }
 
 TEST(PreferencesCorpusTest, EveryFileIsWrittenBackAndThenKeptByteForByte)
 {
-    std::vector<fs::path> files;
-    for (const auto &entry : fs::directory_iterator(CorpusDir))
-        files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
+    const std::vector<fs::path> files = CorpusFiles(CorpusDir);
     EXPECT_GE(files.size(), Seeds().size());
     TempFolder folder;
     testing::internal::CaptureStderr(); // the reader's report of each file that is no JSON

@@ -5,12 +5,10 @@
 // Run with SILTBOX_WRITE_SERVER_REPLY_FIXTURES=1 to write the seeds into tests/data again.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
+#include "CorpusFolder.h"
 #include "NestedJson.h"
-#include "TempFolder.h"
 #include "fuzz/ServerReplyCheck.h"
 
 namespace fs = std::filesystem;
@@ -19,17 +17,11 @@ namespace
 {
 const fs::path CorpusDir = fs::path(SILTBOX_TEST_DATA_DIR) / "server-reply-corpus";
 
-struct Seed
-{
-    const char *name;
-    std::string reply;
-};
-
-const std::vector<Seed> &Seeds()
+const std::vector<CorpusSeed> &Seeds()
 {
     using nestedjson::ReaderDepthLimit;
     using nestedjson::WithDeepMember;
-    static const std::vector<Seed> seeds = {
+    static const std::vector<CorpusSeed> seeds = {
         {"save-information",
          R"({"ID": 5, "ScoreUp": 3, "ScoreDown": 1, "ScoreMine": 1, "Username": "ann", "Name": "Lava lamp",)"
          R"( "Description": "Warm", "DateCreated": 100, "Date": 200, "Published": true, "Favourite": false,)"
@@ -63,24 +55,12 @@ const std::vector<Seed> &Seeds()
 
 TEST(ServerReplyCorpusTest, CorpusHoldsTheSeeds)
 {
-    const bool writing = std::getenv("SILTBOX_WRITE_SERVER_REPLY_FIXTURES") != nullptr;
-    if (writing)
-        fs::create_directories(CorpusDir);
-    for (const Seed &seed : Seeds())
-    {
-        const std::string path = (CorpusDir / seed.name).string();
-        if (writing)
-            TempFolder::Write(path, seed.reply);
-        EXPECT_EQ(TempFolder::Read(path), seed.reply) << path;
-    }
+    ExpectCorpusHoldsSeeds(CorpusDir, Seeds(), "SILTBOX_WRITE_SERVER_REPLY_FIXTURES");
 }
 
 TEST(ServerReplyCorpusTest, EveryReplyReadsOrFailsItsCallCleanly)
 {
-    std::vector<fs::path> files;
-    for (const auto &entry : fs::directory_iterator(CorpusDir))
-        files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
+    const std::vector<fs::path> files = CorpusFiles(CorpusDir);
     EXPECT_GE(files.size(), Seeds().size());
     for (const fs::path &file : files)
     {
