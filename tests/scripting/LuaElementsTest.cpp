@@ -205,6 +205,19 @@ TEST_F(LuaElementsTest, QuartzCrackingIntoADisabledTypeSparesLiveParticles)
     }
 }
 
+// Ceramic crumbling under suction does not end the step of the clay it turns into: the
+// clay's after-hook runs in that frame.
+TEST_F(LuaElementsTest, ClayFromCeramicRunsItsAfterHookInTheFrameItCrumbles)
+{
+    Script("clay_hooks = 0 "
+           "elem.property(elem.DEFAULT_PT_CLST, 'Update', function() clay_hooks = clay_hooks + 1 end, 3) "
+           "sim.partCreate(-3, 100, 100, elem.DEFAULT_PT_CRMC) "
+           "sim.pressure(25, 25, -31)");
+    Sim().UpdateParticleRange(0, NPART);
+    EXPECT_EQ(Value("sim.partProperty(sim.partID(100, 100), 'type') == elem.DEFAULT_PT_CLST, clay_hooks"),
+              "true, 1");
+}
+
 TEST_F(LuaElementsTest, AFailingHookIsLoggedOncePerParticleAndStays)
 {
     AddDust(100, 100);
