@@ -1,5 +1,6 @@
 #include "simulation/elements/Element_SHLD1.h"
 
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -45,14 +46,16 @@ int Element_SHLD1::Update(Simulation *sim, int i, int x, int y, int emptyNeighbo
             {
                 if (RandomInt() % 40 < 11)
                 {
-                    sim->ChangePartType(i, x, y, PT_SHLD2);
+                    if (!Becomes(sim, i, x, y, PT_SHLD2))
+                        return 1;
                     parts[i].life = 7;
                 }
                 SparkFill(sim, x + rx, y + ry, 0);
             }
             else if (TYP(r) == PT_SHLD3 && RandomInt() % 5 < 2)
             {
-                sim->ChangePartType(i, x, y, PT_SHLD2);
+                if (!Becomes(sim, i, x, y, PT_SHLD2))
+                    return 1;
                 parts[i].life = 7;
             }
         }

@@ -1,5 +1,6 @@
 #include "simulation/elements/Element_SHLD3.h"
 
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -48,21 +49,23 @@ int Element_SHLD3::Update(Simulation *sim, int i, int x, int y, int emptyNeighbo
                     if (n >= 0)
                     {
                         parts[n].life = 7;
-                        sim->ChangePartType(i, x, y, PT_SHLD2);
+                        if (!Becomes(sim, i, x, y, PT_SHLD2))
+                            return 1;
                     }
                 }
                 continue;
             }
             if (TYP(r) == PT_SHLD1 && parts[i].life > 3)
             {
-                sim->ChangePartType(ID(r), x + rx, y + ry, PT_SHLD2);
-                parts[ID(r)].life = 7;
+                if (Becomes(sim, ID(r), x + rx, y + ry, PT_SHLD2))
+                    parts[ID(r)].life = 7;
             }
             else if (TYP(r) == PT_SPRK && parts[i].life == 0)
             {
                 if (RandomInt() % 500 < 3)
                 {
-                    sim->ChangePartType(i, x, y, PT_SHLD4);
+                    if (!Becomes(sim, i, x, y, PT_SHLD4))
+                        return 1;
                     parts[i].life = 7;
                 }
                 Element_SHLD1::SparkFill(sim, x + rx, y + ry, 7);
