@@ -6,12 +6,16 @@
 #include "SearchFixture.h"
 #include "client/SaveInfo.h"
 #include "graphics/Canvas.h"
+#include "graphics/ImageBuffer.h"
+#include "graphics/PackedImage.h"
 #include "graphics/PictureFiles.h"
 #include "ui/Button.h"
 #include "ui/RichLabel.h"
 #include "ui/SaveButton.h"
 #include "ui/Spinner.h"
 #include "ui/Textbox.h"
+#include "ui/DeliveryWaits.h"
+#include "ui/TileRegions.h"
 
 using namespace searchtest;
 
@@ -41,6 +45,27 @@ protected:
         return false;
     }
     std::string Message() const { return view->errorLabel ? view->errorLabel->GetText() : "<none>"; }
+    // Serves the saves' thumbnails: 16:9 pictures, green above and magenta below.
+    void ServeThumbnails(const std::vector<Save> &saves)
+    {
+        ImageBuffer image(320, 180);
+        for (int y = 0; y < 180; y++)
+            for (int x = 0; x < 320; x++)
+                image.Buffer[y * 320 + x] = y < 90 ? PixRGB(40, 200, 40) : PixRGB(200, 40, 200);
+        const std::vector<unsigned char> packed = PackImageBuffer(image);
+        for (const Save &save : saves)
+            server.Route(StaticServerHost, "/" + std::to_string(save.id) + "_small.sbi",
+                         FakeHttpServer::Ok(std::string(packed.begin(), packed.end())));
+    }
+    bool EveryTileHasItsThumbnail()
+    {
+        return TickAndDeliverUntil(engine, [&] {
+            for (ui::SaveButton *tile : view->saveButtons)
+                if (!tile->Thumbnail)
+                    return false;
+            return true;
+        });
+    }
 };
 
 struct Place
@@ -317,4 +342,33 @@ TEST_F(SearchViewTest, PictureOfTheFrontPage)
             lit++;
     EXPECT_GT(lit, 0);
     WritePng(FramePart(canvas->GetFrame(), 0, 0, WINDOWW, WINDOWH), "search.png");
+}
+
+// Five full columns of thumbnails, under the tag cloud and without it: each thumbnail with
+// its frame and vote bar inside its own tile, the fifth column's too.
+TEST_F(SearchViewTest, EveryThumbnailStaysInsideItsTile)
+{
+    const std::vector<Save> saves = Saves(20);
+    ServeSaves(FrontPage, 20, saves);
+    ServeSaves(QueryTarget("many"), 20, saves);
+    ServeTags({10, 5});
+    ServeThumbnails(saves);
+    OpenSettled();
+    ASSERT_EQ(view->saveButtons.size(), 15u);
+    ASSERT_TRUE(EveryTileHasItsThumbnail());
+    {
+        SCOPED_TRACE("front page");
+        tileregions::ExpectThumbnailsInsideTiles(engine, view->saveButtons);
+    }
+    WritePng(FramePart(canvas->GetFrame(), 0, 0, WINDOWW, WINDOWH), "search-tiles-front-page.png");
+
+    view->Search("many");
+    Settle();
+    ASSERT_EQ(view->saveButtons.size(), 20u);
+    ASSERT_TRUE(EveryTileHasItsThumbnail());
+    {
+        SCOPED_TRACE("results");
+        tileregions::ExpectThumbnailsInsideTiles(engine, view->saveButtons);
+    }
+    WritePng(FramePart(canvas->GetFrame(), 0, 0, WINDOWW, WINDOWH), "search-tiles.png");
 }
