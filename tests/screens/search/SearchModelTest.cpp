@@ -18,7 +18,7 @@ protected:
     {
         SearchServerTest::SetUp();
         ServeSaves(FrontPage, 0, {});
-        ServeSaves(QueryTarget("", 2), 0, {});
+        ServeSaves(FrontPageTarget(2), 0, {});
         ServeTags({});
     }
     void TearDown() override
@@ -64,7 +64,8 @@ TEST_F(SearchModelTest, FirstSearchFetchesSavesAndTagsAndLaterFrontPagesOnlySave
     EXPECT_FALSE(model.GetShowTags());
     EXPECT_EQ(TagSearches().size(), 1u);
     EXPECT_EQ(SaveSearches().back(), "GET /Browse.json?Start=0&Count=20&Search_Query=lava");
-    EXPECT_EQ(SaveSearches()[2], "GET /Browse.json?Start=20&Count=20&Search_Query=");
+    // The front page's second page follows the 15 saves shown under the cloud.
+    EXPECT_EQ(SaveSearches()[2], "GET /Browse.json?Start=15&Count=20&Search_Query=");
 }
 
 TEST_F(SearchModelTest, AnEmptyTagCloudIsFetchedAgainByTheNextFrontPage)
@@ -119,13 +120,15 @@ TEST_F(SearchModelTest, PageCountsInBothModes)
         int frontPage;
         int other;
     };
-    for (const Case &c : {Case{0, 1, 1}, Case{20, 2, 1}, Case{21, 3, 2}})
+    // The front page's first page holds 15 saves, every other page 20.
+    for (const Case &c : {Case{0, 1, 1}, Case{15, 1, 1}, Case{16, 2, 1}, Case{20, 2, 1}, Case{21, 2, 2},
+                          Case{35, 2, 2}, Case{36, 3, 2}, Case{60, 4, 3}})
     {
-        for (const std::string &target : {FrontPage, QueryTarget("", 2), QueryTarget("query")})
+        for (const std::string &target : {FrontPage, FrontPageTarget(2), QueryTarget("query")})
             ServeSaves(target, c.results, Saves(1));
         Search(1, "");
         EXPECT_EQ(model.GetPageCount(), c.frontPage) << c.results;
-        // The extra page counts on every page of the front page.
+        // The same count on every page of the front page.
         Search(2, "");
         EXPECT_EQ(model.GetPageCount(), c.frontPage) << c.results;
         Search(1, "query");

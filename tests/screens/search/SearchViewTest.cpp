@@ -1,7 +1,11 @@
 // The search window's look: the fixed layout, the tile grid with and without the tag
 // cloud, the message in place of tiles, the tag buttons' levels, the page controls, the
 // selection buttons, the sort and filter buttons, the message of the day and a picture.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <numeric>
 
 #include "SearchFixture.h"
 #include "client/SaveInfo.h"
@@ -371,4 +375,62 @@ TEST_F(SearchViewTest, EveryThumbnailStaysInsideItsTile)
         tileregions::ExpectThumbnailsInsideTiles(engine, view->saveButtons);
     }
     WritePng(FramePart(canvas->GetFrame(), 0, 0, WINDOWW, WINDOWH), "search-tiles.png");
+}
+
+// A list of 60 saves paged through with the Next button, on the front page (15 under the tag
+// cloud, then pages of 20) and for a query (pages of 20): every save is shown once, no page
+// is empty, and the pages the screen names are the pages there are.
+TEST_F(SearchViewTest, PagingShowsEverySaveOfTheListOnce)
+{
+    struct Case
+    {
+        const char *query;
+        std::function<std::string(int)> target;
+        const char *pageCount;
+        std::vector<std::size_t> pageSizes;
+    };
+    const Case cases[] = {
+        {"", FrontPageTarget, "of 4", {15, 20, 20, 5}},
+        {"sixty", [](int page) { return QueryTarget("sixty", page); }, "of 3", {20, 20, 20}},
+    };
+    const std::vector<Save> list = Saves(60);
+    for (const Case &c : cases)
+    {
+        SCOPED_TRACE(std::string("query \"") + c.query + "\"");
+        // The server answers each page's request with the 20 saves from its start on.
+        for (int page = 1; page <= 5; page++)
+        {
+            const std::string target = c.target(page);
+            const std::size_t start = std::stoul(target.substr(target.find("Start=") + 6));
+            const std::size_t end = std::min(list.size(), start + 20);
+            ServeSaves(target, 60, std::vector<Save>(list.begin() + std::min(start, end), list.begin() + end));
+        }
+        if (!controller)
+            OpenSettled();
+        else
+        {
+            view->Search(c.query);
+            Settle();
+        }
+
+        std::vector<int> shown;
+        std::vector<std::size_t> pageSizes;
+        for (int page = 1;; page++)
+        {
+            ASSERT_LE(page, 10);
+            EXPECT_EQ(model->GetPageNum(), page);
+            EXPECT_EQ(view->pageCountLabel->GetText(), c.pageCount);
+            pageSizes.push_back(view->saveButtons.size());
+            for (ui::SaveButton *tile : view->saveButtons)
+                shown.push_back(tile->GetSave()->GetID());
+            if (!view->nextButton->Visible)
+                break;
+            Click(view->nextButton);
+            Settle();
+        }
+        EXPECT_EQ(pageSizes, c.pageSizes);
+        std::vector<int> expected(60);
+        std::iota(expected.begin(), expected.end(), 100);
+        EXPECT_EQ(shown, expected);
+    }
 }
