@@ -265,3 +265,28 @@ TEST_F(SearchModelTest, TheModelWaitsForThreadsStillRunning)
     delete running; // joins both threads and frees their lists
     EXPECT_TRUE(WaitIdle());
 }
+
+// At exit the requests are aborted: a search that the server never answers ends at once as
+// not answered (604, not the time-out's 605), and the model is destroyed without waiting.
+TEST_F(SearchModelTest, AbortedRequestsEndASearchTheServerNeverAnswers)
+{
+    Route(QueryTarget("silent"), {FakeHttpServer::Silence()});
+    ASSERT_TRUE(model.StartSearch(1, "silent"));
+    ASSERT_TRUE(server.WaitForRequests(1, 5000));
+    Client::Instance().AbortRequests();
+    ASSERT_TRUE(WaitIdle());
+    model.Update();
+    EXPECT_TRUE(model.GetSaveList().empty());
+    EXPECT_EQ(model.GetLastError(), "HTTP Error 604: Network Not Available");
+
+    // The front page's save list and tag cloud, both unanswered, as the screen is left at exit.
+    HttpInit(server.Address().c_str());
+    Route(FrontPage, {FakeHttpServer::Silence()});
+    Route(TagsTarget, {FakeHttpServer::Silence()});
+    auto *leaving = new SearchModel();
+    ASSERT_TRUE(leaving->StartSearch(1, ""));
+    ASSERT_TRUE(server.WaitForRequests(3, 5000));
+    Client::Instance().AbortRequests();
+    delete leaving; // joins both threads, which end at once
+    EXPECT_TRUE(WaitIdle());
+}
