@@ -80,7 +80,8 @@ TEST(GameSaveTest, ReadChoosesTheFormatByItsFirstBytes)
         // Bytes outside printable ASCII reach the terminal as escapes.
         if (c.message == "Invalid save format")
         {
-            EXPECT_EQ(err, c.bytes[0] == 'X' ? "Got Magic number 'XYZ'\n" : "Got Magic number '\\x8f\\x01\\x00'\n");
+            EXPECT_EQ(err, c.bytes[0] == 'X' ? "Got Magic number 'XYZ'\n"
+                                             : "Got Magic number '\\x8f\\x01\\x00'\n");
         }
     }
 }

@@ -256,7 +256,7 @@ TEST_F(SaveButtonTest, ANarrowTileTakesTheBoxItsWidthAllows)
         int thumbnailWidth, thumbnailHeight;
     };
     const Case cases[] = {
-        {5011, {150, 115}, 144, 81}, // 115 − 25 = 90 would give 160 by 90
+        {5011, {150, 115}, 144, 81},  // 115 − 25 = 90 would give 160 by 90
         {5012, {321, 221}, 314, 177}, // the online browser's tile: a box of 315 by 177
         {0, {319, 214}, 318, 179},    // the stamps browser's tile: a box of 319 by 179
     };

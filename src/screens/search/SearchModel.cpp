@@ -184,8 +184,8 @@ std::vector<SaveInfo *> *SearchModel::SaveListThreadMain(SearchModel *model)
             category = "by:" + user.Username;
     }
     const std::string sort = model->currentSort == "new" ? "date" : "votes";
-    std::vector<SaveInfo *> *list = client.SearchSaves(model->PageStart(), SavesPerPage, model->lastQuery, sort,
-                                                       category, model->pendingResultCount);
+    std::vector<SaveInfo *> *list = client.SearchSaves(model->PageStart(), SavesPerPage, model->lastQuery,
+                                                       sort, category, model->pendingResultCount);
     // Taken here rather than in Update: the tag thread and the bulk tasks overwrite the
     // Client's one error text meanwhile.
     model->pendingError = client.GetLastError();

@@ -223,7 +223,8 @@ TEST_F(ConsoleScreenTest, HistoryLinesAreClippedToTheirHalves)
 
     // What each label draws lies within its own box.
     ui::Engine &engine = ui::Engine::Instance();
-    const auto frame = [&] {
+    const auto frame = [&]
+    {
         engine.Draw();
         const Pixel *pixels = canvas->GetFrame();
         return std::vector<Pixel>(pixels, pixels + WINDOWW * WINDOWH);

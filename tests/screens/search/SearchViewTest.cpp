@@ -14,11 +14,11 @@
 #include "graphics/PackedImage.h"
 #include "graphics/PictureFiles.h"
 #include "ui/Button.h"
+#include "ui/DeliveryWaits.h"
 #include "ui/RichLabel.h"
 #include "ui/SaveButton.h"
 #include "ui/Spinner.h"
 #include "ui/Textbox.h"
-#include "ui/DeliveryWaits.h"
 #include "ui/TileRegions.h"
 
 using namespace searchtest;
@@ -63,12 +63,14 @@ protected:
     }
     bool EveryTileHasItsThumbnail()
     {
-        return TickAndDeliverUntil(engine, [&] {
-            for (ui::SaveButton *tile : view->saveButtons)
-                if (!tile->Thumbnail)
-                    return false;
-            return true;
-        });
+        return TickAndDeliverUntil(engine,
+                                   [&]
+                                   {
+                                       for (ui::SaveButton *tile : view->saveButtons)
+                                           if (!tile->Thumbnail)
+                                               return false;
+                                       return true;
+                                   });
     }
 };
 
@@ -403,7 +405,8 @@ TEST_F(SearchViewTest, PagingShowsEverySaveOfTheListOnce)
             const std::string target = c.target(page);
             const std::size_t start = std::stoul(target.substr(target.find("Start=") + 6));
             const std::size_t end = std::min(list.size(), start + 20);
-            ServeSaves(target, 60, std::vector<Save>(list.begin() + std::min(start, end), list.begin() + end));
+            ServeSaves(target, 60,
+                       std::vector<Save>(list.begin() + std::min(start, end), list.begin() + end));
         }
         if (!controller)
             OpenSettled();

@@ -436,12 +436,14 @@ TEST_F(StampsBrowserTest, EveryThumbnailStaysInsideItsTile)
     AddStamps(20, true);
     Open();
     ASSERT_EQ(view->stampButtons.size(), 20u);
-    ASSERT_TRUE(TickUntil([&] {
-        for (ui::SaveButton *tile : view->stampButtons)
-            if (!tile->Thumbnail)
-                return false;
-        return true;
-    }));
+    ASSERT_TRUE(TickUntil(
+        [&]
+        {
+            for (ui::SaveButton *tile : view->stampButtons)
+                if (!tile->Thumbnail)
+                    return false;
+            return true;
+        }));
     tileregions::ExpectThumbnailsInsideTiles(engine, view->stampButtons);
     WritePng(FramePart(canvas->GetFrame(), 0, 0, WINDOWW, WINDOWH), "stamps-tiles.png");
 }
