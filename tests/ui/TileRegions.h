@@ -31,7 +31,8 @@ inline bool Inside(const ui::SaveButton *tile, int x, int y)
 }
 
 // Every tile has its thumbnail: each thumbnail is drawn, and only inside its own tile, and
-// nothing of the tiles is drawn outside them (under a neighbour, or off the window).
+// nothing of the tiles is drawn outside them (under a neighbour, or off the window). The
+// frame is left with everything drawn.
 inline void ExpectThumbnailsInsideTiles(ui::Engine &engine, const std::vector<ui::SaveButton *> &tiles)
 {
     const std::vector<Pixel> full = DrawnFrame(engine);
@@ -70,5 +71,6 @@ inline void ExpectThumbnailsInsideTiles(ui::Engine &engine, const std::vector<ui
         EXPECT_GT(inside, 0) << "tile " << k << " shows no thumbnail";
         EXPECT_EQ(outside, 0) << "tile " << k << "'s thumbnail reaches out of its tile";
     }
+    DrawnFrame(engine); // the frame holds the whole picture again
 }
 } // namespace tileregions
