@@ -179,8 +179,14 @@ void Client::AddNotifications(const Json::Value &notifications)
     }
 }
 
+void Client::AbortRequests()
+{
+    HttpStopRequests();
+}
+
 void Client::Shutdown()
 {
+    AbortRequests();
     RequestBroker::Instance().Shutdown();
     ClearThumbnailRequests();
     HttpShutdown();

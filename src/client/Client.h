@@ -55,7 +55,12 @@ public:
     // Once a second from the main loop: delivers finished background requests and polls the
     // start-up requests.
     void Tick();
-    // Stops the request broker and the HTTP layer, then writes the preferences file.
+    // At exit, before the screens go: every request still waiting on a server ends at once
+    // (those of the request broker, the download worker and the search threads alike), so
+    // that nothing waits for its time-out.
+    void AbortRequests();
+    // Aborts every request, stops the request broker and the HTTP layer, then writes the
+    // preferences file.
     void Shutdown();
     // Handles one start-up answer once it has come; true when the request is done with.
     bool CheckStartupResponse(HttpContext *request, bool primary);

@@ -35,6 +35,7 @@
 #include "graphics/PackedImage.h"
 #include "graphics/SaveRenderer.h"
 #include "simulation/elements/ElementTypes.h"
+#include "ui/DeliveryWaits.h"
 
 namespace
 {
@@ -202,6 +203,21 @@ TEST_F(BrokerRequestsTest, AFailedDownloadCachesNothing)
         EXPECT_TRUE(images.results.empty());
         EXPECT_EQ(server.RequestsFor(path).size(), round);
     }
+}
+
+// At exit the requests are aborted: a thumbnail the server never answers fails at once, within
+// the shared 10-second wait (the server's 16-second time-out lies beyond it), and the
+// broker's shutdown after it has nothing left to wait for.
+TEST_F(BrokerRequestsTest, AbortedRequestsEndADownloadTheServerNeverAnswers)
+{
+    server.Route(StaticServerHost, "/7001_small.sbi", {FakeHttpServer::Silence()});
+    Collector<ImageBuffer> images;
+    broker.QueueThumbnailFetch(7001, 40, 30, &images);
+    ASSERT_TRUE(server.WaitForRequests(1, 5000));
+    Client::Instance().AbortRequests();
+    EXPECT_TRUE(StepUntil([&] { broker.DeliverCompleted(); }, [&] { return images.failures == 1; }));
+    EXPECT_TRUE(images.results.empty());
+    broker.Shutdown();
 }
 
 TEST_F(BrokerRequestsTest, BodiesThatDoNotDecodeGiveThePlaceholder)
