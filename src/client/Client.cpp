@@ -47,6 +47,7 @@ void Client::Initialise(std::string proxy)
     }
     HttpInit(proxy.empty() ? nullptr : proxy.c_str());
     ReadStampList();
+    DropMissingStamps();
 
     const User user = GetAuthUser();
     const std::string primaryUrl = std::string("http://") + SaveServerHost + "/Startup.json";

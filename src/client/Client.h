@@ -307,6 +307,14 @@ public:
 
 private:
     void WriteStampListUnlocked();
+    // A new stamp's authorship record: the stamp's name and date, the user, and the open
+    // simulation's record as its link.
+    Json::Value StampRecord(const std::string &name, std::int64_t now);
+    // Takes the names whose stamp files are gone out of the list, and writes the list
+    // file when there were any: Initialise does it after reading the list, since a run
+    // killed between writing a stamp or deleting one and writing the list leaves it
+    // behind the folder. (A stamp that the list lacks is found again by rescanning.)
+    void DropMissingStamps();
 
     Json::Value authors;
     std::mutex stampMutex; // guards stampIDs, the naming counter and the list file

@@ -39,6 +39,38 @@ bool WriteAll(int file, const unsigned char *bytes, std::size_t size)
     }
     return true;
 }
+
+// Writes the bytes to a new file beside path, flushed to disk and closed; its name goes
+// into temporary. False, with nothing left behind, when that fails.
+bool WriteBeside(const std::string &path, const void *bytes, std::size_t size, std::optional<mode_t> mode,
+                 std::string &temporary)
+{
+    // Owner-only until the mode is set when there is one; the umask applies otherwise.
+    const int file = CreateBeside(path, mode ? S_IRUSR | S_IWUSR : 0666, temporary);
+    if (file < 0)
+        return false;
+    bool good = !mode || fchmod(file, *mode) == 0;
+    good = good && WriteAll(file, static_cast<const unsigned char *>(bytes), size);
+    good = good && fsync(file) == 0;
+    good = close(file) == 0 && good;
+    if (!good)
+        unlink(temporary.c_str());
+    return good;
+}
+
+// Renames without replacing: false with EEXIST when the target exists. A file system
+// that cannot rename so makes a second link instead, which fails the same way.
+bool RenameNoReplace(const std::string &from, const std::string &to)
+{
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (link(from.c_str(), to.c_str()) != 0)
+        return false;
+    unlink(from.c_str());
+    return true;
+}
 } // namespace
 
 bool ReplaceFile(const std::string &path, const void *bytes, std::size_t size, std::optional<mode_t> mode)
@@ -49,16 +81,22 @@ bool ReplaceFile(const std::string &path, const void *bytes, std::size_t size, s
         finalMode = existing.st_mode & 07777;
 
     std::string temporary;
-    // Owner-only from the start when a mode is asked for; the umask applies otherwise.
-    const int file = CreateBeside(path, mode ? S_IRUSR | S_IWUSR : 0666, temporary);
-    if (file < 0)
+    if (!WriteBeside(path, bytes, size, finalMode, temporary))
         return false;
-    bool good = !finalMode || fchmod(file, *finalMode) == 0;
-    good = good && WriteAll(file, static_cast<const unsigned char *>(bytes), size);
-    good = good && fsync(file) == 0;
-    good = close(file) == 0 && good;
-    good = good && rename(temporary.c_str(), path.c_str()) == 0;
-    if (!good)
-        unlink(temporary.c_str());
-    return good;
+    if (rename(temporary.c_str(), path.c_str()) == 0)
+        return true;
+    unlink(temporary.c_str());
+    return false;
+}
+
+NewFileResult CreateFileWhole(const std::string &path, const void *bytes, std::size_t size)
+{
+    std::string temporary;
+    if (!WriteBeside(path, bytes, size, std::nullopt, temporary))
+        return NewFileResult::Failed;
+    if (RenameNoReplace(temporary, path))
+        return NewFileResult::Written;
+    const bool exists = errno == EEXIST;
+    unlink(temporary.c_str());
+    return exists ? NewFileResult::Exists : NewFileResult::Failed;
 }

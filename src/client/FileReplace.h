@@ -1,6 +1,7 @@
 // Replacing a file's whole contents so that an interruption never leaves half a file:
 // the bytes go to a new file beside it, are flushed, and the new file is renamed over
-// the old one. A link in place of the file is replaced, not followed.
+// the old one. A link in place of the file is replaced, not followed. The same way, a
+// new file can be made whole where no file of its name is.
 #pragma once
 
 #include <cstddef>
@@ -13,3 +14,17 @@
 // one else can read the bytes on the way; without, a replaced regular file keeps its
 // mode and a new one gets the usual mode of new files. Nothing is left behind on failure.
 bool ReplaceFile(const std::string &path, const void *bytes, std::size_t size, std::optional<mode_t> mode);
+
+enum class NewFileResult
+{
+    Written,
+    // Something of that name is there already; it is left as it was.
+    Exists,
+    Failed,
+};
+
+// Makes the file holding exactly the bytes, with the usual mode of new files, only where
+// nothing of its name exists: the check and the naming are one step, so a file made at
+// the same moment by another process is never replaced. Nothing is left behind unless
+// the result is Written.
+NewFileResult CreateFileWhole(const std::string &path, const void *bytes, std::size_t size);
