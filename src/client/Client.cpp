@@ -46,6 +46,7 @@ void Client::Initialise(std::string proxy)
         FinishUpdate();
     }
     HttpInit(proxy.empty() ? nullptr : proxy.c_str());
+    RemoveLeftOverTemporaries();
     ReadStampList();
     DropMissingStamps();
 

@@ -315,6 +315,10 @@ private:
     // killed between writing a stamp or deleting one and writing the list leaves it
     // behind the folder. (A stamp that the list lacks is found again by rescanning.)
     void DropMissingStamps();
+    // Removes what writes killed half-way left behind in the folders the program writes
+    // into: the preferences file's, the working directory, "Saves" and "stamps". Initialise
+    // does it before this run writes anything.
+    void RemoveLeftOverTemporaries();
 
     Json::Value authors;
     std::mutex stampMutex; // guards stampIDs, the naming counter and the list file

@@ -1,7 +1,11 @@
 // Replacing a file's whole contents so that an interruption never leaves half a file:
 // the bytes go to a new file beside it, are flushed, and the new file is renamed over
-// the old one. A link in place of the file is replaced, not followed. The same way, a
-// new file can be made whole where no file of its name is.
+// the old one, and the folder is synced so that the new name survives a power loss. A
+// link in place of the file is replaced, not followed. The same way, a new file can be
+// made whole where no file of its name is.
+//
+// The file beside is named path + "." + process id + "-" + a counter + ".tmp"; a process
+// killed while writing leaves it behind, and RemoveLeftOverTemporaries takes it away.
 #pragma once
 
 #include <cstddef>
@@ -28,3 +32,8 @@ enum class NewFileResult
 // the same moment by another process is never replaced. Nothing is left behind unless
 // the result is Written.
 NewFileResult CreateFileWhole(const std::string &path, const void *bytes, std::size_t size);
+
+// Removes from the folder the plain files of that name pattern whose process is no longer
+// running, or is this one: run it before this process writes anything there. Other files,
+// and those of another running process, stay.
+void RemoveLeftOverTemporaries(const std::string &folder);
