@@ -284,8 +284,8 @@ public:
     static std::string StampName(std::uint32_t time, int counter);
     // Advances the naming counter for a stamp made at the time and gives its name.
     std::string NextStampName(std::int64_t now);
-    // Whether "stamps/" + name + ".stm" names a file inside "stamps": no "/" and no
-    // control byte. Only such names are taken from the list file.
+    // Whether "stamps/" + name + ".stm" names a file inside "stamps": a valid local file
+    // name with no control byte. Only such names are taken from the list file.
     static bool IsStampName(const std::string &name);
 
     // Registers the save type, the "sbxsave" links and a menu entry with the desktop

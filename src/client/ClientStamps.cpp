@@ -17,6 +17,7 @@
 #include "client/Client.h"
 #include "client/FileReplace.h"
 #include "client/GameSave.h"
+#include "client/LocalFileName.h"
 #include "client/SaveFile.h"
 
 namespace
@@ -63,11 +64,11 @@ std::string Client::NextStampName(std::int64_t now)
 
 bool Client::IsStampName(const std::string &name)
 {
-    if (name.empty())
+    if (CheckLocalFileName(name) != LocalFileNameCheck::Valid)
         return false;
     return std::none_of(name.begin(), name.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
-        return c == '/' || byte < 0x20 || byte == 0x7f;
+        return byte < 0x20 || byte == 0x7f;
     });
 }
 

@@ -255,7 +255,8 @@ TEST_F(StampsTest, AShortLastRecordBecomesAShorterNameKeptInItsTenBytes)
 TEST_F(StampsTest, NamesThatWouldLeaveTheStampFolderAreDropped)
 {
     TempFolder::Write(folder / "x.stm", "keep me");
-    WriteList({Name(1), std::string("../../x\0\0\0", 10), std::string("a/b\0\0\0\0\0\0\0", 10), "ab\ncdefghi", Name(2)});
+    WriteList({Name(1), std::string("../../x\0\0\0", 10), std::string("a/b\0\0\0\0\0\0\0", 10), "ab\ncdefghi",
+               std::string("..\0\0\0\0\0\0\0\0", 10), "          ", Name(2)});
     client.ReadStampList();
     EXPECT_THAT(All(), ElementsAre(Name(1), Name(2)));
 
