@@ -309,7 +309,7 @@ private:
     void WriteStampListUnlocked();
     // A new stamp's authorship record: the stamp's name and date, the user, and the open
     // simulation's record as its link.
-    Json::Value StampRecord(const std::string &name, std::int64_t now);
+    Json::Value StampRecord(const std::string &name, std::int64_t now) const;
     // Takes the names whose stamp files are gone out of the list, and writes the list
     // file when there were any: Initialise does it after reading the list, since a run
     // killed between writing a stamp or deleting one and writing the list leaves it

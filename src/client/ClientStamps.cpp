@@ -104,7 +104,7 @@ std::string Client::AddStamp(GameSave *save)
     }
 }
 
-Json::Value Client::StampRecord(const std::string &name, std::int64_t now)
+Json::Value Client::StampRecord(const std::string &name, std::int64_t now) const
 {
     Json::Value record(Json::objectValue);
     record["type"] = "stamp";
