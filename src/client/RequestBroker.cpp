@@ -118,6 +118,12 @@ void RequestBroker::StartWorker()
     }
 }
 
+bool RequestBroker::WorkerRunning()
+{
+    std::lock_guard<std::mutex> lock(runningMutex);
+    return running;
+}
+
 void RequestBroker::PushCompleted(Request *request)
 {
     std::lock_guard<std::mutex> lock(completedMutex);

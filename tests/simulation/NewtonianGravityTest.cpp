@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -16,6 +18,16 @@
 
 namespace
 {
+// The threads of this process, as the kernel counts them.
+int ThreadCount()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("Threads:", 0) == 0)
+            return std::stoi(line.substr(8));
+    return -1;
+}
+
 struct Mass
 {
     int x, y;
@@ -252,6 +264,7 @@ TEST_F(NewtonianGravityTest, DestroyingARunningWorkerDoesNotHang)
 {
     for (int round = 0; round < 5; round++)
     {
+        const int threadsBefore = ThreadCount();
         auto running = std::make_unique<NewtonianGravity>();
         running->walls = walls.get();
         running->BuildMask();
@@ -262,8 +275,8 @@ TEST_F(NewtonianGravityTest, DestroyingARunningWorkerDoesNotHang)
             running->massMap[Cell(10 * frame, 50)] = 5.0f;
         }
         running.reset();
+        EXPECT_LE(ThreadCount(), threadsBefore) << "the worker is gone with its object";
     }
-    SUCCEED();
 }
 
 TEST_F(NewtonianGravityTest, ResampleBilinearMixesTheNearestSamples)
