@@ -8,6 +8,7 @@
 #include <future>
 
 #include "Clipboard.h"
+#include "WaitUntil.h"
 #include "ClipboardX11.h"
 #include "SdlFrontEnd.h"
 #include "SdlTestWindow.h"
@@ -64,9 +65,16 @@ TEST_F(Clipboard, CopyReachesOtherProgramsWithItsZeroByte)
 
 TEST_F(Clipboard, PastesWhatAnotherProgramHolds)
 {
-    // xclip serves the selection from the background until it has answered once.
+    // xclip serves the selection from the background until it has answered once, from
+    // the moment the selection's owner is no longer the one before.
+    Display *other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    const Atom clipboard = XInternAtom(other, "CLIPBOARD", False);
+    const Window before = XGetSelectionOwner(other, clipboard);
     ASSERT_EQ(std::system("printf 'from xclip' | xclip -selection clipboard -i -l 1 >/dev/null 2>&1"), 0);
-    SleepMs(200);
+    const bool taken = WaitUntil([&] { return XGetSelectionOwner(other, clipboard) != before; });
+    XCloseDisplay(other);
+    ASSERT_TRUE(taken);
     EXPECT_EQ(PullClipboard(), "from xclip");
 }
 
