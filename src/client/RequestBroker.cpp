@@ -202,7 +202,10 @@ void RequestBroker::WorkerLoop()
     }
     for (;;)
     {
-        if (WholeSeconds() - lastWork > IdleSeconds)
+        // Only while no request is active: a worker held up past the limit (a loaded machine,
+        // or a request moved in just before it) would otherwise leave its active requests
+        // to wait for the next queueing call, which may never come.
+        if (activeRequests.empty() && WholeSeconds() - lastWork > IdleSeconds)
         {
             if (IdleEnd())
                 return;

@@ -315,6 +315,24 @@ TEST_F(RequestBrokerTest, WorkerEndsAfterTwoIdleSecondsAndTheNextQueueingStartsA
     EXPECT_EQ(received.results, (std::vector<int>{1, 2, 3}));
 }
 
+TEST_F(RequestBrokerTest, AWorkerWithActiveRequestsNeverEndsIdle)
+{
+    const std::int64_t start = Platform::TimeMs();
+    Platform::SetTimeMsOverride(start);
+    RecordingListener listener(received);
+    ScriptedRequest *held = Queue(listener, 1);
+    ASSERT_TRUE(WaitUntil([&] { return held->passes > 0; }));
+    // The worker is held up past the idle limit between two passes.
+    Platform::SetTimeMsOverride(start + 5000);
+    const int passes = held->passes;
+    EXPECT_TRUE(WaitUntil([&] { return held->passes > passes + 2; })) << "the worker goes on";
+    Platform::SetTimeMsOverride(-1);
+    held->released = true;
+    ASSERT_TRUE(WaitUntil([&] { return tally.finished == 1; }));
+    broker.DeliverCompleted();
+    EXPECT_EQ(received.results, (std::vector<int>{1}));
+}
+
 RequestListener *closingListener;
 Tally *closingTally;
 ScriptedRequest *closingRequest;
