@@ -34,6 +34,7 @@
 #include "graphics/PackedImage.h"
 #include "graphics/SaveRenderer.h"
 #include "simulation/elements/ElementTypes.h"
+#include "ui/DeliveryWaits.h"
 
 namespace
 {
@@ -96,18 +97,6 @@ protected:
         HttpInit(nullptr);
     }
 
-    // Delivers until the condition holds (or a generous limit passes).
-    template <typename Condition> bool DeliverUntil(Condition condition)
-    {
-        for (int i = 0; i < 3000; i++)
-        {
-            broker.DeliverCompleted();
-            if (condition())
-                return true;
-            std::this_thread::sleep_for(5ms);
-        }
-        return condition();
-    }
     template <typename Collected>
     bool DeliverUntilDone(Collected &collector, std::size_t results, int failures = 0)
     {

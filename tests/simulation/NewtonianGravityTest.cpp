@@ -3,14 +3,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <string>
 #include <functional>
 #include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "ThreadCount.h"
 #include "simulation/NewtonianGravity.h"
 #include "simulation/SharedSimulationTest.h"
 #include "simulation/Simulation.h"
@@ -18,16 +17,6 @@
 
 namespace
 {
-// The threads of this process, as the kernel counts them.
-int ThreadCount()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("Threads:", 0) == 0)
-            return std::stoi(line.substr(8));
-    return -1;
-}
-
 struct Mass
 {
     int x, y;
@@ -262,6 +251,7 @@ TEST_F(NewtonianGravityTest, StopAndStartClearTheFieldWhichComesBack)
 // Destroying the object while its worker computes stops and joins the worker.
 TEST_F(NewtonianGravityTest, DestroyingARunningWorkerDoesNotHang)
 {
+    SettleThreadCount();
     for (int round = 0; round < 5; round++)
     {
         const int threadsBefore = ThreadCount();
