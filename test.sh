@@ -47,8 +47,10 @@ thread_tests+='|TaskWindowTest|SearchModelTest|SearchControllerTest|PreviewModel
 thread_tests+='|SingletonTest|PipeGraphicsThreadsTest|SaveRendererTest|StampsTest|ClientPreferencesTest'
 thread_tests+='|ClientRefusalTest|ClientLoginTest|SaveButtonTest|AvatarButtonTest|ProfileActivityTest'
 thread_tests+='|ProfileErrors|FileBrowserTest)\.'
-TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tools/tsan-suppressions.txt" \
-  ctest --test-dir build-tsan --output-on-failure -j"$jobs" -R "$thread_tests"
+# Each process under ThreadSanitizer holds several times the memory of a plain one: half
+# as many at once.
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+  ctest --test-dir build-tsan --output-on-failure -j"$(((jobs + 1) / 2))" -R "$thread_tests"
 # --- end of the ThreadSanitizer part
 
 # The benchmarks must keep building and running; one short pass checks that.

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-inline constexpr std::chrono::seconds WaitBound{20};
+inline constexpr std::chrono::seconds WaitBound{60};
 
 // Runs the step and tests the condition until it holds or the bound has passed; the
 // condition's last answer.

@@ -228,7 +228,9 @@ TEST_F(BrokerRequestsTest, TheCacheKeepsTheNewest256Images)
     ASSERT_TRUE(DeliverUntilDone(images, 1));
     for (int k = 1; k < 257; k++)
         fetch(k);
-    ASSERT_TRUE(DeliverUntilDone(images, 257));
+    // Every download either delivered or failed, so that a failure shows as one.
+    ASSERT_TRUE(DeliverUntil([&] { return images.results.size() + std::size_t(images.failures) >= 257; }));
+    ASSERT_EQ(images.failures, 0);
     EXPECT_EQ(broker.imageCache.size(), ImageCacheMaxEntries);
     for (const auto &entry : broker.imageCache)
         EXPECT_NE(entry.first, Static("/avatars/many0.sbi"));
