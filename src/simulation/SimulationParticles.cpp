@@ -687,6 +687,8 @@ int Simulation::CreatePart(int index, int x, int y, int type, int value)
     Particle &p = parts[i];
     p.x = float(x);
     p.y = float(y);
+    // Unmarked: a slot from the free chain is named by no map entry, or was marked when
+    // it was freed since the rebuild; a converted slot was marked above.
     p.type = type;
     p.vx = 0.0f;
     p.vy = 0.0f;
