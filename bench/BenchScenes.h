@@ -2,6 +2,9 @@
 // simulation's random stream (seed it first for a repeatable scene).
 #pragma once
 
+#include <algorithm>
+
+#include "screens/game/Brush.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
 #include "simulation/WallType.h"
@@ -198,5 +201,46 @@ inline void StepFrame(Simulation &sim)
     sim.BeginFrame();
     sim.UpdateParticleRange(0, NPART);
     sim.EndFrame();
+}
+
+// The brush stroke scenes: a block of about the given number of particles, SAND in its
+// left half and WATR in its right half, drawn as a user's stroke draws it (a rectangle
+// brush 249 pixels tall dragged to the right, so that the slots follow the stamps, a
+// column at a time), in a box of WALL cells open at the top.
+constexpr int STROKE_HEIGHT = 249;
+// The frames the falling stroke is measured for from its drawing: the sand reaches the
+// floor after about 75 of them, the water is still falling at the end.
+constexpr int FALLING_STROKE_FRAMES = 120;
+// The frames the stroke drawn on the floor is stepped before it is measured, by then
+// resting as a fallen stroke rests.
+constexpr int SETTLED_STROKE_FRAMES = 60;
+
+inline void BuildStroke(Simulation &sim, int particles, int top)
+{
+    for (int cy = 0; cy < YCELLS; cy++)
+        sim.wallMap[cy][0] = sim.wallMap[cy][XCELLS - 1] = WL_WALL;
+    for (int cx = 0; cx < XCELLS; cx++)
+        sim.wallMap[YCELLS - 1][cx] = WL_WALL;
+    constexpr int radiusX = 20, radiusY = STROKE_HEIGHT / 2;
+    Brush brush(ui::Point(radiusX, radiusY));
+    const int columns = std::clamp(particles / STROKE_HEIGHT, 2 * (2 * radiusX + 1), XRES - 2 * CELL);
+    const int left = (XRES - columns) / 2, y = top + radiusY;
+    const int middle = left + columns / 2;
+    sim.CreatePartLineBrush(left + radiusX, y, middle - 1 - radiusX, y, PT_SAND, &brush, 0);
+    sim.CreatePartLineBrush(middle + radiusX, y, left + columns - 1 - radiusX, y, PT_WATR, &brush, 0);
+}
+
+// The stroke drawn under the top of the area, falling through open air.
+inline void BuildFallingStroke(Simulation &sim, int particles)
+{
+    BuildStroke(sim, particles, CELL);
+}
+
+// The stroke drawn on the floor and stepped SETTLED_STROKE_FRAMES frames.
+inline void BuildSettledStroke(Simulation &sim, int particles)
+{
+    BuildStroke(sim, particles, YRES - CELL - STROKE_HEIGHT);
+    for (int k = 0; k < SETTLED_STROKE_FRAMES; k++)
+        StepFrame(sim);
 }
 } // namespace bench

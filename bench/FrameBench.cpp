@@ -10,7 +10,8 @@ namespace
 {
 using namespace bench;
 
-void RunScene(benchmark::State &state, void (*build)(Simulation &), int settleFrames,
+template <typename Build>
+void RunScene(benchmark::State &state, Build &&build, int settleFrames,
               void (*prepare)(Simulation &) = nullptr)
 {
     auto sim = std::make_unique<Simulation>();
@@ -30,6 +31,18 @@ void RunScene(benchmark::State &state, void (*build)(Simulation &), int settleFr
     state.counters["ms_per_frame"] = benchmark::Counter(
         double(state.iterations()) * 1e-3, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["updates_per_s"] = benchmark::Counter(updates, benchmark::Counter::kIsRate);
+}
+
+// The stroke scenes by their particle count (the argument); every repetition builds its
+// block anew, so the falling stroke is measured over its first frames in the air.
+void BM_FrameFallingStroke(benchmark::State &state)
+{
+    RunScene(state, [&](Simulation &sim) { BuildFallingStroke(sim, int(state.range(0))); }, 0);
+}
+
+void BM_FrameSettledStroke(benchmark::State &state)
+{
+    RunScene(state, [&](Simulation &sim) { BuildSettledStroke(sim, int(state.range(0))); }, 0);
 }
 
 void BM_FramePowderAndLiquid(benchmark::State &state)
@@ -125,6 +138,20 @@ void BM_FrameDeuteriumWithoutItsUpdate(benchmark::State &state)
 }
 } // namespace
 
+BENCHMARK(BM_FrameFallingStroke)
+    ->Name("Frame/falling stroke")
+    ->Arg(25000)
+    ->Arg(100000)
+    ->Arg(350000)
+    ->Iterations(FALLING_STROKE_FRAMES)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameSettledStroke)
+    ->Name("Frame/settled stroke")
+    ->Arg(25000)
+    ->Arg(100000)
+    ->Arg(350000)
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FramePowderAndLiquid)
     ->Name("Frame/powder and liquid")
     ->Iterations(300)

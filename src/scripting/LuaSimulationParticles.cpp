@@ -74,8 +74,13 @@ void WriteField(lua_State *L, Particle &particle, const ParticleProperty &field)
     {
         const int value = LuaPlainInteger(L, 3);
         // The maps and counts index element tables by the type: keep it a valid one.
-        if (field.Offset == offsetof(Particle, type) && (value < 0 || value >= PT_NUM))
-            luaL_error(L, "Invalid element ID (%d)", value);
+        if (field.Offset == offsetof(Particle, type))
+        {
+            if (value < 0 || value >= PT_NUM)
+                luaL_error(L, "Invalid element ID (%d)", value);
+            luaSimulation->WriteTypeField(particle, value);
+            break;
+        }
         std::memcpy(place, &value, sizeof value);
         break;
     }

@@ -17,6 +17,7 @@
 #include "simulation/MenuSection.h"
 #include "simulation/Particle.h"
 #include "simulation/PointSample.h"
+#include "simulation/RetypedSlots.h"
 #include "simulation/ScanlineFlood.h"
 #include "simulation/Sign.h"
 #include "simulation/SimulationConfig.h"
@@ -113,10 +114,13 @@ public:
     int prettyPowder;
     int sandColourShift;
     int sandColourFrame;
-    // The motion's shortcuts (direct answers for common moves, cached facts of the
-    // mover); off, every move takes the full rule. Both give the same state: the
-    // tests step scenes both ways to check it.
+    // The particle loop's shortcuts (direct answers for common moves, cached facts of
+    // the mover, occupant types read from the map); off, every move takes the full rule
+    // and reads the occupant's record. Both give the same state: the tests step scenes
+    // both ways to check it.
     bool quickMoves = true;
+    // Every change of a particle's type marks its slot here until the next map rebuild.
+    RetypedSlots retypedSlots;
 
     Simulation();
     ~Simulation();
@@ -137,6 +141,19 @@ public:
     void DetachPart(int index);
     void ChangePartType(int index, int x, int y, int type);
     void ChangePartTypeUnchecked(int index, int x, int y, int type);
+    // Writes the type field alone (no maps, counts or side records), for the rules that
+    // change a record's type in passing; marks the slot when the record is in parts.
+    void WriteTypeField(Particle &p, int type);
+    // The type of the particle a nonzero pmap entry names: inside the particle loop,
+    // after a map rebuild, the entry's low byte unless the slot's type changed since;
+    // otherwise the record's.
+    int OccupantType(int entry) const
+    {
+        const int i = ID(entry);
+        if (mapTypesTrusted && !retypedSlots.Marked(i))
+            return TYP(entry);
+        return parts[i].type & PMAPMASK;
+    }
     int ElementIdByName(const std::string &name) const;
 
     // --- Particle update loop and frame step (SimulationFrame.cpp) ---
@@ -330,6 +347,11 @@ public:
     void StepLife();
 
 private:
+    // Set from a map rebuild to the end of the next particle loop; OccupantType reads
+    // the map only while the loop runs.
+    bool mapsRebuilt = false;
+    bool mapTypesTrusted = false;
+
     void InitTables();
     // RebuildParticleMaps; stackCountMap is left alone unless countStacks.
     void RebuildMaps(bool lifeUpdate, bool countStacks);

@@ -416,7 +416,7 @@ int SpecialHighTransition(Simulation &sim, Particle &p, int t, const HeatContext
             if (h.boilingTemperature < sim.elements[PT_TUNG].HighTemperature)
                 return -1;
             // Broken tungsten melts as tungsten; only the type field changes here.
-            p.type = PT_TUNG;
+            sim.WriteTypeField(p, PT_TUNG);
             p.ctype = PT_TUNG;
         }
         else
@@ -971,9 +971,14 @@ void RespawnFigures(Simulation &sim)
 
 void Simulation::UpdateParticleRange(int start, int end)
 {
+    // Between frames tools, scripts and tests may write types straight into the
+    // records: only the first loop after a rebuild reads types from the map.
+    mapTypesTrusted = quickMoves && mapsRebuilt;
+    mapsRebuilt = false;
     for (int i = std::max(start, 0); i <= end && i <= highestLiveIndex && i < NPART; i++)
         if (parts[i].type)
             UpdateParticle(*this, i);
+    mapTypesTrusted = false;
     if (framerender)
         framerender--;
 }
@@ -1082,6 +1087,9 @@ void Simulation::RebuildParticleMaps(bool lifeUpdate)
 
 void Simulation::RebuildMaps(bool lifeUpdate, bool countStacks)
 {
+    // Every entry written below carries its particle's type; the removals below mark.
+    retypedSlots.Clear();
+    mapsRebuilt = true;
     std::memset(pmap, 0, sizeof(pmap));
     if (countStacks)
         std::memset(stackCountMap, 0, sizeof(stackCountMap));

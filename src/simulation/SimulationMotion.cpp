@@ -181,7 +181,7 @@ inline QuickSource MakeQuickSource(const Simulation &sim, int t, int x, int y)
 // treats apart, never counts).
 inline bool BlockedByOccupant(const Simulation &sim, int t, int entry)
 {
-    const int occupant = sim.parts[ID(entry)].type & PMAPMASK;
+    const int occupant = sim.OccupantType(entry);
     return occupant != PT_WOOD && sim.can_move[t][occupant] == 0;
 }
 

@@ -157,7 +157,7 @@ int Simulation::EvaluateMove(int type, int nx, int ny, unsigned *r) const
 {
     unsigned e = unsigned(pmap[ny][nx]);
     if (e)
-        e = (e & ~unsigned(PMAPMASK)) | unsigned(parts[e >> PMAPBITS].type & PMAPMASK);
+        e = (e & ~unsigned(PMAPMASK)) | unsigned(OccupantType(int(e)));
     if (r)
         *r = e;
     if (type < 0 || type >= PT_NUM)
@@ -338,7 +338,7 @@ void CaptureInPortal(Simulation &sim, int i, int x, int y, int nx, int ny, Parti
         {
             slot = sim.parts[i];
             // The slot returns to the free list at the next map rebuild.
-            sim.parts[i].type = 0;
+            sim.WriteTypeField(sim.parts[i], 0);
             return;
         }
 }

@@ -313,7 +313,7 @@ void Simulation::CreateGainPhoton(int i)
 
     TakeFreeSlot(*this, j);
     Particle &p = parts[j];
-    p.type = PT_PHOT;
+    WriteTypeField(p, PT_PHOT);
     p.life = 680;
     p.x = x;
     p.y = y;
@@ -346,7 +346,7 @@ void Simulation::CreateCherenkovPhoton(int i)
     TakeFreeSlot(*this, j);
     const int q = RandomInt();
     Particle &p = parts[j];
-    p.type = PT_PHOT;
+    WriteTypeField(p, PT_PHOT);
     p.ctype = 0xF80;
     p.life = 680;
     p.tmp = 0;

@@ -202,7 +202,7 @@ int SparkAt(Simulation &sim, int index, int x, int y)
     }
 
     // The conductor becomes a spark in place; elementCount is left to the recount.
-    occupant.type = PT_SPRK;
+    sim.WriteTypeField(occupant, PT_SPRK);
     occupant.life = 4;
     occupant.ctype = u;
     sim.pmap[y][x] = PMAP(j, PT_SPRK);
@@ -676,6 +676,7 @@ int Simulation::CreatePart(int index, int x, int y, int type, int value)
             FigureConversionRefused(*this, parts[index], type))
             return -1;
         ReleaseForConversion(*this, index);
+        retypedSlots.Mark(index);
         i = index;
         break;
     }
@@ -686,6 +687,8 @@ int Simulation::CreatePart(int index, int x, int y, int type, int value)
     Particle &p = parts[i];
     p.x = float(x);
     p.y = float(y);
+    // Unmarked: a slot from the free chain is named by no map entry, or was marked when
+    // it was freed since the rebuild; a converted slot was marked above.
     p.type = type;
     p.vx = 0.0f;
     p.vy = 0.0f;
@@ -704,7 +707,7 @@ int Simulation::CreatePart(int index, int x, int y, int type, int value)
     {
     case StartResult::Refused:
         // The slot stays out of the free chain until the next map rebuild relays it.
-        p.type = 0;
+        WriteTypeField(p, 0);
         return -1;
     case StartResult::Done:
         return i;
@@ -752,7 +755,7 @@ void Simulation::DetachPart(int index)
     if (t >= 1 && t < PT_NUM && elementCount[t] > 0)
         elementCount[t]--;
     ReleaseSideEntries(*this, index, true);
-    parts[index].type = 0;
+    WriteTypeField(parts[index], 0);
     parts[index].life = freeListHead;
     freeListHead = index;
 }
@@ -820,7 +823,7 @@ void Simulation::ChangePartTypeUnchecked(int index, int x, int y, int type)
         break;
     }
 
-    p.type = type;
+    WriteTypeField(p, type);
     if (!InArea(x, y))
         return;
     if (IsEnergy(*this, type))
@@ -835,6 +838,14 @@ void Simulation::ChangePartTypeUnchecked(int index, int x, int y, int type)
         if (Names(photons[y][x], index))
             photons[y][x] = 0;
     }
+}
+
+void Simulation::WriteTypeField(Particle &p, int type)
+{
+    p.type = type;
+    const auto address = reinterpret_cast<std::uintptr_t>(&p), first = reinterpret_cast<std::uintptr_t>(parts);
+    if (address >= first && address < first + sizeof(parts))
+        retypedSlots.Mark(int((address - first) / sizeof(Particle)));
 }
 
 // --- Lookup by name ---

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,9 @@
 #include "scripting/ElementGraphicsScript.h"
 #include "scripting/ElementUpdateHooks.h"
 #include "scripting/LuaControllerFixture.h"
+#include "simulation/Random.h"
+#include "simulation/SameFrames.h"
+#include "simulation/WallType.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
@@ -216,6 +220,53 @@ TEST_F(LuaElementsTest, ClayFromCeramicRunsItsAfterHookInTheFrameItCrumbles)
     Sim().UpdateParticleRange(0, NPART);
     EXPECT_EQ(Value("sim.partProperty(sim.partID(100, 100), 'type') == elem.DEFAULT_PT_CLST, clay_hooks"),
               "true, 1");
+}
+
+// Hooks that change types, move and kill in the middle of the particle loop through
+// every script route: frames with the loop's shortcuts end as frames by the full rule.
+TEST_F(LuaElementsTest, HooksThatRetypeMidFrameStepAsTheFullRuleSteps)
+{
+    Script("elem.property(elem.DEFAULT_PT_DUST, 'Update', function(i, x, y)\n"
+           "  local k = (i * 7 + x * 3 + y + hook_frame) % 19\n"
+           "  if k == 0 then sim.partChangeType(i, elem.DEFAULT_PT_SAND)\n"
+           "  elseif k == 1 then sim.partProperty(i, 'x', x + 1.6) sim.partProperty(i, 'type', elem.DEFAULT_PT_WATR)\n"
+           "  elseif k == 2 then sbx.set_property('type', 'stne', i)\n"
+           "  elseif k == 3 then sbx.parts[i].type = elem.DEFAULT_PT_OIL\n"
+           "  elseif k == 4 then sim.partProperty(i, 'y', y - 2.3) sim.partKill(i) return true\n"
+           "  elseif k == 5 then sim.partCreate(i, x, y, elem.DEFAULT_PT_SALT)\n"
+           "  end\n"
+           "end)");
+    Simulation *const shared = luaSimulation;
+    auto quick = std::make_unique<Simulation>();
+    auto full = std::make_unique<Simulation>();
+    const auto build = [&](Simulation &sim)
+    {
+        luaSimulation = &sim;
+        Script("hook_frame = 0");
+        for (int y = 200; y < 500; y++)
+            for (int x = 300; x < 700; x++)
+                if (RandomInt() % 100 < 40)
+                    sim.CreatePart(-1, x, y, RandomInt() % 2 ? PT_DUST : PT_WATR);
+        for (int cx = 70; cx < 180; cx++)
+            sim.wallMap[130][cx] = WL_WALL;
+    };
+    full->quickMoves = false;
+    for (Simulation *sim : {quick.get(), full.get()})
+    {
+        SimulationRandom().Seed(4242);
+        build(*sim);
+        for (int frame = 0; frame < 30; frame++)
+        {
+            Script("hook_frame = " + std::to_string(frame));
+            sim->BeginFrame();
+            sim->UpdateParticleRange(0, NPART);
+            sim->EndFrame();
+        }
+    }
+    luaSimulation = shared;
+    for (const int type : {PT_SAND, PT_STNE, PT_OIL, PT_SALT})
+        ASSERT_GT(quick->elementCount[type], 0) << type;
+    ExpectSameFrames(*quick, *full);
 }
 
 TEST_F(LuaElementsTest, AFailingHookIsLoggedOncePerParticleAndStays)

@@ -1,6 +1,8 @@
 // DoMoveQuick answers the commonest moves of the motion without the full move; it
 // must agree with DoMove in result and effects for every move. Two simulations are
 // built alike, one moves through each, and everything the move can touch is compared.
+#include "SameFrames.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -154,23 +156,97 @@ TEST(QuickMoveTest, FramesWithTheShortcutsEndAsFramesWithTheFullRule)
 {
     auto quick = std::make_unique<Simulation>();
     auto full = std::make_unique<Simulation>();
-    full->quickMoves = false;
-    for (Simulation *sim : {quick.get(), full.get()})
-    {
-        SimulationRandom().Seed(4242);
-        BuildMixedScene(*sim);
-        for (int frame = 0; frame < 40; frame++)
-        {
-            sim->BeginFrame();
-            sim->UpdateParticleRange(0, NPART);
-            sim->EndFrame();
-        }
-    }
+    StepBothWays(*quick, *full, BuildMixedScene, 40);
     ASSERT_GT(quick->liveParticleCount, 50000);
-    ASSERT_EQ(quick->highestLiveIndex, full->highestLiveIndex);
-    for (int i = 0; i <= quick->highestLiveIndex; i++)
-        ASSERT_EQ(std::memcmp(&quick->parts[i], &full->parts[i], sizeof(Particle)), 0) << "slot " << i;
-    EXPECT_EQ(std::memcmp(quick->pmap, full->pmap, sizeof(quick->pmap)), 0);
-    EXPECT_EQ(std::memcmp(quick->photons, full->photons, sizeof(quick->photons)), 0);
+    ExpectSameFrames(*quick, *full);
+}
+
+// An update in the manner of a script's hook: it changes the type through the API at
+// the truncated position, moves the particle by writing its position (leaving the map
+// entry where it was), kills it after such a move or converts it in place.
+int RetypingUpdate(Simulation *sim, int i, int x, int y, int, int, Particle *parts, int (*)[XRES])
+{
+    Particle &p = parts[i];
+    switch ((i * 7 + x * 3 + y + sim->currentTick) % 23)
+    {
+    case 0:
+        sim->ChangePartType(i, int(p.x), int(p.y), PT_SAND);
+        break;
+    case 1:
+        p.x += 1.6f;
+        sim->ChangePartType(i, int(p.x), int(p.y), PT_WATR);
+        break;
+    case 2:
+        p.y -= 2.0f;
+        break;
+    case 3:
+        p.x -= 2.3f;
+        sim->KillPart(i);
+        return 1;
+    case 4:
+        sim->CreatePart(i, x, y, PT_STNE);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+// Types that change in the middle of frames, with matter falling onto the particles
+// that change: sparks running along wires under falling sand, snow and water meeting
+// lava, burning wood, clones and acid, and dust whose update retypes, moves and kills.
+void BuildRetypingScene(Simulation &sim)
+{
+    sim.elements[PT_DUST].Update = RetypingUpdate;
+    for (int cx = 10; cx < 390; cx++)
+        sim.wallMap[200][cx] = WL_WALL;
+    for (int cy = 20; cy < 200; cy++)
+        sim.wallMap[cy][10] = sim.wallMap[cy][389] = WL_WALL;
+    for (int y = 600; y < 660; y += 3)
+    {
+        sim.CreatePart(-1, 99, y, PT_BTRY, -1);
+        for (int x = 100; x < 500; x++)
+            sim.CreatePart(-1, x, y, PT_METL, -1);
+    }
+    for (int y = 650; y < 700; y++)
+        for (int x = 600; x < 900; x++)
+        {
+            const int i = sim.CreatePart(-1, x, y, PT_LAVA, -1);
+            if (i >= 0)
+                sim.parts[i].temp = 2000.0f;
+        }
+    for (int y = 600; y < 700; y++)
+        for (int x = 1000; x < 1100; x++)
+            sim.CreatePart(-1, x, y, PT_WOOD, -1);
+    for (int x = 1000; x < 1100; x += 5)
+        sim.CreatePart(-1, x, 599, PT_FIRE, -1);
+    for (int y = 690; y < 700; y++)
+        for (int x = 1250; x < 1500; x++)
+            sim.CreatePart(-1, x, y, PT_METL, -1);
+    for (int x = 1250; x < 1500; x += 10)
+    {
+        const int clone = sim.CreatePart(-1, x, 400, x % 20 ? PT_CLNE : PT_BCLN, -1);
+        if (clone >= 0)
+            sim.parts[clone].ctype = x % 20 ? PT_SAND : PT_ACID;
+    }
+    for (int y = 100; y < 590; y++)
+        for (int x = 100; x < 1500; x++)
+        {
+            const int r = RandomInt() % 100;
+            if (r >= 40)
+                continue;
+            const bool overLava = x >= 600 && x < 900;
+            const int type = r < 20 ? PT_DUST : overLava ? (r < 30 ? PT_SNOW : PT_WATR) : (r < 30 ? PT_SAND : PT_WATR);
+            sim.CreatePart(-1, x, y, type, -1);
+        }
+}
+
+TEST(QuickMoveTest, FramesWhereTypesChangeMidFrameEndAsFramesWithTheFullRule)
+{
+    auto quick = std::make_unique<Simulation>();
+    auto full = std::make_unique<Simulation>();
+    StepBothWays(*quick, *full, BuildRetypingScene, 60);
+    ASSERT_GT(quick->elementCount[PT_SPRK] + quick->elementCount[PT_STNE] + quick->elementCount[PT_WTRV], 0);
+    ExpectSameFrames(*quick, *full);
 }
 } // namespace

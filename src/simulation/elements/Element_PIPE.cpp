@@ -436,7 +436,7 @@ void Element_PIPE::StoreParticle(const Particle &source, Particle &pipe)
 void Element_PIPE::ReleaseStored(Simulation *sim, Particle &source, Particle &destination)
 {
     const int type = source.tmp & 0xFF;
-    destination.type = type;
+    sim->WriteTypeField(destination, type);
     destination.temp = source.temp;
     destination.life = source.tmp2;
     destination.tmp = TruncateToInt(source.pavg0);
