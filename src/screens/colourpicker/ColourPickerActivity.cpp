@@ -10,6 +10,7 @@
 #include "simulation/ColourConversion.h"
 #include "simulation/Numeric.h"
 #include "ui/Button.h"
+#include "ui/KeyCodes.h"
 #include "ui/Label.h"
 #include "ui/Textbox.h"
 
@@ -192,7 +193,7 @@ void ColourPickerActivity::OnMouseUp(int x, int y, int button)
 
 void ColourPickerActivity::OnKeyPress(int key, std::uint16_t character, bool shift, bool ctrl, bool alt)
 {
-    if (key != 9)
+    if (key != KeyTab)
         return;
     if (rValue->IsFocused())
         gValue->FocusAndSelectAll();

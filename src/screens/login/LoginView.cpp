@@ -6,12 +6,12 @@
 #include "screens/login/LoginModel.h"
 #include "simulation/Numeric.h"
 #include "ui/Button.h"
+#include "ui/KeyCodes.h"
 #include "ui/Label.h"
 #include "ui/Textbox.h"
 
 namespace
 {
-constexpr int KeyTab = 9;
 constexpr int IconUser = 20;
 constexpr int IconPassword = 21;
 

@@ -16,6 +16,7 @@
 #include "ui/Button.h"
 #include "ui/CopyTextButton.h"
 #include "ui/Engine.h"
+#include "ui/KeyCodes.h"
 #include "ui/Label.h"
 #include "ui/ScrollPanel.h"
 #include "ui/Textbox.h"
@@ -41,8 +42,6 @@ constexpr int H = PreviewView::Height;
 constexpr int IconOpen = 1;
 constexpr int IconFavourite = 15;
 constexpr int IconReport = 19;
-constexpr int KeyReturn = 13;
-constexpr int KeyKeypadEnter = 271;
 
 bool SomeoneLoggedIn()
 {
