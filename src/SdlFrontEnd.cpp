@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "simulation/SimulationConfig.h"
+#include "common/WindowSizes.h"
 #include "ui/KeyCodes.h"
 
 // The toolkit's key codes and modifier bits are SDL's, handed on as they come.

@@ -5,10 +5,10 @@
 #include <sstream>
 #include <string>
 
+#include "common/ColourConversion.h"
+#include "common/Numeric.h"
 #include "graphics/Canvas.h"
 #include "screens/colourpicker/ColourPickedCallback.h"
-#include "simulation/ColourConversion.h"
-#include "simulation/Numeric.h"
 #include "ui/Button.h"
 #include "ui/KeyCodes.h"
 #include "ui/Label.h"

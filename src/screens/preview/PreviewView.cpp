@@ -4,6 +4,7 @@
 
 #include "client/Client.h"
 #include "client/SaveInfo.h"
+#include "common/Numeric.h"
 #include "graphics/Canvas.h"
 #include "graphics/ImageBuffer.h"
 #include "graphics/SaveRenderer.h"
@@ -11,7 +12,6 @@
 #include "graphics/TextFormat.h"
 #include "screens/preview/PreviewController.h"
 #include "screens/preview/PreviewModel.h"
-#include "simulation/Numeric.h"
 #include "ui/AvatarButton.h"
 #include "ui/Button.h"
 #include "ui/CopyTextButton.h"

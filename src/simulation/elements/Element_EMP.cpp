@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "simulation/FloatConversion.h"
+#include "common/FloatConversion.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Probability.h"
 #include "simulation/Random.h"

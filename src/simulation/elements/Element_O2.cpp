@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "simulation/FloatConversion.h"
+#include "common/FloatConversion.h"
 #include "simulation/MenuSection.h"
 #include "simulation/NewtonianGravity.h"
 #include "simulation/Random.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "simulation/FloatConversion.h"
+#include "common/FloatConversion.h"
+#include "common/Numeric.h"
 #include "simulation/MenuSection.h"
-#include "simulation/Numeric.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
