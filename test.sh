@@ -35,6 +35,37 @@ cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
+# ---- Fuzz targets: built with clang as the README builds them, each run a few seconds ----
+# over its corpus, so that the fuzzing commands keep working. New inputs and any crash go to a
+# scratch folder, never into a fixture folder; it is kept when a target fails.
+fuzz_targets=(SaveReadFuzzer SaveDocumentFuzzer LegacyPayloadFuzzer PackedImageFuzzer HttpReplyFuzzer
+  ServerReplyFuzzer PreferencesFuzzer)
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DSILTBOX_FUZZ=ON -DSILTBOX_BENCH=OFF >/dev/null
+cmake --build build-fuzz -j"$jobs" --target "${fuzz_targets[@]}"
+fuzz_scratch="$(mktemp -d)"
+smoke_fuzz() { # target, then its options and corpus folders
+  local target="$1"
+  shift
+  mkdir -p "$fuzz_scratch/$target"
+  # libFuzzer adds new inputs to the first folder it is given.
+  if ! "build-fuzz/$target" "$fuzz_scratch/$target" "$@" -max_total_time=5 -close_fd_mask=3 \
+    -artifact_prefix="$fuzz_scratch/$target-" 2>"$fuzz_scratch/$target.log"; then
+    tail -n 40 "$fuzz_scratch/$target.log" >&2
+    echo "$target failed; its inputs and log are in $fuzz_scratch" >&2
+    exit 1
+  fi
+}
+data=tests/data
+smoke_fuzz SaveReadFuzzer "$data/save-corpus" "$data/bad-saves"
+smoke_fuzz SaveDocumentFuzzer -dict=tests/fuzz/SaveDocument.dict "$data/save-document-corpus"
+smoke_fuzz LegacyPayloadFuzzer "$data/legacy-payload-corpus"
+smoke_fuzz PackedImageFuzzer -malloc_limit_mb=80 "$data/packed-image-corpus"
+smoke_fuzz HttpReplyFuzzer "$data/http-reply-corpus"
+smoke_fuzz ServerReplyFuzzer "$data/server-reply-corpus"
+smoke_fuzz PreferencesFuzzer "$data/preferences-corpus"
+rm -rf "$fuzz_scratch"
+# ---- end of the fuzz targets ----
+
 # The benchmarks must keep building and running; one short pass checks that.
 ./build/siltbox_bench --benchmark_min_time=0.01 >/dev/null
 echo "All tests passed."

@@ -84,6 +84,8 @@ void ShutDown(Client &client, GameController *controller)
 {
     ui::Engine &engine = ui::Engine::Instance();
     client.SetPref("Scale", engine.Scale);
+    // The screens wait for their requests as they go (the search screen joins its threads).
+    client.AbortRequests();
     // A dialogue left open at the quit lies above the game window: the engine must hold
     // no window once the controller has deleted its own.
     while (engine.CurrentWindow)

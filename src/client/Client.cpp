@@ -82,6 +82,13 @@ bool Client::CheckStartupResponse(HttpContext *request, bool primary)
         std::free(body);
         return true;
     }
+    ReadStartupReply(body, primary);
+    std::free(body);
+    return true;
+}
+
+void Client::ReadStartupReply(const char *body, bool primary)
+{
     // A member that does not read abandons the rest of the answer; what came before stays.
     try
     {
@@ -101,8 +108,6 @@ bool Client::CheckStartupResponse(HttpContext *request, bool primary)
     catch (const ReplyReadError &)
     {
     }
-    std::free(body);
-    return true;
 }
 
 namespace
@@ -174,8 +179,14 @@ void Client::AddNotifications(const Json::Value &notifications)
     }
 }
 
+void Client::AbortRequests()
+{
+    HttpStopRequests();
+}
+
 void Client::Shutdown()
 {
+    AbortRequests();
     RequestBroker::Instance().Shutdown();
     ClearThumbnailRequests();
     HttpShutdown();

@@ -55,10 +55,18 @@ public:
     // Once a second from the main loop: delivers finished background requests and polls the
     // start-up requests.
     void Tick();
-    // Stops the request broker and the HTTP layer, then writes the preferences file.
+    // At exit, before the screens go: every request still waiting on a server ends at once
+    // (those of the request broker, the download worker and the search threads alike), so
+    // that nothing waits for its time-out.
+    void AbortRequests();
+    // Aborts every request, stops the request broker and the HTTP layer, then writes the
+    // preferences file.
     void Shutdown();
     // Handles one start-up answer once it has come; true when the request is done with.
     bool CheckStartupResponse(HttpContext *request, bool primary);
+    // Reads a start-up answer's body (zero-terminated): the session of the primary answer, the
+    // notifications, and from the update host's the message of the day and the updates.
+    void ReadStartupReply(const char *body, bool primary);
 
     // True when no preferences file could be read at construction.
     bool IsFirstRun() const;
@@ -90,6 +98,9 @@ public:
     // Exchanges a name and password for a session: 0 with the record filled, 1 with the last
     // error set and the record reset. The Client's own user is left for SetAuthUser.
     int Login(std::string username, std::string password, User &user);
+    // Reads a login reply (zero-terminated, or null) that passed the reply check into the record:
+    // 0, or 1 with the last error set.
+    int ReadLoginReply(const char *reply, const std::string &username, User &user);
 
     // Synchronous save-server calls. Each empties the last error first and leaves the reason
     // there when it fails; a date of 0 names a save's current version. The calls that change

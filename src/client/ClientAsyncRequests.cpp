@@ -33,20 +33,21 @@ APIRequest *Client::GetUserInfoAsync(std::string username)
                 const Json::Value &user = Member(root, "User");
                 const Json::Value &saves = Member(user, "Saves");
                 const Json::Value &forum = Member(user, "Forum");
-                auto *info = new UserInfo;
-                info->UserID = Int(user, "ID");
-                info->Age = Int(user, "Age");
-                info->Username = Text(user, "Username");
-                info->Biography = Text(user, "Biography");
-                info->Location = Text(user, "Location");
-                info->Website = Text(user, "Website");
-                info->SaveCount = Int(saves, "Count");
-                info->AverageScore = float(Int(saves, "AverageScore"));
-                info->HighestScore = Int(saves, "HighestScore");
-                info->TopicCount = Int(forum, "Topics");
-                info->TopicReplies = Int(forum, "Replies");
-                info->Reputation = Int(forum, "Reputation");
-                return info;
+                // Filled as a value: a member that does not read leaves nothing behind.
+                UserInfo info;
+                info.UserID = Int(user, "ID");
+                info.Age = Int(user, "Age");
+                info.Username = Text(user, "Username");
+                info.Biography = Text(user, "Biography");
+                info.Location = Text(user, "Location");
+                info.Website = Text(user, "Website");
+                info.SaveCount = Int(saves, "Count");
+                info.AverageScore = float(Int(saves, "AverageScore"));
+                info.HighestScore = Int(saves, "HighestScore");
+                info.TopicCount = Int(forum, "Topics");
+                info.TopicReplies = Int(forum, "Replies");
+                info.Reputation = Int(forum, "Reputation");
+                return new UserInfo(std::move(info));
             }
             catch (const ReplyReadError &)
             {

@@ -48,12 +48,13 @@ int Client::Login(std::string username, std::string password, User &user)
     const std::string url = std::string("http://") + SaveServerHost + "/Login.json";
     int status = 0, length = 0;
     char *reply = HttpMultipartPost(url.c_str(), names, parts, nullptr, nullptr, nullptr, nullptr, &status, &length);
-    const int failed = ParseServerReturn(reply, status, true);
-    if (failed)
-    {
-        std::free(reply);
-        return 1;
-    }
+    const int failed = ParseServerReturn(reply, status, true) || ReadLoginReply(reply, username, user);
+    std::free(reply);
+    return failed;
+}
+
+int Client::ReadLoginReply(const char *reply, const std::string &username, User &user)
+{
     try
     {
         const Json::Value root = reply ? ReplyDocument::Parse(reply) : Json::Value();
@@ -71,9 +72,7 @@ int Client::Login(std::string username, std::string password, User &user)
     catch (const ReplyReadError &error)
     {
         SetLastError(std::string("Could not read response: ") + error.what());
-        std::free(reply);
         return 1;
     }
-    std::free(reply);
     return 0;
 }

@@ -2,7 +2,6 @@
 // and reading and writing the preferences file with the "User" block.
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include <sys/stat.h>
 
@@ -31,6 +30,23 @@ int ElevationFromText(const std::string &text)
     if (text == "Mod")
         return User::ElevationModerator;
     return User::ElevationNone;
+}
+
+// Empties the arrays and objects whose members would lie deeper than the stream reader reads.
+// A parse that stopped at that depth leaves a null member there, and the document written as
+// it stands would not read again.
+void CutToReadableDepth(Json::Value &value, int nesting)
+{
+    static const int readable = Json::CharReaderBuilder().settings_["stackLimit"].asInt() - 1;
+    if (!value.isArray() && !value.isObject())
+        return;
+    if (nesting >= readable)
+    {
+        value = Json::Value(value.type());
+        return;
+    }
+    for (Json::Value &member : value)
+        CutToReadableDepth(member, nesting + 1);
 }
 
 } // namespace
@@ -208,8 +224,9 @@ void Client::ReadPreferences()
     }
     catch (const std::exception &error)
     {
-        // No user then; the document keeps what the parser left in it.
+        // No user then; the document keeps what the parser left in it, as deep as it reads.
         std::cerr << error.what() << std::endl;
+        CutToReadableDepth(preferences, 0);
     }
     try
     {
@@ -265,9 +282,11 @@ void Client::WritePreferences()
             else
                 block = Json::Value();
         }
-        std::ostringstream out;
-        out << preferences;
-        text = out.str();
+        // Texts go out as their bytes rather than as escaped code points: the escaping decodes
+        // them as UTF-8 and so changes every text that is not valid UTF-8.
+        Json::StreamWriterBuilder builder;
+        builder["emitUTF8"] = true;
+        text = Json::writeString(builder, preferences);
     }
     ReplaceFile(preferencesPath, text.data(), text.size(), S_IRUSR | S_IWUSR);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "graphics/TextFormat.h"
 #include "simulation/SimulationConfig.h"
 
 namespace
@@ -137,7 +138,7 @@ void GameSave::Read(const char *data, int length)
         ReadLegacy(data, length);
         return;
     }
-    std::cerr << "Got Magic number '" << data[0] << data[1] << data[2] << "'" << std::endl;
+    std::cerr << "Got Magic number '" << EscapeUnprintable(std::string(data, 3)) << "'" << std::endl;
     throw ParseException(ParseException::Corrupt, "Invalid save format");
 }
 

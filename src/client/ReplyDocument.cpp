@@ -33,7 +33,18 @@ Json::Value Parse(const char *text)
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
     std::string errors;
-    if (!reader->parse(text, text + std::strlen(text), &root, &errors))
+    bool parsed = false;
+    try
+    {
+        parsed = reader->parse(text, text + std::strlen(text), &root, &errors);
+    }
+    catch (const Json::Exception &error)
+    {
+        // The reader throws instead of reporting for some faults, such as nesting past its
+        // depth limit; a reply that does is as unreadable as any other.
+        throw ReplyReadError(std::string("reader error: ") + error.what());
+    }
+    if (!parsed)
         throw ReplyReadError("reader error: " + errors);
     return root;
 }

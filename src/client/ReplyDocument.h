@@ -18,7 +18,8 @@ public:
 
 namespace ReplyDocument
 {
-// The reply text as one JSON document; throws ReplyReadError when it is not JSON.
+// The reply text as one JSON document; throws ReplyReadError when it is not JSON or nests
+// deeper than the reader takes (its own exceptions become that error too).
 Json::Value Parse(const char *text);
 
 // The member of an object (or null) root; null when absent.

@@ -45,6 +45,9 @@ public:
     // Number of glyphs left of the boundary nearest to x.
     static int CharIndexAtX(const char *text, int x);
     static int CharIndexAtX(const std::string &text, int x) { return CharIndexAtX(text.c_str(), x); }
+    // Bytes of the text's first line, escapes included, whose glyphs fit within width
+    // pixels as TextWidth measures them.
+    static int FittingLength(const char *text, int width);
     // Pen offset after the first n bytes; returns the number of lines.
     static int PositionOfCharIndex(const char *text, int n, int &x, int &y);
     static int PositionOfCharIndex(const std::string &text, int n, int &x, int &y)

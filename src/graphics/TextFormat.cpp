@@ -104,3 +104,22 @@ std::string UrlEncode(const std::string &text)
     }
     return encoded;
 }
+
+std::string EscapeUnprintable(const std::string &bytes)
+{
+    static const char hex[] = "0123456789abcdef";
+    std::string escaped;
+    for (const char c : bytes)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f)
+            escaped += c;
+        else
+        {
+            escaped += "\\x";
+            escaped += hex[byte >> 4];
+            escaped += hex[byte & 15];
+        }
+    }
+    return escaped;
+}

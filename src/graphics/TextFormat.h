@@ -23,3 +23,7 @@ std::string FormatUnixTime(std::time_t when, const std::string &format);
 // ASCII letters and digits as they are, every other byte as "%XX" (upper-case hex);
 // the text is read up to its first zero byte.
 std::string UrlEncode(const std::string &text);
+
+// Printable ASCII (space to "~") as it is, every other byte as "\x" and two lower-case hex
+// digits, so that bytes read from a file can be shown on a terminal.
+std::string EscapeUnprintable(const std::string &bytes);

@@ -135,6 +135,24 @@ int Canvas::CharIndexAtX(const char *text, int x)
     return glyphs;
 }
 
+int Canvas::FittingLength(const char *text, int width)
+{
+    if (!text)
+        return 0;
+    int sum = 0;
+    const char *end = text;
+    for (const char *p = text; *p && *p != '\n';)
+    {
+        if (SkipEscape(p))
+            continue;
+        sum += GlyphWidth(*p++);
+        if (sum - 1 > width)
+            break;
+        end = p;
+    }
+    return int(end - text);
+}
+
 int Canvas::PositionOfCharIndex(const char *text, int n, int &x, int &y)
 {
     int lines = 1;

@@ -17,8 +17,8 @@
 
 namespace
 {
-// The 65 entries in the table's order; "register_mouseevent" to "unregister_keyevent"
-// are second names of the functions before them.
+// The table's own functions in its order; the second names below and the clipboard
+// functions of platform make up its 65.
 const luaL_Reg legacyFunctions[] = {
     {"test", LegacyTest},
     {"drawtext", LegacyDrawText},
@@ -52,10 +52,6 @@ const luaL_Reg legacyFunctions[] = {
     {"unregister_mouseclick", LegacyUnregisterMouseClick},
     {"register_keypress", LegacyRegisterKeyPress},
     {"unregister_keypress", LegacyUnregisterKeyPress},
-    {"register_mouseevent", LegacyRegisterMouseClick},
-    {"unregister_mouseevent", LegacyUnregisterMouseClick},
-    {"register_keyevent", LegacyRegisterKeyPress},
-    {"unregister_keyevent", LegacyUnregisterKeyPress},
     {"input", LegacyInput},
     {"message_box", LegacyMessageBox},
     {"confirm", LegacyConfirm},
@@ -83,9 +79,20 @@ const luaL_Reg legacyFunctions[] = {
     {"element", LegacyElement},
     {"element_func", LegacyElementFunc},
     {"graphics_func", LegacyGraphicsFunc},
-    {"get_clipboard", PlatformClipboardCopy},
-    {"set_clipboard", PlatformClipboardPaste},
     {nullptr, nullptr},
+};
+
+struct Alias
+{
+    const char *alias;
+    const char *name;
+};
+
+const Alias legacyAliases[] = {
+    {"register_mouseevent", "register_mouseclick"},
+    {"unregister_mouseevent", "unregister_mouseclick"},
+    {"register_keyevent", "register_keypress"},
+    {"unregister_keyevent", "unregister_keypress"},
 };
 
 // The fields the metatable serves.
@@ -162,6 +169,16 @@ void SetVersionTable(lua_State *L)
 void RegisterLegacyTable(lua_State *L)
 {
     luaL_register(L, "sbx", legacyFunctions);
+    for (const Alias &entry : legacyAliases)
+        SetAlias(L, -1, entry.alias, entry.name);
+    lua_getglobal(L, "platform");
+    lua_getfield(L, -1, "clipboardCopy");
+    lua_setfield(L, -3, "get_clipboard");
+    lua_getfield(L, -1, "clipboardPaste");
+    lua_setfield(L, -3, "set_clipboard");
+    lua_pop(L, 1);
+    lua_getfield(L, -1, "log");
+    lua_setglobal(L, "print");
     lua_pushinteger(L, 0);
     lua_setfield(L, -2, "mousex");
     lua_pushinteger(L, 0);

@@ -15,8 +15,10 @@
 
 class LuaScriptInterface;
 
-// Registers the table's functions under the global "sbx", stores mousex, mousey and
-// version, and keeps a registry reference to the table (legacyTableReference).
+// Registers the table's functions under the global "sbx", with the clipboard functions
+// of the global platform table (registered before) as get_clipboard and set_clipboard;
+// makes sbx.log the global print; stores mousex, mousey and version, and keeps a
+// registry reference to the table (legacyTableReference).
 void RegisterLegacyTable(lua_State *L);
 // Stores sbx.parts, sbx.el and sbx.eltransition in the table kept at set-up; the keys
 // of the element proxies are the element names as they stand now.

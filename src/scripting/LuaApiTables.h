@@ -16,7 +16,6 @@ void RegisterPlatformTable(lua_State *L);   // platform, plat
 // auxiliary library, stores the same table under the alias and leaves it on the stack.
 void RegisterApiTable(lua_State *L, const char *name, const char *alias, const luaL_Reg *functions);
 
-// platform.clipboardCopy and platform.clipboardPaste, also sbx.get_clipboard and
-// sbx.set_clipboard: the clipboard's text, and a checked string made the clipboard's text.
-int PlatformClipboardCopy(lua_State *L);
-int PlatformClipboardPaste(lua_State *L);
+// Stores the value of the table's field name (the table at the stack index) under alias
+// as well: one function under two names, so that the two compare equal.
+void SetAlias(lua_State *L, int table, const char *alias, const char *name);

@@ -53,20 +53,9 @@ int openLink(lua_State *L)
     });
 }
 
-const luaL_Reg functions[] = {
-    {"platform", platform},
-    {"build", build},
-    {"releaseType", releaseType},
-    {"exeName", exeName},
-    {"restart", restart},
-    {"openLink", openLink},
-    {"clipboardCopy", PlatformClipboardCopy},
-    {"clipboardPaste", PlatformClipboardPaste},
-    {nullptr, nullptr},
-};
-} // namespace
-
-int PlatformClipboardCopy(lua_State *L)
+// Also sbx.get_clipboard and sbx.set_clipboard: the clipboard's text, and a checked
+// string made the clipboard's text.
+int clipboardCopy(lua_State *L)
 {
     return LuaApiCall(L, [L] {
         const std::string text = PullClipboard();
@@ -75,7 +64,7 @@ int PlatformClipboardCopy(lua_State *L)
     });
 }
 
-int PlatformClipboardPaste(lua_State *L)
+int clipboardPaste(lua_State *L)
 {
     luaL_checktype(L, 1, LUA_TSTRING);
     std::size_t length = 0;
@@ -85,6 +74,19 @@ int PlatformClipboardPaste(lua_State *L)
         return 0;
     });
 }
+
+const luaL_Reg functions[] = {
+    {"platform", platform},
+    {"build", build},
+    {"releaseType", releaseType},
+    {"exeName", exeName},
+    {"restart", restart},
+    {"openLink", openLink},
+    {"clipboardCopy", clipboardCopy},
+    {"clipboardPaste", clipboardPaste},
+    {nullptr, nullptr},
+};
+} // namespace
 
 void RegisterPlatformTable(lua_State *L)
 {

@@ -134,10 +134,16 @@ int depth3d(lua_State *L)
     return 0;
 }
 
+// colorMode is added as a second name of colourMode.
 const luaL_Reg functions[] = {
-    {"renderModes", renderModes}, {"displayModes", displayModes}, {"colourMode", colourMode},
-    {"colorMode", colourMode},    {"decorations", decorations},   {"grid", grid},
-    {"debugHUD", debugHUD},       {"depth3d", depth3d},           {nullptr, nullptr},
+    {"renderModes", renderModes},
+    {"displayModes", displayModes},
+    {"colourMode", colourMode},
+    {"decorations", decorations},
+    {"grid", grid},
+    {"debugHUD", debugHUD},
+    {"depth3d", depth3d},
+    {nullptr, nullptr},
 };
 
 struct Constant
@@ -196,6 +202,7 @@ const Constant constants[] = {
 void RegisterRendererTable(lua_State *L)
 {
     RegisterApiTable(L, "renderer", "ren", functions);
+    SetAlias(L, -1, "colorMode", "colourMode");
     for (const Constant &constant : constants)
     {
         lua_pushinteger(L, static_cast<std::int32_t>(constant.value));

@@ -92,9 +92,7 @@ LuaScriptInterface::LuaScriptInterface(GameController *controller, GameModel *mo
     mouseButton = 0;
     consoleBuffer.clear();
 
-    lua_pushcfunction(L, LegacyLog);
-    lua_setglobal(L, "print");
-    RegisterLegacyTable(L);
+    RegisterLegacyTable(L); // print is its log
 
     lua_sethook(L, ScriptWatchdogHook, LUA_MASKCOUNT, 200);
 

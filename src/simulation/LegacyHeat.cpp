@@ -1,5 +1,6 @@
 // The older heat model: while legacy mode is on, water, steam, ice, snow and a
 // few fuels change state by contact and pressure instead of by temperature.
+#include "simulation/Becomes.h"
 #include "simulation/Element.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -141,11 +142,8 @@ int Element::LegacyModeUpdate(Simulation *sim, int i, int x, int y, int emptyNei
             sim->ChangePartType(i, x, y, PT_OIL);
         break;
     case PT_DESL:
-        if (pressure > 12.0f)
-        {
-            sim->ChangePartType(i, x, y, PT_FIRE);
+        if (pressure > 12.0f && Becomes(sim, i, x, y, PT_FIRE))
             parts[i].life = RandomInt() % 50 + 120;
-        }
         break;
     }
     return 0;

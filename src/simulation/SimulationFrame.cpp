@@ -667,6 +667,8 @@ void TouchElectricity(Simulation &sim, int i, int t, int x, int y, int cx, int c
     if (sim.electricityMap[ny][nx] == 12 && p.life == 0)
     {
         sim.ChangePartTypeUnchecked(i, x, y, PT_SPRK);
+        if (!p.type)
+            return; // sparks are disabled
         p.ctype = t;
         p.life = 4;
     }
@@ -835,10 +837,10 @@ void UpdateParticle(Simulation &sim, int i)
     {
         p.life = 0;
         sim.ChangePartTypeUnchecked(i, x, y, n);
-        if (n == PT_FIRE)
-            p.life = RandomInt() % 50 + 120;
         if (!p.type)
             return;
+        if (n == PT_FIRE)
+            p.life = RandomInt() % 50 + 120;
         transitioned = true;
     }
 

@@ -11,6 +11,7 @@
 #include "common/FloatConversion.h"
 #include "common/Numeric.h"
 #include "simulation/Air.h"
+#include "simulation/Becomes.h"
 #include "simulation/Random.h"
 #include "simulation/ScanlineFlood.h"
 #include "simulation/Simulation.h"
@@ -454,8 +455,8 @@ void PhotonPasses(Simulation &sim, int i, int x, int y, int nx, int ny, unsigned
     case PT_BIZR:
     case PT_BIZRG:
     case PT_BIZRS:
-        sim.ChangePartType(i, x, y, PT_ELEC);
-        photon.ctype = 0;
+        if (Becomes(&sim, i, x, y, PT_ELEC))
+            photon.ctype = 0;
         break;
     case PT_INVIS:
     {
@@ -463,8 +464,8 @@ void PhotonPasses(Simulation &sim, int i, int x, int y, int nx, int ny, unsigned
         const float pressureHere = sim.pressure[ny / CELL][nx / CELL];
         if (pressureHere >= -threshold && pressureHere <= threshold)
         {
-            sim.ChangePartType(i, x, y, PT_NEUT);
-            photon.ctype = 0;
+            if (Becomes(&sim, i, x, y, PT_NEUT))
+                photon.ctype = 0;
         }
         break;
     }
@@ -477,17 +478,19 @@ void PhotonPasses(Simulation &sim, int i, int x, int y, int nx, int ny, unsigned
     case PT_H2:
         if (!(photon.tmp & 1))
         {
-            sim.ChangePartType(i, x, y, PT_PROT);
-            photon.ctype = 0;
-            photon.tmp2 = 1;
+            if (Becomes(&sim, i, x, y, PT_PROT))
+            {
+                photon.ctype = 0;
+                photon.tmp2 = 1;
+            }
             sim.CreatePart(ri, x, y, PT_ELEC, -1);
         }
         break;
     case PT_GPMP:
         if (!target.life)
         {
-            sim.ChangePartType(i, x, y, PT_GRVT);
-            photon.tmp = TruncateToInt(target.temp - 273.15);
+            if (Becomes(&sim, i, x, y, PT_GRVT))
+                photon.tmp = TruncateToInt(target.temp - 273.15);
         }
         break;
     default:
@@ -518,8 +521,8 @@ void PassingMove(Simulation &sim, int i, int x, int y, int nx, int ny, unsigned 
     case PT_ELEC:
         if (rt == PT_GLOW)
         {
-            sim.ChangePartType(i, x, y, PT_PHOT);
-            mover.ctype = 0x3FFFFFFF;
+            if (Becomes(&sim, i, x, y, PT_PHOT))
+                mover.ctype = 0x3FFFFFFF;
         }
         break;
     case PT_PROT:

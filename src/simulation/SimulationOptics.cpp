@@ -395,6 +395,8 @@ int Simulation::SparkConductorAt(int x, int y, int type)
         return 0;
     p.ctype = type;
     ChangePartTypeUnchecked(ID(r), x, y, PT_SPRK);
+    if (!p.type)
+        return 0; // sparks are disabled
     p.life = 4;
     return 1;
 }

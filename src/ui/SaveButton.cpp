@@ -25,6 +25,8 @@ constexpr unsigned char UnpublishedGlyphShade = 0xCE;
 constexpr int DigitGlyphOffset = 127;
 // The second score frame layer sits this many glyph codes below the first.
 constexpr int SecondLayerOffset = 14;
+// How far the frame of a save with an id reaches past the thumbnail box on either side.
+constexpr int VoteBarMargin = 3;
 
 enum MenuItem
 {
@@ -112,6 +114,16 @@ void SaveButton::ThumbnailSize(int &width, int &height) const
     const float base = float(Size.Y) - 25.0f;
     height = int(base);
     width = int(base * 1.7777778f);
+    // A tile too narrow for the box its height allows takes the 16:9 box its width allows,
+    // so that nothing reaches under the next tile and the picture (not drawn at all across
+    // the frame's right edge) shows. A save with an id draws its frame 3 pixels left of
+    // the box and its vote bar 3 pixels beyond it.
+    const int widest = Save && Save->GetID() ? Size.X - 2 * VoteBarMargin : Size.X;
+    if (width > widest)
+    {
+        width = std::max(0, widest);
+        height = width * 9 / 16;
+    }
 }
 
 void SaveButton::Tick(float)

@@ -94,7 +94,8 @@ public:
     SaveButtonAction *Action = nullptr; // owned
 
 private:
-    // The thumbnail's size, 16:9 within the tile's height less the text lines.
+    // The thumbnail's size: 16:9 within the tile's height less the text lines and within
+    // the tile's width less what the frame and vote bar take beside it.
     void ThumbnailSize(int &width, int &height) const;
     void SetTitle(const std::string &title);
     void ComputeVotes();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "FakeHttpServer.h"
+#include "NestedJson.h"
 #include "client/SaveComment.h"
 #include "client/SaveInfo.h"
 #include "client/APIRequest.h"
@@ -34,6 +35,7 @@
 #include "graphics/PackedImage.h"
 #include "graphics/SaveRenderer.h"
 #include "simulation/elements/ElementTypes.h"
+#include "ui/DeliveryWaits.h"
 
 namespace
 {
@@ -114,6 +116,17 @@ protected:
         return DeliverUntil([&] { return collector.results.size() >= results && collector.failures >= failures; });
     }
 
+    // Whether the request, answered with the reply, delivers a result rather than failing.
+    template <typename Result, typename Deleter = std::default_delete<Result>>
+    bool Delivers(const std::string &path, const std::string &reply, APIRequest *request)
+    {
+        server.Route(SaveServerHost, path, FakeHttpServer::Ok(reply));
+        Collector<Result, Deleter> collector;
+        broker.QueueRequest(request, &collector, 0);
+        EXPECT_TRUE(DeliverUntil([&] { return collector.results.size() + collector.failures == 1; })) << path;
+        return collector.results.size() == 1;
+    }
+
     void Serve(const std::string &path, const std::string &body)
     {
         server.Route(StaticServerHost, path, FakeHttpServer::Ok(body));
@@ -190,6 +203,21 @@ TEST_F(BrokerRequestsTest, AFailedDownloadCachesNothing)
         EXPECT_TRUE(images.results.empty());
         EXPECT_EQ(server.RequestsFor(path).size(), round);
     }
+}
+
+// At exit the requests are aborted: a thumbnail the server never answers fails at once, within
+// the shared 10-second wait (the server's 16-second time-out lies beyond it), and the
+// broker's shutdown after it has nothing left to wait for.
+TEST_F(BrokerRequestsTest, AbortedRequestsEndADownloadTheServerNeverAnswers)
+{
+    server.Route(StaticServerHost, "/7001_small.sbi", {FakeHttpServer::Silence()});
+    Collector<ImageBuffer> images;
+    broker.QueueThumbnailFetch(7001, 40, 30, &images);
+    ASSERT_TRUE(server.WaitForRequests(1, 5000));
+    Client::Instance().AbortRequests();
+    EXPECT_TRUE(StepUntil([&] { broker.DeliverCompleted(); }, [&] { return images.failures == 1; }));
+    EXPECT_TRUE(images.results.empty());
+    broker.Shutdown();
 }
 
 TEST_F(BrokerRequestsTest, BodiesThatDoNotDecodeGiveThePlaceholder)
@@ -393,6 +421,16 @@ TEST_F(BrokerRequestsTest, UserInfoIsAskedWithTheUsersAuthenticationAndRead)
     EXPECT_EQ(empty.Reputation, 0);
 }
 
+TEST_F(BrokerRequestsTest, AProfileThatDoesNotReadFailsAndLeavesNothing)
+{
+    // Members that do not read after others that did; the sanitizer build's leak check shows
+    // a record left behind.
+    for (const char *reply : {R"({"User": {"Saves": 2}})", R"({"User": {"ID": 9, "Username": [1]}})",
+                              R"({"User": {"ID": 9, "Forum": {"Reputation": "high"}}})"})
+        EXPECT_FALSE(Delivers<UserInfo>("/User.json?Name=odd", reply, Client::Instance().GetUserInfoAsync("odd")))
+            << reply;
+}
+
 TEST_F(BrokerRequestsTest, SavingTheProfilePostsBothFieldsAndReadsTheStatus)
 {
     struct Case
@@ -508,4 +546,30 @@ TEST_F(BrokerRequestsTest, SaveInformationIsAskedWithTheDateOnlyWhenThereIsOne)
     EXPECT_EQ(saves.results[0]->GetID(), 5);
     EXPECT_EQ(saves.results[0]->GetName(), "Sand");
     EXPECT_EQ(saves.results[0]->GetGameSave(), nullptr);
+}
+
+TEST_F(BrokerRequestsTest, RepliesNestedPastTheReadersLimitFailTheirRequests)
+{
+    using nestedjson::ReaderDepthLimit;
+    using nestedjson::WithDeepMember;
+    for (const int levels : {ReaderDepthLimit, ReaderDepthLimit + 1})
+    {
+        SCOPED_TRACE(levels);
+        const bool readable = levels <= ReaderDepthLimit;
+        Client &client = Client::Instance();
+        EXPECT_EQ(Delivers<UserInfo>("/User.json?Name=deep", WithDeepMember(R"("User": {"ID": 9},)", levels, true),
+                                     client.GetUserInfoAsync("deep")),
+                  readable);
+        EXPECT_EQ(Delivers<SaveInfo>("/Browse/View.json?ID=6", WithDeepMember(R"("ID": 6,)", levels, false),
+                                     client.GetSaveAsync(6, 0)),
+                  readable);
+        EXPECT_EQ((Delivers<std::vector<SaveComment *>, DeletePage>(
+                      "/Browse/Comments.json?ID=6&Start=0&Count=20",
+                      "[" + WithDeepMember(R"("UserID": "3", "Text": "hi",)", levels - 1, true) + "]",
+                      client.GetCommentsAsync(6, 0, 20))),
+                  readable);
+        EXPECT_EQ((Delivers<int, KeepFlag>("/Profile.json", WithDeepMember(R"("Status": 1,)", levels, false),
+                                           client.SaveUserInfoAsync(UserInfo()))),
+                  readable);
+    }
 }

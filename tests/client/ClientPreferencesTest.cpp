@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include "NestedJson.h"
 #include "TempFolder.h"
 #include "client/Client.h"
 
@@ -216,6 +217,30 @@ TEST_F(ClientPreferencesTest, FirstRunOnlyWithoutAReadableFile)
     EXPECT_FALSE(empty->IsFirstRun());
 }
 
+TEST_F(ClientPreferencesTest, AFileNestedPastTheReadersLimitLoadsNobodyAndEndsNothing)
+{
+    using nestedjson::ReaderDepthLimit;
+    const std::string user = R"("User": {"ID": 12, "Username": "ann"}, "Scale": 2,)";
+    for (const bool objects : {false, true})
+    {
+        auto deepest = Open(nestedjson::WithDeepMember(user, ReaderDepthLimit, objects));
+        EXPECT_EQ(deepest->GetAuthUser().UserID, 12);
+        deepest->WritePreferences();
+        EXPECT_EQ(Client(file).GetPrefInteger("Scale", 1), 2) << "what was written reads back";
+
+        testing::internal::CaptureStderr();
+        auto tooDeep = Open(nestedjson::WithDeepMember(user, ReaderDepthLimit + 1, objects));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), ::testing::HasSubstr("stackLimit"));
+        EXPECT_FALSE(tooDeep->IsFirstRun());
+        EXPECT_EQ(tooDeep->GetAuthUser().UserID, 0);
+        // What was read before the reader stopped is written so that it reads again.
+        tooDeep->WritePreferences();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Client(file).GetPrefInteger("Scale", 1), 2);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
+}
+
 TEST_F(ClientPreferencesTest, ReadsTheUserBlockAndItsElevationTexts)
 {
     struct Case
@@ -270,6 +295,42 @@ TEST_F(ClientPreferencesTest, WritesAndReadsBackSettingsAndTheUser)
     auto loggedOut = Open(R"({"Scale": 1})");
     EXPECT_EQ(Written(*loggedOut), Parse(R"({"Scale": 1, "User": null})"));
     EXPECT_EQ(Client(file).GetAuthUser().UserID, 0);
+}
+
+TEST_F(ClientPreferencesTest, TextsKeepEveryByteThroughAWriteAndARead)
+{
+    const std::string texts[] = {
+        "ab\xf5" "cdef",           // a lead byte of four with too few followers
+        "tail\xc3",                // a sequence cut off at the end
+        "\xe2\x82",                // a sequence cut off alone
+        "\xff\xfe\x80",           // bytes that begin nothing
+        "\xc0\xaf",                // an overlong form of "/"
+        "\xed\xa0\x80",           // a surrogate half written as UTF-8
+        "\xf4\x90\x80\x80",       // beyond the last code point
+        "\xc3\xa9 \xf0\x9f\x98\x80", // valid two- and four-byte sequences
+        std::string("a\0b\x01\x1f\x7f", 6),
+        "\"quoted\" \\ / \t\n",
+    };
+    for (const std::string &text : texts)
+    {
+        SCOPED_TRACE(::testing::PrintToString(text));
+        // Set by the program, written, read back.
+        auto setter = OpenMissing();
+        setter->SetPref("Prop.Value", Json::Value(text));
+        setter->SetPrefArray("Console.History", {Json::Value(text), Json::Value("next")});
+        setter->SetPref(text, Json::Value(1));
+        setter->WritePreferences();
+        Client reader(file);
+        EXPECT_EQ(reader.GetPrefString("Prop.Value", ""), text);
+        EXPECT_THAT(reader.GetPrefStringArray("Console.History"), ElementsAre(text, "next"));
+        EXPECT_EQ(reader.GetPrefInteger(text, 0), text.find('.') == std::string::npos ? 1 : 0);
+
+        // Held in the file as its bytes, read, written again and read once more.
+        const std::string held = TempFolder::Read(file);
+        reader.WritePreferences();
+        EXPECT_EQ(TempFolder::Read(file), held);
+        EXPECT_EQ(Client(file).GetPrefString("Prop.Value", ""), text);
+    }
 }
 
 TEST_F(ClientPreferencesTest, TheFileIsOwnerOnlyEvenWhenItWasReadableBefore)

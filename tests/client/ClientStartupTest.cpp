@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "FakeHttpServer.h"
+#include "NestedJson.h"
 #include "TempFolder.h"
 #include "client/Client.h"
 #include "client/OnlineAddresses.h"
@@ -306,6 +307,8 @@ TEST_F(ClientStartupTest, UnusableAnswersAreDroppedQuietly)
         {"NoBody", FakeHttpServer::Whole("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"), false},
         // A member of the wrong type abandons the rest; what came before it stays done.
         {"WrongTypeLater", FakeHttpServer::Ok(R"({"Notifications": [{"Text": "n", "Link": "l"}], "MessageOfTheDay": [1]})"),
+         false},
+        {"NestedPastTheLimit", FakeHttpServer::Ok(nestedjson::Nested(nestedjson::ReaderDepthLimit + 1, false)),
          false},
     };
     for (const Case &c : cases)

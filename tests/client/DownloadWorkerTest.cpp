@@ -214,6 +214,20 @@ TEST_F(DownloadWorkerTest, RunningDownloadCancelledIsAbortedWithoutWaiting)
     EXPECT_EQ(FinishDownload(next).body, "next");
 }
 
+// At exit the requests are aborted: a download the server never answers finishes at once as
+// not answered (604, not the time-out's 605).
+TEST_F(DownloadWorkerTest, AbortedRequestsFinishADownloadTheServerNeverAnswers)
+{
+    server.Script({FakeHttpServer::Silence()});
+    auto *silent = new AsyncDownload(server.Url("/silent"), false);
+    silent->Start();
+    ASSERT_TRUE(server.WaitForRequests(1, 5000));
+    HttpStopRequests();
+    const Outcome outcome = FinishDownload(silent);
+    EXPECT_EQ(outcome.status, HttpStatusNetworkNotAvailable);
+    EXPECT_TRUE(outcome.bodyNull);
+}
+
 // Waits the real 30 idle seconds of the worker.
 TEST_F(DownloadWorkerTest, IdleThreadEndsAndALateStartRunsOnANewOne)
 {

@@ -67,6 +67,7 @@ TEST(GameSaveTest, ReadChoosesTheFormatByItsFirstBytes)
         {"KVS2" + std::string(12, '\0'), 2, "Save format from newer version"},
         {"KVSx" + std::string(12, '\0'), 2, "Save format from newer version"},
         {"XYZ1" + std::string(12, '\0'), 1, "Invalid save format"},
+        {"\x8f\x01" + std::string(14, '\0'), 1, "Invalid save format"},
     };
     for (const Case &c : cases)
     {
@@ -76,9 +77,11 @@ TEST(GameSaveTest, ReadChoosesTheFormatByItsFirstBytes)
         EXPECT_EQ(e.result, c.code) << c.bytes;
         EXPECT_EQ(e.message, c.message) << c.bytes;
         EXPECT_STREQ(e.what(), c.message.c_str());
+        // Bytes outside printable ASCII reach the terminal as escapes.
         if (c.message == "Invalid save format")
         {
-            EXPECT_EQ(err, "Got Magic number 'XYZ'\n");
+            EXPECT_EQ(err, c.bytes[0] == 'X' ? "Got Magic number 'XYZ'\n"
+                                             : "Got Magic number '\\x8f\\x01\\x00'\n");
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "FakeHttpServer.h"
 #include "HttpTestSupport.h"
@@ -289,6 +290,27 @@ TEST_F(HttpClientTest, AbortedRequestClosesWithoutWaiting)
     HttpRequestAbort(context);
     EXPECT_TRUE(HttpRequestPoll(context));
     HttpRequestClose(context);
+}
+
+// A request that a silent server never answers, waited on by another thread, ends with
+// 604 (not the time-out's 605) once the requests are stopped; so does every later one until
+// the layer is started again.
+TEST_F(HttpClientTest, StoppedRequestsEndWith604WhateverThreadWaits)
+{
+    server.Script({FakeHttpServer::Silence()});
+    Outcome waited;
+    std::thread waiter([&] { waited = Get(server.Url("/silent")); });
+    ASSERT_TRUE(server.WaitForRequests(1, 5000));
+    HttpStopRequests();
+    waiter.join();
+    EXPECT_EQ(waited.status, HttpStatusNetworkNotAvailable);
+    EXPECT_TRUE(waited.bodyNull);
+
+    server.Script(FakeHttpServer::Ok("late"));
+    EXPECT_EQ(Get(server.Url("/later")).status, HttpStatusNetworkNotAvailable);
+    EXPECT_EQ(server.Requests().size(), 1u) << "nothing is sent once stopped";
+    HttpInit(nullptr);
+    EXPECT_EQ(Get(server.Url("/again")).body, "late");
 }
 
 TEST_F(HttpClientTest, AddressesThatCannotStandInARequestLineGive601AndSendNothing)

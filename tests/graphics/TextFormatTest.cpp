@@ -55,6 +55,14 @@ TEST(TextFormatTest, UrlEncodeKeepsOnlyLettersAndDigits)
     EXPECT_EQ(UrlEncode(""), "");
 }
 
+TEST(TextFormatTest, EscapeUnprintableKeepsOnlyPrintableAscii)
+{
+    EXPECT_EQ(EscapeUnprintable(" az~AZ09\\'"), " az~AZ09\\'");
+    EXPECT_EQ(EscapeUnprintable("\x8f\x1f\x7f\xff"), "\\x8f\\x1f\\x7f\\xff");
+    EXPECT_EQ(EscapeUnprintable(std::string("a\0\nb", 4)), "a\\x00\\x0ab");
+    EXPECT_EQ(EscapeUnprintable(""), "");
+}
+
 TEST(TextFormatTest, FormatShortDateDependsOnHowLongAgo)
 {
     const std::time_t now = std::time(nullptr);

@@ -72,6 +72,23 @@ TEST(TextMetricsTest, CharIndexAtXFindsTheNearestGlyphBoundary)
     EXPECT_EQ(Canvas::CharIndexAtX("", 100), 0);
 }
 
+TEST(TextMetricsTest, FittingLengthCountsTheBytesOfTheFirstLineThatFit)
+{
+    struct Case
+    {
+        std::string text;
+        int width;
+        int length;
+    } cases[] = {
+        {"AB", 11, 2},           {"AB", 10, 1},    {"AB", 5, 1},     {"AB", 4, 0}, {Colour + "AB", 5, 3},
+        {Rgb + "A" + "B", 5, 5}, {"A\nB", 100, 1}, {"\nAB", 100, 0}, {"", 10, 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Canvas::FittingLength(c.text.c_str(), c.width), c.length)
+            << '"' << c.text << "\" " << c.width;
+    EXPECT_EQ(Canvas::FittingLength(nullptr, 10), 0);
+}
+
 TEST(TextMetricsTest, PositionOfCharIndexWalksLinesAndEscapes)
 {
     int x = -1, y = -1;

@@ -180,6 +180,44 @@ TEST_F(LuaElementsTest, UpdateHooksInSteppedFrames)
     EXPECT_EQ(Sim().elements[PT_DUST].Update, nullptr);
 }
 
+// Quartz cracking under a pressure jump while a script has disabled PQRT is removed;
+// its free slot must keep linking the free list, or the second new particle after it
+// lands on the live diamond in slot 5.
+TEST_F(LuaElementsTest, QuartzCrackingIntoADisabledTypeSparesLiveParticles)
+{
+    Script("sbx.el.pqrt.enabled = 0 "
+           "quartz = sim.partCreate(-3, 100, 100, elem.DEFAULT_PT_QRTZ) "
+           "diamonds = {} "
+           "for k = 1, 5 do diamonds[k] = sim.partCreate(-3, 200 + 2 * k, 200, elem.DEFAULT_PT_DMND) end "
+           "sim.pressure(23, 23, 5, 5, 10)");
+    EXPECT_EQ(Value("quartz, diamonds[5]"), "0, 5");
+    StepFrame();
+    EXPECT_EQ(Value("sim.partID(100, 100), sim.partCreate(-1, 300, 300, elem.DEFAULT_PT_DUST), "
+                    "sim.partCreate(-1, 302, 300, elem.DEFAULT_PT_DUST)"),
+              "nil, 0, 6");
+    for (int k = 1; k <= 5; k++)
+    {
+        const std::string diamond = "diamonds[" + std::to_string(k) + "]";
+        EXPECT_EQ(Value("sim.partProperty(" + diamond + ", 'type') == elem.DEFAULT_PT_DMND, sim.partID(" +
+                        std::to_string(200 + 2 * k) + ", 200) == " + diamond),
+                  "true, true")
+            << diamond;
+    }
+}
+
+// Ceramic crumbling under suction does not end the step of the clay it turns into: the
+// clay's after-hook runs in that frame.
+TEST_F(LuaElementsTest, ClayFromCeramicRunsItsAfterHookInTheFrameItCrumbles)
+{
+    Script("clay_hooks = 0 "
+           "elem.property(elem.DEFAULT_PT_CLST, 'Update', function() clay_hooks = clay_hooks + 1 end, 3) "
+           "sim.partCreate(-3, 100, 100, elem.DEFAULT_PT_CRMC) "
+           "sim.pressure(25, 25, -31)");
+    Sim().UpdateParticleRange(0, NPART);
+    EXPECT_EQ(Value("sim.partProperty(sim.partID(100, 100), 'type') == elem.DEFAULT_PT_CLST, clay_hooks"),
+              "true, 1");
+}
+
 TEST_F(LuaElementsTest, AFailingHookIsLoggedOncePerParticleAndStays)
 {
     AddDust(100, 100);

@@ -96,6 +96,40 @@ TEST_F(LuaScriptInterfaceTest, TheEnvironment)
     EXPECT_EQ(table.rfind("table: 0x", 0), 0u) << table;
 }
 
+// A table and its alias are one table, and an alias is a second name of one function:
+// not even rawequal tells them apart.
+TEST_F(LuaScriptInterfaceTest, AliasesAreTheSameTablesAndFunctions)
+{
+    struct Alias
+    {
+        const char *alias;
+        const char *name;
+        const char *type;
+    };
+    const Alias aliases[] = {
+        {"sim", "simulation", "table"},
+        {"ui", "interface", "table"},
+        {"ren", "renderer", "table"},
+        {"elem", "elements", "table"},
+        {"gfx", "graphics", "table"},
+        {"fs", "fileSystem", "table"},
+        {"plat", "platform", "table"},
+        {"print", "sbx.log", "function"},
+        {"sbx.register_mouseevent", "sbx.register_mouseclick", "function"},
+        {"sbx.unregister_mouseevent", "sbx.unregister_mouseclick", "function"},
+        {"sbx.register_keyevent", "sbx.register_keypress", "function"},
+        {"sbx.unregister_keyevent", "sbx.unregister_keypress", "function"},
+        {"sbx.get_clipboard", "platform.clipboardCopy", "function"},
+        {"sbx.set_clipboard", "platform.clipboardPaste", "function"},
+        {"renderer.colorMode", "renderer.colourMode", "function"},
+    };
+    for (const Alias &a : aliases)
+        EXPECT_EQ(
+            Eval(std::string("return type(") + a.alias + "), rawequal(" + a.alias + ", " + a.name + ")"),
+            std::string(a.type) + ", true")
+            << a.alias << " and " << a.name;
+}
+
 TEST_F(LuaScriptInterfaceTest, SocketNeedsNoFiles)
 {
     EXPECT_EQ(Eval("package.path = '' package.cpath = '' "

@@ -24,6 +24,7 @@
 #include "ui/ContextMenu.h"
 #include "ui/DeliveryWaits.h"
 #include "ui/SaveButton.h"
+#include "ui/TileRegions.h"
 #include "ui/WidgetFixture.h"
 
 namespace
@@ -84,8 +85,9 @@ GameSave *DustSave()
 class SaveButtonTest : public WidgetTest
 {
 protected:
-    // Tiles of 150 by 115: the thumbnail is 160 by 90 (115 − 25 = 90, 90 × 16/9 = 160).
-    static constexpr int TileW = 150;
+    // Tiles of 170 by 115: the thumbnail is 160 by 90 (115 − 25 = 90, 90 × 16/9 = 160),
+    // which leaves room for the frame and vote bar beside it.
+    static constexpr int TileW = 170;
     static constexpr int TileH = 115;
 
     void SetUp() override
@@ -243,6 +245,46 @@ TEST_F(SaveButtonTest, AnOnlineSaveWithAnIdIsFetchedOnceWithItsVersion)
     EXPECT_EQ(tile->Thumbnail->Height, 90);
 }
 
+// A tile narrower than the 16:9 box its height allows takes the box its width allows:
+// a save with an id keeps 3 pixels on either side for its frame and vote bar.
+TEST_F(SaveButtonTest, ANarrowTileTakesTheBoxItsWidthAllows)
+{
+    struct Case
+    {
+        int id; // 0: a local save
+        ui::Point size;
+        int thumbnailWidth, thumbnailHeight;
+    };
+    const Case cases[] = {
+        {5011, {150, 115}, 144, 81},  // 115 − 25 = 90 would give 160 by 90
+        {5012, {321, 221}, 314, 177}, // the online browser's tile: a box of 315 by 177
+        {0, {319, 214}, 318, 179},    // the stamps browser's tile: a box of 319 by 179
+    };
+    for (const Case &c : cases)
+    {
+        SCOPED_TRACE(c.size.X);
+        ui::SaveButton *tile;
+        if (c.id)
+        {
+            ServeThumbnail("/" + std::to_string(c.id) + "_small.sbi", 640, 360);
+            tile = AddTile(new ui::SaveButton({10, 10}, c.size, OnlineSave(c.id, 5, 2)));
+            tile->Save->SetPublished(true); // the unpublished icon stands 2 pixels above the tile
+        }
+        else
+        {
+            auto *file = new SaveFile("saves/dust.sav");
+            file->SetGameSave(DustSave());
+            tile = AddTile(new ui::SaveButton({10, 10}, c.size, file));
+        }
+        ASSERT_TRUE(TickUntil([&] { return tile->Thumbnail != nullptr; }));
+        EXPECT_EQ(tile->Thumbnail->Width, c.thumbnailWidth);
+        EXPECT_EQ(tile->Thumbnail->Height, c.thumbnailHeight);
+        tileregions::ExpectThumbnailsInsideTiles(engine, {tile});
+        window->RemoveComponent(tile);
+        delete tile;
+    }
+}
+
 TEST_F(SaveButtonTest, WithNothingToShowNothingIsAskedUntilThereIs)
 {
     SaveInfo *save = OnlineSave(0, 0, 0);
@@ -280,7 +322,7 @@ TEST_F(SaveButtonTest, ALocalSaveIsRenderedAndOneThatFailedToLoadSaysSo)
     const int textW = Canvas::TextWidth("Error loading save");
     const int textX = WindowX + 200 + (TileW - textW) / 2;
     EXPECT_EQ(MaxRed(textX, textY, textW, 10), 180);
-    EXPECT_EQ(MaxRed(WindowX + 200, textY + 12, TileW, 10), 0);
+    EXPECT_EQ(MaxRed(textX, textY + 12, textW, 10), 0);
 }
 
 TEST_F(SaveButtonTest, ANullDeliveryIsIgnored)

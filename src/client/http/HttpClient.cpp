@@ -23,6 +23,8 @@ namespace
 // Written by HttpInit and HttpShutdown on the main thread, read by requests on any thread.
 std::atomic<bool> layerStarted{false};
 std::atomic<bool> proxyInUse{false};
+// Set by HttpStopRequests, cleared by HttpInit: every request ends at its next poll.
+std::atomic<bool> requestsStopped{false};
 sockaddr_in proxyAddress{};
 const char userAgent[] = "Siltbox/92.1 (LIN32; SSE2; M4) RADID/92.1.332R.1";
 
@@ -263,6 +265,7 @@ void HttpInit(const char *proxy)
 {
     std::signal(SIGPIPE, SIG_IGN);
     DownloadWorker::Reopen();
+    requestsStopped = false;
     layerStarted = true;
     proxyInUse = false;
     if (!proxy)
@@ -282,6 +285,11 @@ void HttpInit(const char *proxy)
     }
     proxyAddress = address;
     proxyInUse = true;
+}
+
+void HttpStopRequests()
+{
+    requestsStopped = true;
 }
 
 void HttpShutdown()
@@ -350,7 +358,7 @@ HttpContext *HttpRequestStart(HttpContext *context, const char *url, const char 
     }
     context->lineLength = 0;
 
-    if (!layerStarted)
+    if (!layerStarted || requestsStopped)
     {
         Fail(context, HttpStatusNetworkNotAvailable);
         return context;
@@ -421,6 +429,9 @@ void HttpAddHeader(HttpContext *context, const char *name, const char *value)
 
 int HttpRequestPoll(HttpContext *context)
 {
+    // Each request is polled only by the thread that waits on it, so the flag ends it there.
+    if (requestsStopped && context->state != HttpStateDone)
+        return Fail(context, HttpStatusNetworkNotAvailable);
     switch (context->state)
     {
     case HttpStateResolve:

@@ -74,6 +74,10 @@ struct HttpContext
 void HttpInit(const char *proxy);
 // Stops the download worker, then the layer; requests started afterwards end with 604.
 void HttpShutdown();
+// At exit: every request under way, on whichever thread polls or waits on it, ends at its
+// next poll with 604, and so does every request started afterwards, until the next
+// HttpInit. Nothing waits for a server that does not answer.
+void HttpStopRequests();
 
 // Starts a GET (no body) or a POST; bodyLength 0 takes the body's text length. A context passed
 // in is reused with its connection when it can be; the result may differ from it, and the one

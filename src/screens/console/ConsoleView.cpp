@@ -22,6 +22,15 @@ void AlignLeftMiddle(ui::Component *component)
     component->Appearance.HorizontalAlign = ui::Appearance::AlignLeft;
     component->Appearance.VerticalAlign = ui::Appearance::AlignMiddle;
 }
+
+// A history line's command or result, clipped to the first line that fits in its label,
+// so that a long command never runs over its result (nor a long result off its half, nor a
+// second line over the entry below).
+void SetClippedText(ui::Label *label, const std::string &text)
+{
+    const int room = label->Size.X - label->Appearance.MarginLeft - label->Appearance.MarginRight;
+    label->SetText(text.substr(0, std::size_t(Canvas::FittingLength(text.c_str(), room))));
+}
 } // namespace
 
 ConsoleView::ConsoleView() : ui::Window(ui::Point(0, 0), ui::Point(1617, 150))
@@ -72,9 +81,10 @@ void ConsoleView::RebuildHistoryLabels(ConsoleModel *sender)
     int y = Size.Y - 2 * LineHeight;
     for (auto entry = history.rbegin(); entry != history.rend() && y > 0; ++entry, y -= LineHeight)
     {
-        ui::Label *returnLabel = new ui::Label(ui::Point(halfWidth, y), ui::Point(halfWidth, LineHeight),
-                                               entry->ReturnValue);
-        ui::Label *commandLabel = new ui::Label(ui::Point(0, y), ui::Point(halfWidth, LineHeight), entry->Command);
+        ui::Label *returnLabel = new ui::Label(ui::Point(halfWidth, y), ui::Point(halfWidth, LineHeight), "");
+        SetClippedText(returnLabel, entry->ReturnValue);
+        ui::Label *commandLabel = new ui::Label(ui::Point(0, y), ui::Point(halfWidth, LineHeight), "");
+        SetClippedText(commandLabel, entry->Command);
         for (ui::Label *label : {returnLabel, commandLabel})
         {
             AlignLeftMiddle(label);

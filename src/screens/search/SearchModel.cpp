@@ -10,6 +10,9 @@
 namespace
 {
 constexpr int SavesPerPage = 20;
+// The tag cloud leaves room for three rows of five tiles: the front page's first page
+// shows this many saves, and its second page starts after them.
+constexpr int SavesUnderTagCloud = 15;
 constexpr int TagsPerCloud = 24;
 
 int CreateThread(pthread_t *thread, void *(*entry)(void *), void *argument)
@@ -66,8 +69,16 @@ bool SearchModel::FrontPage() const
 
 int SearchModel::GetPageCount()
 {
-    const int pages = (resultCount + SavesPerPage - 1) / SavesPerPage;
-    return std::max(1, FrontPage() ? pages + 1 : pages);
+    if (FrontPage() && resultCount > SavesUnderTagCloud)
+        return 1 + (resultCount - SavesUnderTagCloud + SavesPerPage - 1) / SavesPerPage;
+    return std::max(1, (resultCount + SavesPerPage - 1) / SavesPerPage);
+}
+
+int SearchModel::PageStart() const
+{
+    if (FrontPage() && currentPage > 1)
+        return SavesUnderTagCloud + (currentPage - 2) * SavesPerPage;
+    return (currentPage - 1) * SavesPerPage;
 }
 
 bool SearchModel::StartSearch(int page, std::string query)
@@ -173,8 +184,8 @@ std::vector<SaveInfo *> *SearchModel::SaveListThreadMain(SearchModel *model)
             category = "by:" + user.Username;
     }
     const std::string sort = model->currentSort == "new" ? "date" : "votes";
-    std::vector<SaveInfo *> *list = client.SearchSaves((model->currentPage - 1) * SavesPerPage, SavesPerPage,
-                                                       model->lastQuery, sort, category, model->pendingResultCount);
+    std::vector<SaveInfo *> *list = client.SearchSaves(model->PageStart(), SavesPerPage, model->lastQuery,
+                                                       sort, category, model->pendingResultCount);
     // Taken here rather than in Update: the tag thread and the bulk tasks overwrite the
     // Client's one error text meanwhile.
     model->pendingError = client.GetLastError();

@@ -61,6 +61,7 @@ public:
     bool GetShowOwn() { return showOwn; }
     bool GetShowFavourite() { return showFavourite; }
     int GetPageNum() { return currentPage; }
+    // Pages of 20 saves; in front-page mode the first page holds 15 (under the tag cloud).
     int GetPageCount();
     std::string GetLastQuery() { return lastQuery; }
     std::string GetLastError() { return lastError; }
@@ -92,6 +93,9 @@ public:
 private:
     // Front-page mode: sort "best", no query, neither filter.
     bool FrontPage() const;
+    // The position in the server's list of the current page's first save: the front
+    // page's first page holds the saves that fit under the tag cloud, every other page 20.
+    int PageStart() const;
     void StartTagThread();
     void StartSaveThread();
     // Joins a thread that was started and frees the list it returned (at destruction).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -71,18 +72,22 @@ int Element_ACID::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
             const int n = ID(r);
             if (IsExplosive(t))
             {
-                sim->ChangePartType(i, x, y, PT_FIRE);
-                self.life = 4;
-                sim->ChangePartType(n, x + rx, y + ry, PT_FIRE);
-                parts[n].life = 4;
+                if (Becomes(sim, i, x, y, PT_FIRE))
+                    self.life = 4;
+                if (Becomes(sim, n, x + rx, y + ry, PT_FIRE))
+                    parts[n].life = 4;
+                if (!self.type)
+                    return 1;
             }
             else if (t == PT_WTRV)
             {
                 if (RandomInt() % 250 == 0)
                 {
-                    sim->ChangePartType(i, x, y, PT_CAUS);
-                    self.life = 25 + RandomInt() % 50;
+                    if (Becomes(sim, i, x, y, PT_CAUS))
+                        self.life = 25 + RandomInt() % 50;
                     sim->KillPart(n);
+                    if (!self.type)
+                        return 1;
                 }
             }
             else if (t == PT_CLNE || t == PT_PCLN)

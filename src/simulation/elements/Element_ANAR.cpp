@@ -1,5 +1,6 @@
 #include "simulation/elements/Element_ANAR.h"
 
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -42,7 +43,8 @@ int Element_ANAR::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
             const int r = pmap[y + ry][x + rx];
             if (TYP(r) != PT_CFLM || (!rx && !ry) || (RandomInt() & 3))
                 continue;
-            sim->ChangePartType(i, x, y, PT_CFLM);
+            if (!Becomes(sim, i, x, y, PT_CFLM))
+                return 1;
             self.life = 50 + RandomInt() % 150;
             self.temp = 0.0f;
             parts[ID(r)].temp = 0.0f;

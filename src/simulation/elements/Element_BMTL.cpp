@@ -1,5 +1,6 @@
 #include "simulation/elements/Element_BMTL.h"
 
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -49,7 +50,8 @@ int Element_BMTL::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
                 const int r = pmap[y + ry][x + rx];
                 if ((TYP(r) != PT_IRON && TYP(r) != PT_METL) || RandomInt() % 100)
                     continue;
-                sim->ChangePartType(ID(r), x + rx, y + ry, PT_BMTL);
+                if (!Becomes(sim, ID(r), x + rx, y + ry, PT_BMTL))
+                    continue;
                 if (self.tmp < 8)
                     self.tmp = parts[ID(r)].tmp = 1;
                 else

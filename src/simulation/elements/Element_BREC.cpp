@@ -1,5 +1,6 @@
 #include "simulation/elements/Element_BREC.h"
 
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -46,7 +47,8 @@ int Element_BREC::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
         return 0;
     if (self.temp > 9000.0f && pressure > 30.0f && RandomInt() % 200 == 0)
     {
-        sim->ChangePartType(i, x, y, PT_EXOT);
+        if (!Becomes(sim, i, x, y, PT_EXOT))
+            return 1;
         self.life = 1000;
     }
     // Unclamped: sparked electronics under pressure keep heating.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
@@ -53,7 +54,8 @@ int Element_BTRY::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
             if (q.life != 0)
                 continue;
             // The type first: an idle electrode that stops being one leaves the idle count.
-            sim->ChangePartType(ID(r), x + rx, y + ry, PT_SPRK);
+            if (!Becomes(sim, ID(r), x + rx, y + ry, PT_SPRK))
+                continue;
             q.life = 4;
             q.ctype = rt;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -52,7 +53,8 @@ int Element_CAUS::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
                 if (sim->pressure[ny / CELL][nx / CELL] > 3.0f)
                 {
                     sim->ChangePartType(n, nx, ny, PT_RFRG);
-                    sim->ChangePartType(i, x, y, PT_RFRG);
+                    if (!Becomes(sim, i, x, y, PT_RFRG))
+                        return 1;
                 }
                 continue;
             case PT_CAUS:

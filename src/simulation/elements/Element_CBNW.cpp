@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -46,11 +47,14 @@ namespace
 // CO2 released by carbonated water carries ctype 5, by which it may turn back into water.
 constexpr int RELEASED_CO2 = 5;
 
-void Release(Simulation *sim, int i, int x, int y, float pressureRise)
+// False when a disabled CO2 removed the particle instead.
+bool Release(Simulation *sim, int i, int x, int y, float pressureRise)
 {
-    sim->ChangePartType(i, x, y, PT_CO2);
+    if (!Becomes(sim, i, x, y, PT_CO2))
+        return false;
     sim->parts[i].ctype = RELEASED_CO2;
     sim->pressure[y / CELL][x / CELL] += pressureRise;
+    return true;
 }
 
 // The fizz countdown spreads to touching carbonated water that has none.
@@ -71,8 +75,8 @@ int Element_CBNW::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
 {
     Particle &self = parts[i];
     const float &pressure = sim->pressure[y / CELL][x / CELL];
-    if (pressure <= 3.0f && (pressure <= -0.5f || RandomInt() % 4000 == 0))
-        Release(sim, i, x, y, 0.5f);
+    if (pressure <= 3.0f && (pressure <= -0.5f || RandomInt() % 4000 == 0) && !Release(sim, i, x, y, 0.5f))
+        return 1;
 
     if (self.tmp2 != 20)
         self.tmp2 += self.tmp2 < 20 ? 1 : -1;
@@ -81,8 +85,8 @@ int Element_CBNW::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
 
     if (self.tmp > 0)
     {
-        if (self.tmp == 1 && (RandomInt() & 3))
-            Release(sim, i, x, y, 0.2f);
+        if (self.tmp == 1 && (RandomInt() & 3) && !Release(sim, i, x, y, 0.2f))
+            return 1;
         self.tmp--;
     }
 
@@ -102,8 +106,8 @@ int Element_CBNW::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
                 fizzStarted = true;
             }
             if (!fizzStarted && (properties & TYPE_SOLID) && t != PT_DMND && t != PT_GLAS && !self.tmp &&
-                float(RandomInt() % 6667) < 2.0f - pressure)
-                Release(sim, i, x, y, 0.2f);
+                float(RandomInt() % 6667) < 2.0f - pressure && !Release(sim, i, x, y, 0.2f))
+                return 1;
 
             if (t == PT_CBNW)
                 ShareCountdown(i, n, parts);
@@ -111,7 +115,8 @@ int Element_CBNW::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
             {
                 if ((sim->legacyEnable || self.temp > 285.15f) && RandomInt() % 166 == 0)
                 {
-                    sim->ChangePartType(i, x, y, PT_FIRE);
+                    if (!Becomes(sim, i, x, y, PT_FIRE))
+                        return 1;
                     self.life = 4;
                     self.ctype = PT_WATR;
                 }

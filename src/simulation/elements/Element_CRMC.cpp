@@ -36,11 +36,10 @@ Element_CRMC::Element_CRMC()
 int Element_CRMC::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
                          Particle *parts, int pmap[YRES][XRES])
 {
+    // The new clay goes on with this particle's step: its after-hook and the rest of
+    // the step run in this frame.
     if (sim->pressure[y / CELL][x / CELL] < -30.0f)
-    {
         sim->CreatePart(i, x, y, PT_CLST);
-        return 1;
-    }
     return 0;
 }
 

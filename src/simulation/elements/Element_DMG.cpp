@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "simulation/Simulation.h"
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_DMG::Element_DMG()
@@ -66,8 +67,8 @@ void Break(Simulation *sim, int index, int x, int y)
         sim->ChangePartType(index, x, y, PT_PQRT);
         break;
     case PT_TUNG:
-        sim->ChangePartType(index, x, y, PT_BRMT);
-        p.ctype = PT_TUNG;
+        if (Becomes(sim, index, x, y, PT_BRMT))
+            p.ctype = PT_TUNG;
         break;
     case PT_WOOD:
         sim->ChangePartType(index, x, y, PT_SAWD);

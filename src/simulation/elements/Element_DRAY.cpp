@@ -1,5 +1,6 @@
 #include "simulation/elements/Element_DRAY.h"
 
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
@@ -104,8 +105,9 @@ void Duplicate(Simulation *sim, int i, int x, int y, int a, int b, int ct)
         if (TYP(source) == PT_SPRK)
         {
             n = sim->CreatePart(-1, dx, dy, PT_METL);
-            if (n >= 0)
-                sim->ChangePartType(n, dx, dy, PT_SPRK);
+            // With sparks disabled the new metal is removed again and its slot is free.
+            if (n >= 0 && !Becomes(sim, n, dx, dy, PT_SPRK))
+                continue;
         }
         else
             n = sim->CreatePart(-1, dx, dy, TYP(source));

@@ -1,5 +1,6 @@
 #include "simulation/elements/Element_DSTW.h"
 
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -78,7 +79,8 @@ int Element_DSTW::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
                 // Distilled water reacts down to 12 K, far colder than the other waters.
                 if ((sim->legacyEnable || self.temp > 12.0f) && RandomInt() % 100 == 0)
                 {
-                    sim->ChangePartType(i, x, y, PT_FIRE);
+                    if (!Becomes(sim, i, x, y, PT_FIRE))
+                        return 1;
                     self.life = 4;
                 }
                 break;

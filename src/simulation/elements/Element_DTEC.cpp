@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
@@ -117,7 +118,8 @@ void Element_DTEC::SparkConductors(Simulation *sim, int i, int x, int y)
                 q.life != 0)
                 continue;
             // The type first: an idle electrode that stops being one leaves the idle count.
-            sim->ChangePartType(ID(r), x + rx, y + ry, PT_SPRK);
+            if (!Becomes(sim, ID(r), x + rx, y + ry, PT_SPRK))
+                continue;
             q.ctype = rt;
             q.life = 4;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/FloatConversion.h"
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Probability.h"
 #include "simulation/Random.h"
@@ -137,8 +138,8 @@ void AffectNearby(Simulation *sim, const Pulse &pulse, bool electronic, int n, i
             Heat(p, 3000.0f, pulse.heat2);
             if (Chance(pulse.bmtlToBrmt))
             {
-                sim->ChangePartType(n, x, y, PT_BRMT);
-                AddHeat(p, 1000.0f);
+                if (Becomes(sim, n, x, y, PT_BRMT))
+                    AddHeat(p, 1000.0f);
             }
             break;
         case PT_WIFI:
@@ -154,12 +155,9 @@ void AffectNearby(Simulation *sim, const Pulse &pulse, bool electronic, int n, i
             Heat(p, 3000.0f, pulse.heat2);
             if (Chance(pulse.metlToBmtl))
             {
-                sim->ChangePartType(n, x, y, PT_BMTL);
-                if (Chance(pulse.metlOnToBrmt))
-                {
-                    sim->ChangePartType(n, x, y, PT_BRMT);
+                if (Becomes(sim, n, x, y, PT_BMTL) && Chance(pulse.metlOnToBrmt) &&
+                    Becomes(sim, n, x, y, PT_BRMT))
                     AddHeat(p, 1000.0f);
-                }
             }
             break;
         default:
@@ -180,8 +178,8 @@ void AffectNearby(Simulation *sim, const Pulse &pulse, bool electronic, int n, i
         }
         break;
     case PT_SWCH:
-        if (Chance(pulse.swchToBrec))
-            sim->ChangePartType(n, x, y, PT_BREC);
+        if (Chance(pulse.swchToBrec) && !Becomes(sim, n, x, y, PT_BREC))
+            break;
         Heat(p, 2000.0f, pulse.heat3);
         break;
     default:

@@ -10,6 +10,7 @@
 #include "common/FloatConversion.h"
 #include "common/Numeric.h"
 #include "graphics/Renderer.h"
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -54,14 +55,6 @@ namespace
 bool IsFlame(int t)
 {
     return t == PT_FIRE || t == PT_PLSM;
-}
-
-// ChangePartType, true when the particle now has the type. A disabled type removes it
-// instead, and its slot's life then links the free chain and must not be written.
-bool Becomes(Simulation *sim, int n, int x, int y, int type)
-{
-    sim->ChangePartType(n, x, y, type);
-    return sim->parts[n].type == type;
 }
 
 // A flame or plasma on its last frame turns into what it leaves behind; the scan

@@ -1,5 +1,6 @@
 #include "simulation/elements/Element_FOG.h"
 
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -44,8 +45,8 @@ int Element_FOG::Update(Simulation *sim, int i, int x, int y, int emptyNeighbour
                 continue;
             const int rt = TYP(r);
             if ((sim->elements[rt].Properties & TYPE_SOLID) && RandomInt() % 10 == 0 && parts[i].life == 0 &&
-                rt != PT_PCLN && rt != PT_CLNE)
-                sim->ChangePartType(i, x, y, PT_RIME);
+                rt != PT_PCLN && rt != PT_CLNE && !Becomes(sim, i, x, y, PT_RIME))
+                return 1;
             if (rt == PT_SPRK)
                 parts[i].life += RandomInt() % 20;
         }

@@ -1,6 +1,7 @@
 #include "simulation/elements/Element_FRZW.h"
 
 #include "common/Numeric.h"
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -51,7 +52,8 @@ int Element_FRZW::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
     Particle &self = parts[i];
     if ((self.life == 0 && RandomInt() % 192 == 0) || RandomInt() % 50000 < 100LL - self.life)
     {
-        sim->ChangePartType(i, x, y, PT_ICEI);
+        if (!Becomes(sim, i, x, y, PT_ICEI))
+            return 1;
         self.ctype = PT_FRZW;
         self.temp = Clamp(self.temp - 200.0f, MIN_TEMP, MAX_TEMP);
     }

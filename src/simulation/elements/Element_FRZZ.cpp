@@ -1,5 +1,6 @@
 #include "simulation/elements/Element_FRZZ.h"
 
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -50,8 +51,8 @@ int Element_FRZZ::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
             const int r = pmap[y + ry][x + rx];
             if (TYP(r) != PT_WATR || (!rx && !ry) || RandomInt() % 20)
                 continue;
-            sim->ChangePartType(ID(r), x + rx, y + ry, PT_FRZW);
-            parts[ID(r)].life = 100;
+            if (Becomes(sim, ID(r), x + rx, y + ry, PT_FRZW))
+                parts[ID(r)].life = 100;
             sim->KillPart(i);
             return 1;
         }

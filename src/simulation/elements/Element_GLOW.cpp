@@ -6,6 +6,7 @@
 
 #include "common/FloatConversion.h"
 #include "common/Numeric.h"
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -58,8 +59,8 @@ int Element_GLOW::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
             if (TYP(r) != PT_WATR || (!rx && !ry) || RandomInt() % 400)
                 continue;
             sim->KillPart(i);
-            sim->ChangePartType(ID(r), x + rx, y + ry, PT_DEUT);
-            parts[ID(r)].life = 10;
+            if (Becomes(sim, ID(r), x + rx, y + ry, PT_DEUT))
+                parts[ID(r)].life = 10;
             return 1;
         }
 

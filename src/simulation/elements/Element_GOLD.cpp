@@ -1,6 +1,7 @@
 #include "simulation/elements/Element_GOLD.h"
 
 #include "graphics/Renderer.h"
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -63,7 +64,8 @@ int Element_GOLD::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
             const int n = pmap[y + offset[1]][x + offset[0]];
             if (TYP(n) == PT_SPRK && parts[ID(n)].life && parts[ID(n)].life < 4)
             {
-                sim->ChangePartType(i, x, y, PT_SPRK);
+                if (!Becomes(sim, i, x, y, PT_SPRK))
+                    return 1;
                 parts[i].life = 4;
                 parts[i].ctype = PT_GOLD;
                 break;

@@ -1,6 +1,7 @@
 #include "simulation/elements/Element_ICEI.h"
 
 #include "common/Numeric.h"
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -60,8 +61,8 @@ int Element_ICEI::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
             }
             else if (rt == PT_FRZZ && RandomInt() % 200 == 0)
             {
-                sim->ChangePartType(ID(r), x + rx, y + ry, PT_ICEI);
-                parts[ID(r)].ctype = PT_FRZW;
+                if (Becomes(sim, ID(r), x + rx, y + ry, PT_ICEI))
+                    parts[ID(r)].ctype = PT_FRZW;
             }
         }
     return 0;

@@ -1,5 +1,6 @@
 #include "simulation/elements/Element_IRON.h"
 
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -66,7 +67,8 @@ int Element_IRON::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
             }
             if (corrodes)
             {
-                sim->ChangePartType(i, x, y, PT_BMTL);
+                if (!Becomes(sim, i, x, y, PT_BMTL))
+                    return 1;
                 parts[i].tmp = 20 + RandomInt() % 10;
                 return 0;
             }

@@ -8,6 +8,7 @@
 #include "common/FloatConversion.h"
 #include "common/Numeric.h"
 #include "graphics/Renderer.h"
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -41,13 +42,6 @@ namespace
 {
 constexpr double DEGREE = 3.14159265358979323846 / 180.0;
 constexpr int MAX_BOLT_LENGTH = 4 * (XRES + YRES);
-
-// ChangePartType, true when the particle now has the type (a disabled type removes it).
-bool Becomes(Simulation *sim, int n, int x, int y, int type)
-{
-    sim->ChangePartType(n, x, y, type);
-    return sim->parts[n].type == type;
-}
 
 bool Carries(const StickmanState &figure, int type)
 {

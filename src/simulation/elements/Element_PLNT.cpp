@@ -4,6 +4,7 @@
 
 #include "common/FloatConversion.h"
 #include "common/Numeric.h"
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -78,7 +79,8 @@ int Element_PLNT::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
             case PT_LAVA:
                 if (RandomInt() % 50 == 0)
                 {
-                    sim->ChangePartType(i, x, y, PT_FIRE);
+                    if (!Becomes(sim, i, x, y, PT_FIRE))
+                        return 1;
                     self.life = 4;
                 }
                 break;

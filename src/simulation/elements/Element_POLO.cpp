@@ -1,8 +1,9 @@
 #include "simulation/elements/Element_POLO.h"
 
-#include "simulation/Simulation.h"
-#include "simulation/Random.h"
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
+#include "simulation/Random.h"
+#include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
 Element_POLO::Element_POLO()
@@ -72,8 +73,8 @@ int Element_POLO::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
     }
     if (self.tmp2 > 9)
     {
-        sim->ChangePartType(i, x, y, PT_PLUT);
-        self.temp = (self.temp + 600.0f) / 2.0f;
+        if (Becomes(sim, i, x, y, PT_PLUT))
+            self.temp = (self.temp + 600.0f) / 2.0f;
         return 1;
     }
     if (r && TYP(r) == PT_PROT)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -50,7 +51,8 @@ int Element_QRTZ::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
         const float limit = self.temp * 0.33333334f * 0.05f;
         if (change > limit || change < -limit)
         {
-            sim->ChangePartType(i, x, y, PT_PQRT);
+            if (!Becomes(sim, i, x, y, PT_PQRT))
+                return 1;
             self.life = 5;
             cracked = true;
         }

@@ -1,5 +1,6 @@
 #include "simulation/elements/Element_RIME.h"
 
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -42,12 +43,14 @@ int Element_RIME::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
             const int r = pmap[y + ry][x + rx];
             if (TYP(r) == PT_SPRK)
             {
-                sim->ChangePartType(i, x, y, PT_FOG);
+                if (!Becomes(sim, i, x, y, PT_FOG))
+                    return 1;
                 parts[i].life = 60 + RandomInt() % 50;
             }
             else if (TYP(r) == PT_FOG && parts[ID(r)].life > 0)
             {
-                sim->ChangePartType(i, x, y, PT_FOG);
+                if (!Becomes(sim, i, x, y, PT_FOG))
+                    return 1;
                 parts[i].life = parts[ID(r)].life;
             }
         }

@@ -1,5 +1,6 @@
 #include "simulation/elements/Element_SHLD1.h"
 
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -45,21 +46,23 @@ int Element_SHLD1::Update(Simulation *sim, int i, int x, int y, int emptyNeighbo
             {
                 if (RandomInt() % 40 < 11)
                 {
-                    sim->ChangePartType(i, x, y, PT_SHLD2);
+                    if (!Becomes(sim, i, x, y, PT_SHLD2))
+                        return 1;
                     parts[i].life = 7;
                 }
                 SparkFill(sim, x + rx, y + ry, 0);
             }
             else if (TYP(r) == PT_SHLD3 && RandomInt() % 5 < 2)
             {
-                sim->ChangePartType(i, x, y, PT_SHLD2);
+                if (!Becomes(sim, i, x, y, PT_SHLD2))
+                    return 1;
                 parts[i].life = 7;
             }
         }
     return 0;
 }
 
-void Element_SHLD1::ThickShieldUpdate(Simulation *sim, int i, int x, int y, const ThickShield &shield)
+int Element_SHLD1::ThickShieldUpdate(Simulation *sim, int i, int x, int y, const ThickShield &shield)
 {
     Particle *parts = sim->parts;
     for (int rx = -1; rx <= 1; rx++)
@@ -76,26 +79,29 @@ void Element_SHLD1::ThickShieldUpdate(Simulation *sim, int i, int x, int y, cons
                     if (n >= 0)
                     {
                         parts[n].life = 7;
-                        sim->ChangePartType(i, x, y, PT_SHLD2);
+                        if (!Becomes(sim, i, x, y, PT_SHLD2))
+                            return 1;
                     }
                 }
                 continue;
             }
             if (TYP(r) == shield.thinnerType && parts[i].life > 3)
             {
-                sim->ChangePartType(ID(r), x + rx, y + ry, shield.raisedType);
-                parts[ID(r)].life = 7;
+                if (Becomes(sim, ID(r), x + rx, y + ry, shield.raisedType))
+                    parts[ID(r)].life = 7;
             }
             else if (TYP(r) == PT_SPRK && parts[i].life == 0)
             {
                 if (shield.sparkRaiseType != PT_NONE && RandomInt() % 500 < 3)
                 {
-                    sim->ChangePartType(i, x, y, shield.sparkRaiseType);
+                    if (!Becomes(sim, i, x, y, shield.sparkRaiseType))
+                        return 1;
                     parts[i].life = 7;
                 }
                 SparkFill(sim, x + rx, y + ry, 7);
             }
         }
+    return 0;
 }
 
 void Element_SHLD1::SparkFill(Simulation *sim, int x, int y, int life)

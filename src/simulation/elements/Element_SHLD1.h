@@ -26,6 +26,7 @@ public:
     // The thick shields' update: now and then one grows SHLD1 of life 7 into an empty
     // neighbour pixel and thins to SHLD2; while its life is above 3 it raises thinner
     // neighbours; a spark beside an unsparked one may raise it (3 in 500, drawn only
-    // where sparkRaiseType is set) and fills the square around the spark.
-    static void ThickShieldUpdate(Simulation *sim, int i, int x, int y, const ThickShield &shield);
+    // where sparkRaiseType is set) and fills the square around the spark. 1 once the
+    // shield has removed itself (a change into a disabled type), else 0.
+    static int ThickShieldUpdate(Simulation *sim, int i, int x, int y, const ThickShield &shield);
 };

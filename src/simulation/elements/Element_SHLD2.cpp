@@ -1,5 +1,6 @@
 #include "simulation/elements/Element_SHLD2.h"
 
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -50,14 +51,16 @@ int Element_SHLD2::Update(Simulation *sim, int i, int x, int y, int emptyNeighbo
             {
                 if ((RandomInt() & 7) == 0)
                 {
-                    sim->ChangePartType(i, x, y, PT_SHLD3);
+                    if (!Becomes(sim, i, x, y, PT_SHLD3))
+                        return 1;
                     parts[i].life = 7;
                 }
                 Element_SHLD1::SparkFill(sim, x + rx, y + ry, 7);
             }
             else if (TYP(r) == PT_SHLD4 && RandomInt() % 5 < 2)
             {
-                sim->ChangePartType(i, x, y, PT_SHLD3);
+                if (!Becomes(sim, i, x, y, PT_SHLD3))
+                    return 1;
                 parts[i].life = 7;
             }
         }

@@ -33,6 +33,5 @@ Element_SHLD3::Element_SHLD3()
 int Element_SHLD3::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
                           Particle *parts, int pmap[YRES][XRES])
 {
-    Element_SHLD1::ThickShieldUpdate(sim, i, x, y, {2500, PT_SHLD1, PT_SHLD2, PT_SHLD4});
-    return 0;
+    return Element_SHLD1::ThickShieldUpdate(sim, i, x, y, {2500, PT_SHLD1, PT_SHLD2, PT_SHLD4});
 }

@@ -33,6 +33,5 @@ Element_SHLD4::Element_SHLD4()
 int Element_SHLD4::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
                           Particle *parts, int pmap[YRES][XRES])
 {
-    Element_SHLD1::ThickShieldUpdate(sim, i, x, y, {5500, PT_SHLD2, PT_SHLD3, PT_NONE});
-    return 0;
+    return Element_SHLD1::ThickShieldUpdate(sim, i, x, y, {5500, PT_SHLD2, PT_SHLD3, PT_NONE});
 }

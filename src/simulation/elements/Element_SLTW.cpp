@@ -1,5 +1,6 @@
 #include "simulation/elements/Element_SLTW.h"
 
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -68,7 +69,8 @@ int Element_SLTW::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
             case PT_LRBD:
                 if ((sim->legacyEnable || self.temp > 285.15f) && RandomInt() % 100 == 0)
                 {
-                    sim->ChangePartType(i, x, y, PT_FIRE);
+                    if (!Becomes(sim, i, x, y, PT_FIRE))
+                        return 1;
                     self.life = 4;
                     self.ctype = PT_WATR;
                 }

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "common/FloatConversion.h"
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -91,10 +92,11 @@ void ArcToElectrode(Simulation *sim, int i, int x, int y)
     sim->DrawPartLine(x, y, nx, ny, PT_PLSM);
     Particle &self = sim->parts[i];
     self.life = 20;
-    sim->ChangePartType(i, x, y, PT_ETRD);
-    self.ctype = 0;
+    if (Becomes(sim, i, x, y, PT_ETRD))
+        self.ctype = 0;
     // The type first: an idle electrode that stops being one leaves the idle count.
-    sim->ChangePartType(n, nx, ny, PT_SPRK);
+    if (!Becomes(sim, n, nx, ny, PT_SPRK))
+        return;
     target.life = 9;
     target.ctype = PT_ETRD;
 }
@@ -104,7 +106,8 @@ void IgniteNobleGas(Simulation *sim, int i, int x, int y)
 {
     Particle &self = sim->parts[i];
     self.life = 50 + RandomInt() % 150;
-    sim->ChangePartType(i, x, y, PT_PLSM);
+    if (!Becomes(sim, i, x, y, PT_PLSM))
+        return;
     self.ctype = PT_NBLE;
     if (self.temp > 5273.15f)
         self.tmp |= 0x4;
@@ -236,7 +239,8 @@ Conduction ConductionRule(const Simulation *sim, const Particle &self, int ct, i
 void Spark(Simulation *sim, int q, int qx, int qy, int rt)
 {
     // The type first: an idle electrode that stops being one leaves the idle count.
-    sim->ChangePartType(q, qx, qy, PT_SPRK);
+    if (!Becomes(sim, q, qx, qy, PT_SPRK))
+        return;
     sim->parts[q].life = 4;
     sim->parts[q].ctype = rt;
 }
@@ -250,7 +254,7 @@ void Transfer(Simulation *sim, int i, int x, int y, int ct, int q, int qx, int q
     if (self.life <= 3)
     {
         Spark(sim, q, qx, qy, rt);
-        if (target.temp < 663.0f && !sim->legacyEnable &&
+        if (target.type && target.temp < 663.0f && !sim->legacyEnable &&
             IsAnyOf(rt, {PT_BMTL, PT_METL, PT_PSCN, PT_BRMT, PT_ETRD, PT_NSCN, PT_IRON, PT_NBLE}))
             target.temp += 10.0f;
     }
@@ -258,7 +262,8 @@ void Transfer(Simulation *sim, int i, int x, int y, int ct, int q, int qx, int q
     {
         // An electrode that received an arc hands the spark on and rests.
         self.life = 20;
-        sim->ChangePartType(i, x, y, PT_ETRD);
+        if (!Becomes(sim, i, x, y, PT_ETRD))
+            return;
         self.ctype = 0;
         Spark(sim, q, qx, qy, rt);
     }
@@ -277,9 +282,11 @@ bool PreRule(Simulation *sim, const Particle &self, int ct, int rx, int ry, int 
             return false;
         if (target.ctype == PT_SWCH && ct == PT_NSCN)
         {
-            sim->ChangePartType(q, qx, qy, PT_SWCH);
-            target.ctype = 0;
-            target.life = 9;
+            if (Becomes(sim, q, qx, qy, PT_SWCH))
+            {
+                target.ctype = 0;
+                target.life = 9;
+            }
         }
         else if ((target.ctype == PT_NTCT || target.ctype == PT_PTCT) && ct == PT_METL)
             target.temp = 473.0f;
@@ -377,9 +384,8 @@ void SparkNeighbours(Simulation *sim, int i, int x, int y, int ct)
             {
                 if (rt == PT_WATR || rt == PT_SLTW)
                 {
-                    if (target.life == 0 && self.life <= 2)
+                    if (target.life == 0 && self.life <= 2 && Becomes(sim, q, qx, qy, PT_SPRK))
                     {
-                        sim->ChangePartType(q, qx, qy, PT_SPRK);
                         target.life = rt == PT_WATR ? 6 : 5;
                         target.ctype = rt;
                     }
@@ -393,7 +399,11 @@ void SparkNeighbours(Simulation *sim, int i, int x, int y, int ct)
                     sim->FloodInstantConductor(qx, qy, PT_SPRK, PT_INST);
             }
             else if (rule == Conduction::Transfer)
+            {
                 Transfer(sim, i, x, y, ct, q, qx, qy, rt);
+                if (!self.type)
+                    return; // handing the spark on removed it: electrodes are disabled
+            }
         }
 }
 } // namespace
@@ -416,6 +426,8 @@ int Element_SPRK::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
         {
             const int before = parts[i].type;
             ArcToElectrode(sim, i, x, y);
+            if (!parts[i].type)
+                return 1;
             if (parts[i].type != before)
                 ct = 0;
         }
@@ -429,7 +441,11 @@ int Element_SPRK::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
         return 1;
     case PT_NBLE:
         if (life == 1 && !(parts[i].tmp & 0x1))
+        {
             IgniteNobleGas(sim, i, x, y);
+            if (!parts[i].type)
+                return 1;
+        }
         break;
     case PT_TESC:
         DischargeCoil(sim, i, x, y);

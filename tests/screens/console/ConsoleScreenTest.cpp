@@ -203,6 +203,55 @@ TEST_F(ConsoleScreenTest, NineEntriesShowTheNewestEightAboveTheInputLine)
     EXPECT_EQ(view->GetComponentCount(), 17);
 }
 
+// A long command and a long, two-line result: each is drawn inside its own half, on its
+// own line; the history itself keeps the command whole.
+TEST_F(ConsoleScreenTest, HistoryLinesAreClippedToTheirHalves)
+{
+    const std::string word(150, 'W');
+    Enter("return '" + word + "\\nsecond line'");
+    ASSERT_EQ(view->commandList.size(), 2u);
+    ui::Label *returnLabel = view->commandList[0];
+    ui::Label *commandLabel = view->commandList[1];
+    const std::string command = "return '" + word + "\\nsecond line'";
+    EXPECT_EQ(command.rfind(commandLabel->GetText(), 0), 0u);
+    EXPECT_EQ(word.rfind(returnLabel->GetText(), 0), 0u);
+    for (ui::Label *label : {commandLabel, returnLabel})
+    {
+        EXPECT_GT(label->GetText().size(), 50u);
+        EXPECT_LE(Canvas::TextWidth(label->GetText()), 808 - 8);
+    }
+
+    // What each label draws lies within its own box.
+    ui::Engine &engine = ui::Engine::Instance();
+    const auto frame = [&]
+    {
+        engine.Draw();
+        const Pixel *pixels = canvas->GetFrame();
+        return std::vector<Pixel>(pixels, pixels + WINDOWW * WINDOWH);
+    };
+    for (ui::Label *label : {commandLabel, returnLabel})
+    {
+        const std::vector<Pixel> with = frame();
+        label->Visible = false;
+        const std::vector<Pixel> without = frame();
+        label->Visible = true;
+        int inside = 0, outside = 0;
+        for (int y = 0; y < WINDOWH; y++)
+            for (int x = 0; x < WINDOWW; x++)
+                if (with[y * WINDOWW + x] != without[y * WINDOWW + x])
+                {
+                    const bool in = x >= label->Position.X && x < label->Position.X + label->Size.X &&
+                                    y >= label->Position.Y && y < label->Position.Y + label->Size.Y;
+                    (in ? inside : outside)++;
+                }
+        EXPECT_GT(inside, 0);
+        EXPECT_EQ(outside, 0) << label->GetText();
+    }
+    // The history keeps the whole line.
+    Key(Up);
+    EXPECT_EQ(Typed(), command);
+}
+
 TEST_F(ConsoleScreenTest, TheConsoleOverAGameFrame)
 {
     Simulation &sim = *Model().GetSimulation();

@@ -28,6 +28,7 @@
 #include "ui/SaveButton.h"
 #include "ui/ScrollPanel.h"
 #include "ui/Textbox.h"
+#include "ui/TileRegions.h"
 #include "ui/ToolkitColours.h"
 
 namespace
@@ -334,6 +335,7 @@ TEST_F(FileBrowserTest, DrawsTheTilesWithTheirThumbnails)
     }
     for (ui::SaveButton *tile : browser->components)
         ASSERT_NE(tile->Thumbnail, nullptr);
+    tileregions::ExpectThumbnailsInsideTiles(engine, browser->components);
     Draw();
     const Pixel *frame = canvas->GetFrame();
     // The window's white frame.

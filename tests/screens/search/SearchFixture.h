@@ -133,6 +133,14 @@ inline std::string QueryTarget(const std::string &query, int page = 1)
     return "/Browse.json?Start=" + std::to_string((page - 1) * 20) + "&Count=20&Search_Query=" + query;
 }
 
+// The save-list target of a front page: the first holds the 15 saves under the tag
+// cloud, so the second starts at the 16th.
+inline std::string FrontPageTarget(int page)
+{
+    const int start = page == 1 ? 0 : 15 + (page - 2) * 20;
+    return "/Browse.json?Start=" + std::to_string(start) + "&Count=20&Search_Query=";
+}
+
 struct Save
 {
     int id;

@@ -18,7 +18,7 @@ protected:
     {
         SearchServerTest::SetUp();
         ServeSaves(FrontPage, 0, {});
-        ServeSaves(QueryTarget("", 2), 0, {});
+        ServeSaves(FrontPageTarget(2), 0, {});
         ServeTags({});
     }
     void TearDown() override
@@ -64,7 +64,8 @@ TEST_F(SearchModelTest, FirstSearchFetchesSavesAndTagsAndLaterFrontPagesOnlySave
     EXPECT_FALSE(model.GetShowTags());
     EXPECT_EQ(TagSearches().size(), 1u);
     EXPECT_EQ(SaveSearches().back(), "GET /Browse.json?Start=0&Count=20&Search_Query=lava");
-    EXPECT_EQ(SaveSearches()[2], "GET /Browse.json?Start=20&Count=20&Search_Query=");
+    // The front page's second page follows the 15 saves shown under the cloud.
+    EXPECT_EQ(SaveSearches()[2], "GET /Browse.json?Start=15&Count=20&Search_Query=");
 }
 
 TEST_F(SearchModelTest, AnEmptyTagCloudIsFetchedAgainByTheNextFrontPage)
@@ -119,13 +120,15 @@ TEST_F(SearchModelTest, PageCountsInBothModes)
         int frontPage;
         int other;
     };
-    for (const Case &c : {Case{0, 1, 1}, Case{20, 2, 1}, Case{21, 3, 2}})
+    // The front page's first page holds 15 saves, every other page 20.
+    for (const Case &c : {Case{0, 1, 1}, Case{15, 1, 1}, Case{16, 2, 1}, Case{20, 2, 1}, Case{21, 2, 2},
+                          Case{35, 2, 2}, Case{36, 3, 2}, Case{60, 4, 3}})
     {
-        for (const std::string &target : {FrontPage, QueryTarget("", 2), QueryTarget("query")})
+        for (const std::string &target : {FrontPage, FrontPageTarget(2), QueryTarget("query")})
             ServeSaves(target, c.results, Saves(1));
         Search(1, "");
         EXPECT_EQ(model.GetPageCount(), c.frontPage) << c.results;
-        // The extra page counts on every page of the front page.
+        // The same count on every page of the front page.
         Search(2, "");
         EXPECT_EQ(model.GetPageCount(), c.frontPage) << c.results;
         Search(1, "query");
@@ -260,5 +263,30 @@ TEST_F(SearchModelTest, TheModelWaitsForThreadsStillRunning)
     auto *running = new SearchModel();
     ASSERT_TRUE(running->StartSearch(1, ""));
     delete running; // joins both threads and frees their lists
+    EXPECT_TRUE(WaitIdle());
+}
+
+// At exit the requests are aborted: a search that the server never answers ends at once as
+// not answered (604, not the time-out's 605), and the model is destroyed without waiting.
+TEST_F(SearchModelTest, AbortedRequestsEndASearchTheServerNeverAnswers)
+{
+    Route(QueryTarget("silent"), {FakeHttpServer::Silence()});
+    ASSERT_TRUE(model.StartSearch(1, "silent"));
+    ASSERT_TRUE(server.WaitForRequests(1, 5000));
+    Client::Instance().AbortRequests();
+    ASSERT_TRUE(WaitIdle());
+    model.Update();
+    EXPECT_TRUE(model.GetSaveList().empty());
+    EXPECT_EQ(model.GetLastError(), "HTTP Error 604: Network Not Available");
+
+    // The front page's save list and tag cloud, both unanswered, as the screen is left at exit.
+    HttpInit(server.Address().c_str());
+    Route(FrontPage, {FakeHttpServer::Silence()});
+    Route(TagsTarget, {FakeHttpServer::Silence()});
+    auto *leaving = new SearchModel();
+    ASSERT_TRUE(leaving->StartSearch(1, ""));
+    ASSERT_TRUE(server.WaitForRequests(3, 5000));
+    Client::Instance().AbortRequests();
+    delete leaving; // joins both threads, which end at once
     EXPECT_TRUE(WaitIdle());
 }

@@ -1,17 +1,25 @@
 // The search window's look: the fixed layout, the tile grid with and without the tag
 // cloud, the message in place of tiles, the tag buttons' levels, the page controls, the
 // selection buttons, the sort and filter buttons, the message of the day and a picture.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <numeric>
 
 #include "SearchFixture.h"
 #include "client/SaveInfo.h"
 #include "graphics/Canvas.h"
+#include "graphics/ImageBuffer.h"
+#include "graphics/PackedImage.h"
 #include "graphics/PictureFiles.h"
 #include "ui/Button.h"
+#include "ui/DeliveryWaits.h"
 #include "ui/RichLabel.h"
 #include "ui/SaveButton.h"
 #include "ui/Spinner.h"
 #include "ui/Textbox.h"
+#include "ui/TileRegions.h"
 
 using namespace searchtest;
 
@@ -41,6 +49,29 @@ protected:
         return false;
     }
     std::string Message() const { return view->errorLabel ? view->errorLabel->GetText() : "<none>"; }
+    // Serves the saves' thumbnails: 16:9 pictures, green above and magenta below.
+    void ServeThumbnails(const std::vector<Save> &saves)
+    {
+        ImageBuffer image(320, 180);
+        for (int y = 0; y < 180; y++)
+            for (int x = 0; x < 320; x++)
+                image.Buffer[y * 320 + x] = y < 90 ? PixRGB(40, 200, 40) : PixRGB(200, 40, 200);
+        const std::vector<unsigned char> packed = PackImageBuffer(image);
+        for (const Save &save : saves)
+            server.Route(StaticServerHost, "/" + std::to_string(save.id) + "_small.sbi",
+                         FakeHttpServer::Ok(std::string(packed.begin(), packed.end())));
+    }
+    bool EveryTileHasItsThumbnail()
+    {
+        return TickAndDeliverUntil(engine,
+                                   [&]
+                                   {
+                                       for (ui::SaveButton *tile : view->saveButtons)
+                                           if (!tile->Thumbnail)
+                                               return false;
+                                       return true;
+                                   });
+    }
 };
 
 struct Place
@@ -317,4 +348,92 @@ TEST_F(SearchViewTest, PictureOfTheFrontPage)
             lit++;
     EXPECT_GT(lit, 0);
     WritePng(FramePart(canvas->GetFrame(), 0, 0, WINDOWW, WINDOWH), "search.png");
+}
+
+// Five full columns of thumbnails, under the tag cloud and without it: each thumbnail with
+// its frame and vote bar inside its own tile, the fifth column's too.
+TEST_F(SearchViewTest, EveryThumbnailStaysInsideItsTile)
+{
+    const std::vector<Save> saves = Saves(20);
+    ServeSaves(FrontPage, 20, saves);
+    ServeSaves(QueryTarget("many"), 20, saves);
+    ServeTags({10, 5});
+    ServeThumbnails(saves);
+    OpenSettled();
+    ASSERT_EQ(view->saveButtons.size(), 15u);
+    ASSERT_TRUE(EveryTileHasItsThumbnail());
+    {
+        SCOPED_TRACE("front page");
+        tileregions::ExpectThumbnailsInsideTiles(engine, view->saveButtons);
+    }
+    WritePng(FramePart(canvas->GetFrame(), 0, 0, WINDOWW, WINDOWH), "search-tiles-front-page.png");
+
+    view->Search("many");
+    Settle();
+    ASSERT_EQ(view->saveButtons.size(), 20u);
+    ASSERT_TRUE(EveryTileHasItsThumbnail());
+    {
+        SCOPED_TRACE("results");
+        tileregions::ExpectThumbnailsInsideTiles(engine, view->saveButtons);
+    }
+    WritePng(FramePart(canvas->GetFrame(), 0, 0, WINDOWW, WINDOWH), "search-tiles.png");
+}
+
+// A list of 60 saves paged through with the Next button, on the front page (15 under the tag
+// cloud, then pages of 20) and for a query (pages of 20): every save is shown once, no page
+// is empty, and the pages the screen names are the pages there are.
+TEST_F(SearchViewTest, PagingShowsEverySaveOfTheListOnce)
+{
+    struct Case
+    {
+        const char *query;
+        std::function<std::string(int)> target;
+        const char *pageCount;
+        std::vector<std::size_t> pageSizes;
+    };
+    const Case cases[] = {
+        {"", FrontPageTarget, "of 4", {15, 20, 20, 5}},
+        {"sixty", [](int page) { return QueryTarget("sixty", page); }, "of 3", {20, 20, 20}},
+    };
+    const std::vector<Save> list = Saves(60);
+    for (const Case &c : cases)
+    {
+        SCOPED_TRACE(std::string("query \"") + c.query + "\"");
+        // The server answers each page's request with the 20 saves from its start on.
+        for (int page = 1; page <= 5; page++)
+        {
+            const std::string target = c.target(page);
+            const std::size_t start = std::stoul(target.substr(target.find("Start=") + 6));
+            const std::size_t end = std::min(list.size(), start + 20);
+            ServeSaves(target, 60,
+                       std::vector<Save>(list.begin() + std::min(start, end), list.begin() + end));
+        }
+        if (!controller)
+            OpenSettled();
+        else
+        {
+            view->Search(c.query);
+            Settle();
+        }
+
+        std::vector<int> shown;
+        std::vector<std::size_t> pageSizes;
+        for (int page = 1;; page++)
+        {
+            ASSERT_LE(page, 10);
+            EXPECT_EQ(model->GetPageNum(), page);
+            EXPECT_EQ(view->pageCountLabel->GetText(), c.pageCount);
+            pageSizes.push_back(view->saveButtons.size());
+            for (ui::SaveButton *tile : view->saveButtons)
+                shown.push_back(tile->GetSave()->GetID());
+            if (!view->nextButton->Visible)
+                break;
+            Click(view->nextButton);
+            Settle();
+        }
+        EXPECT_EQ(pageSizes, c.pageSizes);
+        std::vector<int> expected(60);
+        std::iota(expected.begin(), expected.end(), 100);
+        EXPECT_EQ(shown, expected);
+    }
 }

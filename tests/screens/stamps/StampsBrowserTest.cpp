@@ -29,6 +29,7 @@
 #include "ui/Panel.h"
 #include "ui/SaveButton.h"
 #include "ui/Textbox.h"
+#include "ui/TileRegions.h"
 #include "ui/dialogues/ConfirmPrompt.h"
 #include "screens/CountingCallback.h"
 
@@ -426,5 +427,24 @@ TEST_F(StampsBrowserTest, DrawsTilesWithTheirThumbnails)
     const ui::Point inside = view->stampButtons[0]->ScreenPosition() + ui::Point(160, 90);
     EXPECT_NE(frame[inside.Y * WINDOWW + inside.X] & 0xFFFFFF, 0u);
     WritePng(FramePart(frame, 0, 0, WINDOWW, WINDOWH), "stamps-browser.png");
+}
+
+// A full page, five columns of four: each thumbnail inside its own tile, the fifth
+// column's too.
+TEST_F(StampsBrowserTest, EveryThumbnailStaysInsideItsTile)
+{
+    AddStamps(20, true);
+    Open();
+    ASSERT_EQ(view->stampButtons.size(), 20u);
+    ASSERT_TRUE(TickUntil(
+        [&]
+        {
+            for (ui::SaveButton *tile : view->stampButtons)
+                if (!tile->Thumbnail)
+                    return false;
+            return true;
+        }));
+    tileregions::ExpectThumbnailsInsideTiles(engine, view->stampButtons);
+    WritePng(FramePart(canvas->GetFrame(), 0, 0, WINDOWW, WINDOWH), "stamps-tiles.png");
 }
 } // namespace

@@ -125,7 +125,7 @@ TEST_F(MineralsTest, CeramicHoldsUnderPressureAndCrumblesBelowMinusThirty)
         EmptyScene();
         const int ceramic = Place(PT_CRMC, 100, 100);
         SetPressure(100, 100, c.pressure);
-        EXPECT_EQ(RunUpdate(ceramic), c.becomes == PT_CLST ? 1 : 0);
+        EXPECT_EQ(RunUpdate(ceramic), 0);
         EXPECT_EQ(TypeAt(100, 100), c.becomes);
     }
 }
