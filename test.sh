@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once in
 # the Release build and once more built with AddressSanitizer and
-# UndefinedBehaviorSanitizer. The window tests always run on a private Xvfb
-# (3300 by 2000, 24 bits), even when a desktop display is set, one at a time.
+# UndefinedBehaviorSanitizer, and the tests that run threads once more under
+# ThreadSanitizer. The window tests always run on a private Xvfb (3300 by 2000,
+# 24 bits), even when a desktop display is set, one at a time.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/deps.sh
@@ -34,6 +35,23 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSILTBOX_SANITIZ
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+# --- ThreadSanitizer: the tests that run threads (the request broker and its requests,
+# the download worker, tasks, the search and preview screens' threads, the gravity
+# worker, the Client's locks, the shared save renderer), built in their own folder.
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSILTBOX_TSAN=ON -DSILTBOX_SANITIZE=OFF \
+  -DSILTBOX_FUZZ=OFF -DSILTBOX_BENCH=OFF >/dev/null
+cmake --build build-tsan -j"$jobs" --target siltbox_tests
+thread_tests='^(RequestBrokerTest|BrokerRequestsTest|ImageCacheTest|DownloadWorkerTest|HttpTimeoutTest|TaskTest'
+thread_tests+='|TaskWindowTest|SearchModelTest|SearchControllerTest|PreviewModelTest|NewtonianGravityTest'
+thread_tests+='|SingletonTest|PipeGraphicsThreadsTest|SaveRendererTest|StampsTest|ClientPreferencesTest'
+thread_tests+='|ClientRefusalTest|ClientLoginTest|SaveButtonTest|AvatarButtonTest|ProfileActivityTest'
+thread_tests+='|ProfileErrors|FileBrowserTest)\.'
+# Each process under ThreadSanitizer holds several times the memory of a plain one: half
+# as many at once.
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+  ctest --test-dir build-tsan --output-on-failure -j"$(((jobs + 1) / 2))" -R "$thread_tests"
+# --- end of the ThreadSanitizer part
 
 # ---- Fuzz targets: built with clang as the README builds them, each run a few seconds ----
 # over its corpus, so that the fuzzing commands keep working. New inputs and any crash go to a

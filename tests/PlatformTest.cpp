@@ -161,9 +161,11 @@ TEST(OpenUriMissingToolTest, AMissingToolIsNoError)
     const char *path = std::getenv("PATH");
     const std::string savedPath = path ? path : "";
     setenv("PATH", empty.path.c_str(), 1);
+    testing::internal::CaptureStderr();
     Platform::OpenUri("http://example.org/");
+    const std::string said = testing::internal::GetCapturedStderr();
     setenv("PATH", savedPath.c_str(), 1);
-    SUCCEED();
+    EXPECT_EQ(said, "") << "nothing is reported";
 }
 
 // Runs the step in a child process whose standard input is the script, and returns

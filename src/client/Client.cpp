@@ -46,7 +46,9 @@ void Client::Initialise(std::string proxy)
         FinishUpdate();
     }
     HttpInit(proxy.empty() ? nullptr : proxy.c_str());
+    RemoveLeftOverTemporaries();
     ReadStampList();
+    DropMissingStamps();
 
     const User user = GetAuthUser();
     const std::string primaryUrl = std::string("http://") + SaveServerHost + "/Startup.json";

@@ -295,8 +295,8 @@ public:
     static std::string StampName(std::uint32_t time, int counter);
     // Advances the naming counter for a stamp made at the time and gives its name.
     std::string NextStampName(std::int64_t now);
-    // Whether "stamps/" + name + ".stm" names a file inside "stamps": no "/" and no
-    // control byte. Only such names are taken from the list file.
+    // Whether "stamps/" + name + ".stm" names a file inside "stamps": a valid local file
+    // name with no control byte. Only such names are taken from the list file.
     static bool IsStampName(const std::string &name);
 
     // Registers the save type, the "sbxsave" links and a menu entry with the desktop
@@ -318,6 +318,18 @@ public:
 
 private:
     void WriteStampListUnlocked();
+    // A new stamp's authorship record: the stamp's name and date, the user, and the open
+    // simulation's record as its link.
+    Json::Value StampRecord(const std::string &name, std::int64_t now) const;
+    // Takes the names whose stamp files are gone out of the list, and writes the list
+    // file when there were any: Initialise does it after reading the list, since a run
+    // killed between writing a stamp or deleting one and writing the list leaves it
+    // behind the folder. (A stamp that the list lacks is found again by rescanning.)
+    void DropMissingStamps();
+    // Removes what writes killed half-way left behind in the folders the program writes
+    // into: the preferences file's, the working directory, "Saves" and "stamps". Initialise
+    // does it before this run writes anything.
+    void RemoveLeftOverTemporaries();
 
     Json::Value authors;
     std::mutex stampMutex; // guards stampIDs, the naming counter and the list file

@@ -91,6 +91,17 @@ std::string QuoteForShell(const std::string &path)
     return quoted + "'";
 }
 
+// The quoted path as an Exec value of a desktop entry: "%" starts a field code there and
+// is written "%%", and a backslash starts an escape of the entry's string values and is
+// written "\\".
+std::string EscapeForExec(const std::string &quoted)
+{
+    std::string escaped;
+    for (const char c : quoted)
+        escaped += c == '%' ? std::string("%%") : c == '\\' ? std::string("\\\\") : std::string(1, c);
+    return escaped;
+}
+
 bool HoldsControlByte(const std::string &text)
 {
     return std::any_of(text.begin(), text.end(), [](char c) {
@@ -149,7 +160,7 @@ bool Client::RegisterDesktopIntegration()
     if (HoldsControlByte(path))
         return false;
     const std::string directory = path.substr(0, std::min(path.size(), path.rfind('/')));
-    const std::string quoted = QuoteForShell(path);
+    const std::string quoted = EscapeForExec(QuoteForShell(path));
 
     std::vector<bool> succeeded;
     if (!WriteDesktopFile(MimeFile, std::string(MimeDescription)))

@@ -94,6 +94,16 @@ int Client::WriteFile(std::vector<char> data, std::string path)
     return WriteWholeFile(data, path);
 }
 
+void Client::RemoveLeftOverTemporaries()
+{
+    const std::string preferencesFolder = std::filesystem::path(preferencesPath).parent_path().string();
+    // Saves, screenshots and frame dumps go to the working directory and "Saves"; the
+    // stamps and their list to "stamps".
+    for (const std::string &folder : {preferencesFolder.empty() ? "." : preferencesFolder, std::string("."),
+                                      std::string("Saves"), std::string("stamps")})
+        ::RemoveLeftOverTemporaries(folder);
+}
+
 std::vector<std::string> Client::DirectorySearch(std::string directory, std::string search, std::string extension)
 {
     return DirectorySearch(directory, UpperCase(search), std::vector<std::string>{extension});

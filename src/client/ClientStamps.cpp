@@ -2,12 +2,13 @@
 // "stamps/stamps.def" of their names, newest first, mirrored in stampIDs.
 //
 // A name is 8 lower-case hexadecimal digits of the Unix time it was made at and 2 of a
-// counter within that second. The list file holds each name as exactly 10 bytes, then one
-// zero byte, and is always replaced whole through a temporary file, so a crash never loses
-// the library's order.
+// counter within that second; a name whose file exists is never taken again. The list
+// file holds each name as exactly 10 bytes, then one zero byte, and is always replaced
+// whole through a temporary file, so a crash never loses the library's order.
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "client/Client.h"
 #include "client/FileReplace.h"
 #include "client/GameSave.h"
+#include "client/LocalFileName.h"
 #include "client/SaveFile.h"
 
 namespace
@@ -62,20 +64,48 @@ std::string Client::NextStampName(std::int64_t now)
 
 bool Client::IsStampName(const std::string &name)
 {
-    if (name.empty())
+    if (CheckLocalFileName(name) != LocalFileNameCheck::Valid)
         return false;
     return std::none_of(name.begin(), name.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
-        return c == '/' || byte < 0x20 || byte == 0x7f;
+        return byte < 0x20 || byte == 0x7f;
     });
 }
 
 std::string Client::AddStamp(GameSave *save)
 {
     const std::time_t now = std::time(nullptr);
-    const std::string name = NextStampName(now);
     MakeDirectory(StampFolder);
+    // The counter restarts with every run, so an earlier run of the same second may hold
+    // the next name: a name whose file exists is passed over, and the file is only made
+    // where none is, so that no stamp ever replaces another.
+    for (;;)
+    {
+        const std::string name = NextStampName(now);
+        if (FileExists(StampPath(name)))
+            continue;
+        save->authors = StampRecord(name, now);
+        int length = 0;
+        char *bytes = save->Serialise(length);
+        if (!bytes)
+            return "";
+        const NewFileResult written = CreateFileWhole(StampPath(name), bytes, std::size_t(length));
+        delete[] bytes;
+        if (written == NewFileResult::Exists)
+            continue;
+        // A stamp that is not on disk is not listed: the caller reports the empty name.
+        if (written == NewFileResult::Failed)
+            return "";
 
+        std::lock_guard<std::mutex> lock(stampMutex);
+        stampIDs.insert(stampIDs.begin(), name);
+        WriteStampListUnlocked();
+        return name;
+    }
+}
+
+Json::Value Client::StampRecord(const std::string &name, std::int64_t now) const
+{
     Json::Value record(Json::objectValue);
     record["type"] = "stamp";
     record["username"] = GetAuthUser().Username;
@@ -83,22 +113,7 @@ std::string Client::AddStamp(GameSave *save)
     record["date"] = Json::UInt(now);
     if (authors.size() != 0)
         record["links"].append(authors);
-    save->authors = record;
-
-    int length = 0;
-    char *bytes = save->Serialise(length);
-    if (!bytes)
-        return "";
-    const bool written = ReplaceFile(StampPath(name), bytes, std::size_t(length), std::nullopt);
-    delete[] bytes;
-    // A stamp that is not on disk is not listed: the caller reports the empty name.
-    if (!written)
-        return "";
-
-    std::lock_guard<std::mutex> lock(stampMutex);
-    stampIDs.insert(stampIDs.begin(), name);
-    WriteStampListUnlocked();
-    return name;
+    return record;
 }
 
 SaveFile *Client::GetStamp(std::string stampID)
@@ -208,6 +223,22 @@ void Client::WriteStampListUnlocked()
     bytes.push_back('\0');
     MakeDirectory(StampFolder);
     ReplaceFile(StampListPath, bytes.data(), bytes.size(), std::nullopt); // failures are silent
+}
+
+void Client::DropMissingStamps()
+{
+    std::lock_guard<std::mutex> lock(stampMutex);
+    // Only a file known to be gone drops its name; one that cannot be looked at stays.
+    const auto gone = [](const std::string &name) {
+        std::error_code error;
+        return std::filesystem::symlink_status(StampPath(name), error).type() ==
+               std::filesystem::file_type::not_found;
+    };
+    const auto kept = std::remove_if(stampIDs.begin(), stampIDs.end(), gone);
+    if (kept == stampIDs.end())
+        return;
+    stampIDs.erase(kept, stampIDs.end());
+    WriteStampListUnlocked();
 }
 
 void Client::ReadStampList()

@@ -1,6 +1,11 @@
 // Replacing a file's whole contents so that an interruption never leaves half a file:
 // the bytes go to a new file beside it, are flushed, and the new file is renamed over
-// the old one. A link in place of the file is replaced, not followed.
+// the old one, and the folder is synced so that the new name survives a power loss. A
+// link in place of the file is replaced, not followed. The same way, a new file can be
+// made whole where no file of its name is.
+//
+// The file beside is named path + "." + process id + "-" + a counter + ".tmp"; a process
+// killed while writing leaves it behind, and RemoveLeftOverTemporaries takes it away.
 #pragma once
 
 #include <cstddef>
@@ -13,3 +18,22 @@
 // one else can read the bytes on the way; without, a replaced regular file keeps its
 // mode and a new one gets the usual mode of new files. Nothing is left behind on failure.
 bool ReplaceFile(const std::string &path, const void *bytes, std::size_t size, std::optional<mode_t> mode);
+
+enum class NewFileResult
+{
+    Written,
+    // Something of that name is there already; it is left as it was.
+    Exists,
+    Failed,
+};
+
+// Makes the file holding exactly the bytes, with the usual mode of new files, only where
+// nothing of its name exists: the check and the naming are one step, so a file made at
+// the same moment by another process is never replaced. Nothing is left behind unless
+// the result is Written.
+NewFileResult CreateFileWhole(const std::string &path, const void *bytes, std::size_t size);
+
+// Removes from the folder the plain files of that name pattern whose process is no longer
+// running, or is this one: run it before this process writes anything there. Other files,
+// and those of another running process, stay.
+void RemoveLeftOverTemporaries(const std::string &folder);

@@ -118,6 +118,12 @@ void RequestBroker::StartWorker()
     }
 }
 
+bool RequestBroker::WorkerRunning()
+{
+    std::lock_guard<std::mutex> lock(runningMutex);
+    return running;
+}
+
 void RequestBroker::PushCompleted(Request *request)
 {
     std::lock_guard<std::mutex> lock(completedMutex);
@@ -196,7 +202,10 @@ void RequestBroker::WorkerLoop()
     }
     for (;;)
     {
-        if (WholeSeconds() - lastWork > IdleSeconds)
+        // Only while no request is active: a worker held up past the limit (a loaded machine,
+        // or a request moved in just before it) would otherwise leave its active requests
+        // to wait for the next queueing call, which may never come.
+        if (activeRequests.empty() && WholeSeconds() - lastWork > IdleSeconds)
         {
             if (IdleEnd())
                 return;

@@ -66,6 +66,8 @@ public:
     // Takes ownership of the request and starts the worker when none runs.
     void QueueRequest(Request *request, RequestListener *listener, int identifier);
     void StartWorker();
+    // Whether a worker runs (or is starting); false once it has ended, idle or shut down.
+    bool WorkerRunning();
 
     // The image and thumbnail requests, each queued for the listener with identifier 0. The
     // fetches download packed images from the content host: any address; an online save's

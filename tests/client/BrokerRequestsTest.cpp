@@ -98,18 +98,6 @@ protected:
         HttpInit(nullptr);
     }
 
-    // Delivers until the condition holds (or a generous limit passes).
-    template <typename Condition> bool DeliverUntil(Condition condition)
-    {
-        for (int i = 0; i < 3000; i++)
-        {
-            broker.DeliverCompleted();
-            if (condition())
-                return true;
-            std::this_thread::sleep_for(5ms);
-        }
-        return condition();
-    }
     template <typename Collected>
     bool DeliverUntilDone(Collected &collector, std::size_t results, int failures = 0)
     {
@@ -267,7 +255,9 @@ TEST_F(BrokerRequestsTest, TheCacheKeepsTheNewest256Images)
     ASSERT_TRUE(DeliverUntilDone(images, 1));
     for (int k = 1; k < 257; k++)
         fetch(k);
-    ASSERT_TRUE(DeliverUntilDone(images, 257));
+    // Every download either delivered or failed, so that a failure shows as one.
+    ASSERT_TRUE(DeliverUntil([&] { return images.results.size() + std::size_t(images.failures) >= 257; }));
+    ASSERT_EQ(images.failures, 0);
     EXPECT_EQ(broker.imageCache.size(), ImageCacheMaxEntries);
     for (const auto &entry : broker.imageCache)
         EXPECT_NE(entry.first, Static("/avatars/many0.sbi"));

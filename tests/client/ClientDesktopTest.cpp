@@ -47,6 +47,36 @@ unsigned BigEndian(const std::string &b, std::size_t at)
            (unsigned((unsigned char)b[at + 2]) << 8) | (unsigned char)b[at + 3];
 }
 
+// An Exec value as a desktop reads it: the string escapes first ("\\" is the only one
+// written), then the field codes (shown as "<u>"), then the shell's quoting of the first
+// argument. Gives the first argument and the rest of the line; a stray backslash escape
+// gives an empty path.
+std::pair<std::string, std::string> ExecAsRead(const std::string &value)
+{
+    std::string unescaped, expanded, path;
+    for (std::size_t i = 0; i < value.size(); i++)
+    {
+        if (value[i] == '\\' && (i + 1 == value.size() || value[++i] != '\\'))
+            return {};
+        unescaped += value[i];
+    }
+    for (std::size_t i = 0; i < unescaped.size(); i++)
+        if (unescaped[i] != '%')
+            expanded += unescaped[i];
+        else if (++i < unescaped.size())
+            expanded += unescaped[i] == '%' ? std::string("%") : "<" + std::string(1, unescaped[i]) + ">";
+    bool quoted = false;
+    std::size_t at = 0;
+    for (; at < expanded.size() && (quoted || expanded[at] != ' '); at++)
+        if (expanded[at] == '\'')
+            quoted = !quoted;
+        else if (!quoted && expanded[at] == '\\' && at + 1 < expanded.size())
+            path += expanded[++at];
+        else
+            path += expanded[at];
+    return {path, expanded.substr(at)};
+}
+
 class DesktopTest : public ::testing::Test
 {
 protected:
@@ -150,9 +180,10 @@ TEST_F(DesktopTest, WritesTheFilesRunsTheTenCommandsAndCleansUp)
 
     const std::string directory = program.substr(0, program.rfind('/'));
     ASSERT_NE(directory.find('\''), std::string::npos);
+    // Quoted for the shell, and the backslash of each "'\\''" written "\\\\" in the entry.
     std::string quoted = "'";
     for (const char c : program)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        quoted += c == '\'' ? std::string("'\\\\''") : std::string(1, c);
     quoted += "'";
 
     EXPECT_EQ(TempFolder::Read(capture + "/siltbox-save.xml"), MimeDescription);
@@ -181,6 +212,29 @@ TEST_F(DesktopTest, WritesTheFilesRunsTheTenCommandsAndCleansUp)
         EXPECT_EQ(BigEndian(png, 20), size) << name;
         EXPECT_EQ(png[24], 8) << name;
         EXPECT_EQ(png[25], 6) << name;
+    }
+}
+
+TEST_F(DesktopTest, AnExecLineReadsBackAsTheExecutablesPath)
+{
+    // "%" would start a field code, and a backslash a string escape.
+    Succeed(Commands);
+    PlaceProgram(folder / "100% it's \\here\\%f");
+    EXPECT_TRUE(Register());
+    const std::pair<const char *, const char *> entries[] = {
+        {"siltbox-sbx-sbxsave.desktop", " sbxsave <u>"},
+        {"siltbox-sbx-open.desktop", " open <f>"},
+        {"siltbox-sbx.desktop", ""},
+    };
+    for (const auto &[entry, arguments] : entries)
+    {
+        SCOPED_TRACE(entry);
+        const std::string text = TempFolder::Read(capture + "/" + entry);
+        const std::size_t line = text.find("\nExec=");
+        ASSERT_NE(line, std::string::npos);
+        const std::size_t start = line + 6;
+        EXPECT_EQ(ExecAsRead(text.substr(start, text.find('\n', start) - start)),
+                  std::make_pair(program, std::string(arguments)));
     }
 }
 

@@ -1,15 +1,21 @@
 // Client's writes, directories and directory listings on real files in a temporary folder
-// (the reads are tested with the preferences store).
+// (the reads are tested with the preferences store), and the start-up's removal of what
+// interrupted writes left behind.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "TempFolder.h"
 #include "client/Client.h"
+#include "client/http/HttpClient.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -96,6 +102,82 @@ TEST_F(LocalFilesTest, WriteFileReplacesALinkInsteadOfWritingThroughIt)
     EXPECT_EQ(TempFolder::Read(victim), "untouched");
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(link)));
     EXPECT_EQ(TempFolder::Read(link), "save");
+}
+
+TEST_F(LocalFilesTest, InitialiseRemovesTheWritersLeftOverFilesAndNothingElse)
+{
+    const std::string work = folder / "work";
+    for (const char *made : {"Saves", "stamps", "other"})
+        std::filesystem::create_directories(work + "/" + made);
+
+    // A run killed in the middle of a write: past a file size limit of one byte, the
+    // system ends the process.
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        const rlimit noCore{0, 0}, oneByte{1, 1};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &oneByte);
+        std::signal(SIGXFSZ, SIG_DFL);
+        client.WriteFile(Bytes("a save of many bytes"), work + "/Saves/killed.kvs");
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    std::vector<std::string> killedWrites;
+    for (const auto &entry : std::filesystem::directory_iterator(work + "/Saves"))
+        killedWrites.push_back(entry.path().string());
+    ASSERT_EQ(killedWrites.size(), 1u);
+    // Its number stands for a process that has ended; the test's parent runs.
+    const std::string ended = std::to_string(child), running = std::to_string(getppid());
+    EXPECT_THAT(std::filesystem::path(killedWrites[0]).filename().string(),
+                ::testing::MatchesRegex("killed\\.kvs\\." + ended + "-[0-9]+\\.tmp"));
+
+    std::vector<std::string> leftOver = {
+        folder / ("silt.pref." + ended + "-0.tmp"),
+        work + "/screenshot_1.png." + ended + "-3.tmp",
+        work + "/Saves/pond.kvs." + ended + "-12.tmp",
+        // An earlier run's under this run's number: nothing of this run is written yet.
+        work + "/Saves/pond.kvs." + std::to_string(getpid()) + "-1.tmp",
+        work + "/stamps/53724e0000.stm." + ended + "-1.tmp",
+        work + "/stamps/stamps.def." + ended + "-7.tmp",
+    };
+    const std::vector<std::string> kept = {
+        work + "/notes.tmp",
+        work + "/a." + ended + ".tmp",
+        work + "/a." + ended + "-.tmp",
+        work + "/a.-1.tmp",
+        work + "/a." + ended + "-1x.tmp",
+        work + "/a-" + ended + "-1.tmp",
+        work + "/." + ended + "-1.tmp",
+        work + "/a." + ended + "-1.tmp.bak",
+        work + "/Saves/pond.kvs",
+        work + "/Saves/pond.kvs." + running + "-2.tmp", // still being written
+        work + "/other/pond.kvs." + ended + "-1.tmp",   // a folder the program does not write
+    };
+    for (const std::string &path : leftOver)
+        TempFolder::Write(path, "x");
+    for (const std::string &path : kept)
+        TempFolder::Write(path, "x");
+    const std::string folderOfThatName = work + "/Saves/lake.kvs." + ended + "-1.tmp";
+    const std::string linkOfThatName = work + "/Saves/link.kvs." + ended + "-1.tmp";
+    std::filesystem::create_directories(folderOfThatName);
+    std::filesystem::create_symlink(work + "/Saves/pond.kvs", linkOfThatName);
+
+    leftOver.push_back(killedWrites[0]);
+    const std::filesystem::path previousDirectory = std::filesystem::current_path();
+    std::filesystem::current_path(work);
+    client.Initialise("127.0.0.1:9");
+    HttpInit(nullptr);
+    std::filesystem::current_path(previousDirectory);
+
+    for (const std::string &path : leftOver)
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path))) << path;
+    for (const std::string &path : kept)
+        EXPECT_EQ(TempFolder::Read(path), "x") << path;
+    EXPECT_TRUE(std::filesystem::is_directory(folderOfThatName));
+    EXPECT_TRUE(std::filesystem::is_symlink(linkOfThatName));
 }
 
 TEST_F(LocalFilesTest, MakeDirectoryMakesOneLevelWithMode0755)

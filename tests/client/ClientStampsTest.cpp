@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ctime>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <thread>
 
 #include "TempFolder.h"
@@ -173,12 +176,68 @@ TEST_F(StampsTest, TheListFileReadsBackAndIsWrittenAgainByteForByte)
     EXPECT_EQ(ListFile(), std::string(1, '\0'));
 }
 
-TEST_F(StampsTest, InitialiseReadsTheList)
+TEST_F(StampsTest, InitialiseReadsTheListAndDropsNamesWhoseFilesAreGone)
 {
-    WriteList({Name(2), Name(1)});
+    // A run killed between writing or deleting a stamp and writing the list.
+    std::filesystem::create_directories("stamps");
+    for (int k : {1, 2})
+        TempFolder::Write("stamps/" + Name(k) + ".stm", "x");
+    WriteList({Name(3), Name(2), Name(4), Name(1)});
     client.Initialise("127.0.0.1:9");
     EXPECT_THAT(All(), ElementsAre(Name(2), Name(1)));
+    EXPECT_EQ(ListFile(), Name(2) + Name(1) + std::string(1, '\0'));
     HttpInit(nullptr);
+}
+
+TEST_F(StampsTest, StampsOfTwoRunsInOneSecondReplaceNoneOfEachOthers)
+{
+    // An earlier run's stamps from now on, which a run's restarted counter names first:
+    // files, and a link to nowhere (which must not be followed either).
+    const std::int64_t now = std::time(nullptr);
+    std::filesystem::create_directories("stamps");
+    std::set<std::string> earlier;
+    for (std::int64_t second = now; second < now + 5; second++)
+        for (int k = 0; k < 3; k++)
+        {
+            const std::string name = Client::StampName(std::uint32_t(second), k);
+            if (k == 0)
+                std::filesystem::create_symlink("../nowhere-" + name, "stamps/" + name + ".stm");
+            else
+                TempFolder::Write("stamps/" + name + ".stm", "earlier " + name);
+            earlier.insert(name);
+        }
+
+    // Two runs at once, each with its counter at 0.
+    Client other{folder / "other.pref"};
+    std::set<std::string> made;
+    const std::unique_ptr<GameSave> save = SmallSave();
+    for (int k = 0; k < 3; k++)
+        for (Client *run : {&client, &other})
+        {
+            const std::string name = run->AddStamp(save.get());
+            ASSERT_EQ(name.size(), 10u);
+            EXPECT_EQ(earlier.count(name), 0u) << name;
+            EXPECT_TRUE(made.insert(name).second) << name << " made twice";
+        }
+    for (const std::string &name : made)
+    {
+        const std::unique_ptr<SaveFile> stamp(client.GetStamp(name));
+        ASSERT_NE(stamp->GetGameSave(), nullptr) << name;
+        EXPECT_EQ(stamp->GetGameSave()->authors["name"], name);
+    }
+    for (const std::string &name : earlier)
+    {
+        const std::string path = "stamps/" + name + ".stm";
+        if (name.substr(8) == "00")
+        {
+            EXPECT_TRUE(std::filesystem::is_symlink(path)) << name;
+            EXPECT_FALSE(std::filesystem::exists("nowhere-" + name)) << name;
+        }
+        else
+            EXPECT_EQ(TempFolder::Read(path), "earlier " + name);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("stamps"), std::filesystem::directory_iterator()),
+              std::ptrdiff_t(earlier.size() + made.size() + 1)) << "the stamps, the list and nothing else";
 }
 
 TEST_F(StampsTest, AShortLastRecordBecomesAShorterNameKeptInItsTenBytes)
@@ -196,7 +255,8 @@ TEST_F(StampsTest, AShortLastRecordBecomesAShorterNameKeptInItsTenBytes)
 TEST_F(StampsTest, NamesThatWouldLeaveTheStampFolderAreDropped)
 {
     TempFolder::Write(folder / "x.stm", "keep me");
-    WriteList({Name(1), std::string("../../x\0\0\0", 10), std::string("a/b\0\0\0\0\0\0\0", 10), "ab\ncdefghi", Name(2)});
+    WriteList({Name(1), std::string("../../x\0\0\0", 10), std::string("a/b\0\0\0\0\0\0\0", 10), "ab\ncdefghi",
+               std::string("..\0\0\0\0\0\0\0\0", 10), "          ", Name(2)});
     client.ReadStampList();
     EXPECT_THAT(All(), ElementsAre(Name(1), Name(2)));
 

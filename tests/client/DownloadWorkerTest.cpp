@@ -253,9 +253,9 @@ TEST_F(DownloadWorkerTest, AfterShutdownANewDownloadNeverFinishes)
                 DownloadWorker::Shutdown();
                 auto *download = new AsyncDownload(own.Url("/"), false);
                 download->Start();
-                std::this_thread::sleep_for(200ms);
+                // No worker runs to drive it, now or later.
                 int length = 5;
-                nothing = !download->CheckDone() && download->Finish(&length, nullptr) == nullptr && length == 5 &&
+                nothing = !DownloadWorker::Running() && !download->CheckDone() && download->Finish(&length, nullptr) == nullptr && length == 5 &&
                           own.Connections() == 0;
             }
             std::exit(nothing ? 0 : 1);

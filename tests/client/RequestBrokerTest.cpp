@@ -3,20 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <mutex>
 #include <new>
-#include <thread>
 #include <vector>
 
+#include "Platform.h"
+#include "WaitUntil.h"
 #include "client/RequestBroker.h"
 #include "client/RequestListener.h"
 
 namespace
 {
-using namespace std::chrono_literals;
-
 // A number per thread that, unlike std::thread::id, is never reused by a later thread.
 int ThreadSerial()
 {
@@ -115,18 +113,6 @@ public:
     Received &received;
 };
 
-// Waits (up to a generous limit) until the condition holds.
-template <typename Condition> bool WaitFor(Condition condition)
-{
-    for (int i = 0; i < 2000; i++)
-    {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(5ms);
-    }
-    return condition();
-}
-
 class RequestBrokerTest : public testing::Test
 {
 protected:
@@ -144,6 +130,7 @@ protected:
     // Lets the worker finish what it holds, so that the next test starts from an empty broker.
     void TearDown() override
     {
+        Platform::SetTimeMsOverride(-1);
         broker.DeliverCompleted();
     }
 };
@@ -154,23 +141,22 @@ TEST_F(RequestBrokerTest, SixActiveAtOnceTheRestStartInQueueingOrder)
     std::vector<ScriptedRequest *> requests;
     for (int i = 0; i < 8; i++)
         requests.push_back(Queue(listener, i));
-    ASSERT_TRUE(WaitFor([&] { return requests[5]->passes > 0; }));
-    std::this_thread::sleep_for(50ms);
+    // Two more passes of the sixth: the worker has looked at the queue since it started it.
+    ASSERT_TRUE(WaitUntil([&] { return requests[5]->passes > 2; }));
     for (int i = 0; i < 6; i++)
         EXPECT_GT(requests[i]->passes, 0) << i;
     EXPECT_EQ(requests[6]->passes, 0);
     EXPECT_EQ(requests[7]->passes, 0);
 
     requests[2]->released = true;
-    ASSERT_TRUE(WaitFor([&] { return requests[6]->passes > 0; }));
-    std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(WaitUntil([&] { return requests[6]->passes > 2; }));
     EXPECT_EQ(requests[7]->passes, 0) << "one finished, one more started";
     requests[4]->released = true;
-    ASSERT_TRUE(WaitFor([&] { return requests[7]->passes > 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return requests[7]->passes > 0; }));
 
     for (ScriptedRequest *request : requests)
         request->released = true;
-    ASSERT_TRUE(WaitFor([&] { return tally.finished == 8; }));
+    ASSERT_TRUE(WaitUntil([&] { return tally.finished == 8; }));
     broker.DeliverCompleted();
     EXPECT_EQ(received.results.size(), 8u);
     EXPECT_EQ(tally.deletions, 8);
@@ -184,11 +170,11 @@ TEST_F(RequestBrokerTest, DeliveryInFinishOrderOnTheCallingThreadOnly)
     RecordingListener listener(received);
     ScriptedRequest *a = Queue(listener, 1), *b = Queue(listener, 2), *c = Queue(listener, 3);
     b->released = true;
-    ASSERT_TRUE(WaitFor([&] { return tally.finished == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return tally.finished == 1; }));
     c->released = true;
-    ASSERT_TRUE(WaitFor([&] { return tally.finished == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return tally.finished == 2; }));
     a->released = true;
-    ASSERT_TRUE(WaitFor([&] { return tally.finished == 3; }));
+    ASSERT_TRUE(WaitUntil([&] { return tally.finished == 3; }));
     EXPECT_TRUE(received.results.empty()) << "nothing is delivered by the worker";
 
     broker.DeliverCompleted();
@@ -204,7 +190,7 @@ TEST_F(RequestBrokerTest, ResultOfAListenerThatIsGoneIsCleanedUp)
     ScriptedRequest *request = Queue(*listener, 7);
     listener.reset();
     request->released = true;
-    ASSERT_TRUE(WaitFor([&] { return tally.finished == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return tally.finished == 1; }));
     broker.DeliverCompleted();
     EXPECT_TRUE(received.results.empty());
     EXPECT_EQ(tally.cleanups, 1);
@@ -224,7 +210,7 @@ TEST_F(RequestBrokerTest, NewListenerAtTheSameAddressGetsNothingOfTheOldOne)
     EXPECT_NE(fresh->ListenerID, oldID);
     EXPECT_FALSE(broker.IsListenerRegistered(fresh->ListenerID, fresh));
     request->released = true;
-    ASSERT_TRUE(WaitFor([&] { return tally.finished == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return tally.finished == 1; }));
     broker.DeliverCompleted();
     EXPECT_TRUE(newReceived.results.empty());
     EXPECT_EQ(tally.cleanups, 1);
@@ -242,7 +228,7 @@ TEST_F(RequestBrokerTest, OneUnregisterRemovesEveryPairOfAListener)
     EXPECT_TRUE(broker.IsListenerRegistered(other.ListenerID, &other));
     for (ScriptedRequest *request : requests)
         request->released = true;
-    ASSERT_TRUE(WaitFor([&] { return tally.finished == 4; }));
+    ASSERT_TRUE(WaitUntil([&] { return tally.finished == 4; }));
     broker.DeliverCompleted();
     EXPECT_EQ(received.results, (std::vector<int>{4}));
     EXPECT_EQ(tally.cleanups, 3);
@@ -254,7 +240,7 @@ TEST_F(RequestBrokerTest, FailedRequestIsReportedOnceOnTheWorker)
     auto *request = new ScriptedRequest(tally, 5, RequestBroker::Failed);
     request->released = true;
     broker.QueueRequest(request, &listener, 42);
-    ASSERT_TRUE(WaitFor([&] { return tally.deletions == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return tally.deletions == 1; }));
     broker.DeliverCompleted();
     std::lock_guard<std::mutex> lock(received.mutex);
     EXPECT_EQ(received.failedIdentifiers, (std::vector<int>{42}));
@@ -270,14 +256,19 @@ TEST_F(RequestBrokerTest, DuplicateIsReportedButNeitherCleanedUpNorDeleted)
     auto *request = new ScriptedRequest(tally, 5, RequestBroker::Duplicate);
     request->released = true;
     broker.QueueRequest(request, &listener, 3);
-    ASSERT_TRUE(WaitFor([&] {
+    // One queued after it finishes once the worker is through with the duplicate.
+    Tally afterTally;
+    auto *after = new ScriptedRequest(afterTally, 6);
+    after->released = true;
+    broker.QueueRequest(after, &listener, 4);
+    ASSERT_TRUE(WaitUntil([&] { return afterTally.finished == 1; }));
+    {
         std::lock_guard<std::mutex> lock(received.mutex);
-        return !received.failedIdentifiers.empty();
-    }));
-    std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(received.failedIdentifiers, (std::vector<int>{3}));
+        EXPECT_EQ(received.failedIdentifiers, (std::vector<int>{3}));
+    }
     EXPECT_EQ(tally.cleanups, 0);
     EXPECT_EQ(tally.deletions, 0);
+    broker.DeliverCompleted();
     delete request; // here the test plays the request that adopted it
 }
 
@@ -288,32 +279,58 @@ TEST_F(RequestBrokerTest, FailureOfAListenerThatIsGoneReachesNobody)
     broker.QueueRequest(request, listener.get(), 1);
     listener.reset();
     request->released = true;
-    ASSERT_TRUE(WaitFor([&] { return tally.deletions == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return tally.deletions == 1; }));
     EXPECT_TRUE(received.failedIdentifiers.empty());
 }
 
-// Waits the real idle time of the worker.
+// The worker's clock is held and moved by the test.
 TEST_F(RequestBrokerTest, WorkerEndsAfterTwoIdleSecondsAndTheNextQueueingStartsAnother)
 {
+    const std::int64_t start = Platform::TimeMs();
+    Platform::SetTimeMsOverride(start);
     RecordingListener listener(received);
     ScriptedRequest *first = Queue(listener, 1);
     first->released = true;
-    ASSERT_TRUE(WaitFor([&] { return tally.finished == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return tally.finished == 1; }));
     const int firstThread = first->threadSerial;
 
-    std::this_thread::sleep_for(1500ms);
+    // Two idle seconds at most: the worker stays.
+    Platform::SetTimeMsOverride(start + 1500);
+    EXPECT_TRUE(broker.WorkerRunning());
     ScriptedRequest *second = Queue(listener, 2);
     second->released = true;
-    ASSERT_TRUE(WaitFor([&] { return tally.finished == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return tally.finished == 2; }));
     EXPECT_EQ(second->threadSerial, firstThread) << "a queueing call while the worker runs starts none";
 
-    std::this_thread::sleep_for(4000ms);
+    // More than two: it ends.
+    Platform::SetTimeMsOverride(start + 5500);
+    const bool ended = WaitUntil([&] { return !broker.WorkerRunning(); });
+    Platform::SetTimeMsOverride(-1);
+    ASSERT_TRUE(ended);
     ScriptedRequest *third = Queue(listener, 3);
     third->released = true;
-    ASSERT_TRUE(WaitFor([&] { return tally.finished == 3; }));
+    ASSERT_TRUE(WaitUntil([&] { return tally.finished == 3; }));
     EXPECT_NE(third->threadSerial, firstThread);
     broker.DeliverCompleted();
     EXPECT_EQ(received.results, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(RequestBrokerTest, AWorkerWithActiveRequestsNeverEndsIdle)
+{
+    const std::int64_t start = Platform::TimeMs();
+    Platform::SetTimeMsOverride(start);
+    RecordingListener listener(received);
+    ScriptedRequest *held = Queue(listener, 1);
+    ASSERT_TRUE(WaitUntil([&] { return held->passes > 0; }));
+    // The worker is held up past the idle limit between two passes.
+    Platform::SetTimeMsOverride(start + 5000);
+    const int passes = held->passes;
+    EXPECT_TRUE(WaitUntil([&] { return held->passes > passes + 2; })) << "the worker goes on";
+    Platform::SetTimeMsOverride(-1);
+    held->released = true;
+    ASSERT_TRUE(WaitUntil([&] { return tally.finished == 1; }));
+    broker.DeliverCompleted();
+    EXPECT_EQ(received.results, (std::vector<int>{1}));
 }
 
 RequestListener *closingListener;
@@ -333,7 +350,7 @@ TEST_F(RequestBrokerTest, RequestQueuedAsTheWorkerEndsStillRuns)
     };
     ScriptedRequest *first = Queue(listener, 1);
     first->released = true;
-    ASSERT_TRUE(WaitFor([&] { return tally.finished == 2; })) << "the late request was processed";
+    ASSERT_TRUE(WaitUntil([&] { return tally.finished == 2; })) << "the late request was processed";
     EXPECT_EQ(closingRequest->threadSerial, first->threadSerial) << "by the worker that was ending";
     broker.DeliverCompleted();
     EXPECT_EQ(received.results, (std::vector<int>{1, 8}));
@@ -343,7 +360,7 @@ TEST_F(RequestBrokerTest, ShutdownStopsTheWorkerAndDiscardsTheActiveRequests)
 {
     RecordingListener listener(received);
     ScriptedRequest *stuck = Queue(listener, 1);
-    ASSERT_TRUE(WaitFor([&] { return stuck->passes > 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return stuck->passes > 0; }));
     const int workerThread = stuck->threadSerial;
     broker.Shutdown();
     EXPECT_EQ(tally.cleanups, 1);
@@ -352,7 +369,7 @@ TEST_F(RequestBrokerTest, ShutdownStopsTheWorkerAndDiscardsTheActiveRequests)
     // The broker serves again afterwards, on a new worker.
     ScriptedRequest *next = Queue(listener, 2);
     next->released = true;
-    ASSERT_TRUE(WaitFor([&] { return tally.finished == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return tally.finished == 1; }));
     EXPECT_NE(next->threadSerial, workerThread);
     broker.DeliverCompleted();
     EXPECT_EQ(received.results, (std::vector<int>{2}));
@@ -361,7 +378,20 @@ TEST_F(RequestBrokerTest, ShutdownStopsTheWorkerAndDiscardsTheActiveRequests)
 TEST_F(RequestBrokerTest, ShutdownWithoutAWorkerOnlyDiscards)
 {
     broker.Shutdown();
+    EXPECT_FALSE(broker.WorkerRunning());
+    // A finished request nobody took is freed, not delivered.
+    RecordingListener listener(received);
+    auto *finished = new ScriptedRequest(tally, 1);
+    finished->ResultObject = new int(1);
+    finished->ListenerID = listener.ListenerID;
+    finished->Listener = &listener;
+    broker.RegisterListener(&listener);
+    broker.PushCompleted(finished);
     broker.Shutdown();
-    SUCCEED();
+    EXPECT_FALSE(broker.WorkerRunning());
+    EXPECT_EQ(tally.cleanups, 1);
+    EXPECT_EQ(tally.deletions, 1);
+    broker.DeliverCompleted();
+    EXPECT_TRUE(received.results.empty());
 }
 }

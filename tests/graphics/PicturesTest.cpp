@@ -33,6 +33,16 @@ TEST(PicturesTest, TextAndIconsPng)
     const ImageBuffer part = FramePart(canvas.GetFrame(), 0, 0, 480, 84);
     const std::string path = WritePng(part, "text-and-icons.png");
     EXPECT_GT(std::filesystem::file_size(path), 100u);
+    // The white line; the coloured words of the second; a drawing on every icon's ground.
+    EXPECT_GT(CountColour(part, 0xFFFFFF, 4, 4, 470, 10), 300);
+    EXPECT_GT(CountColour(part, 0xC0C0C0, 4, 16, 40, 10), 10) << "grey";
+    EXPECT_GT(CountWhere(part, 4, 16, 200, 10, [](Pixel p) { return PixR(p) > 150 && PixG(p) < 100; }), 10);
+    EXPECT_GT(CountWhere(part, 4, 16, 200, 10, [](Pixel p) { return PixB(p) > 150 && PixR(p) < 100; }), 10);
+    for (int icon = IconOpen; icon <= IconGradient; icon++)
+    {
+        const int x = 4 + 24 * ((icon - 1) % 18), y = 34 + 24 * ((icon - 1) / 18);
+        EXPECT_GT(CountOther(part, 0x282828, x - 2, y - 2, 20, 18), 3) << icon;
+    }
 }
 
 // Walls around a box with a shelf, sand above water, lava, gas, hot metal, decorated

@@ -87,6 +87,19 @@ TEST(RendererPicturesTest, WallsPng)
     scene.Frame();
     PasteShrunk(image, scene.canvas.GetFrame(), 0, 0, 80, 360, 1, 100, 0);
     Write(image, "walls.png");
+    // Nearly every wall type shows in both looks; the gap between the looks stays black;
+    // the streamlines draw in the vortex.
+    int shown = 0, blobShown = 0;
+    for (int t = 1; t < UI_WALLCOUNT; t++)
+    {
+        const int y = (3 + (t - 1) * 5) * CELL;
+        shown += CountOther(image, 0, 4 * CELL, y, 14 * CELL, 3 * CELL) > 0;
+        blobShown += CountOther(image, 0, 100 + 4 * CELL, y, 14 * CELL, 3 * CELL) > 0;
+    }
+    EXPECT_GE(shown, UI_WALLCOUNT - 3);
+    EXPECT_GE(blobShown, UI_WALLCOUNT - 3);
+    EXPECT_EQ(CountOther(image, 0, 80, 0, 20, 360), 0);
+    EXPECT_GT(CountOther(image, 0, 240, 0, 320, 200), 200);
 }
 
 TEST(RendererPicturesTest, WallIconsPng)
@@ -103,6 +116,12 @@ TEST(RendererPicturesTest, WallIconsPng)
                 image.Buffer[(oy + y) * image.Width + ox + x] = icon->Buffer[(y / SCALE) * W + x / SCALE];
     }
     Write(image, "wall-icons.png");
+    // A drawing in nearly every icon's place.
+    int drawn = 0;
+    for (int t = 0; t < UI_WALLCOUNT; t++)
+        drawn += CountOther(image, 0, 4 + (t % 6) * (W * SCALE + 8), 4 + (t / 6) * (H * SCALE + 8), W * SCALE,
+                            H * SCALE) > 50;
+    EXPECT_GE(drawn, UI_WALLCOUNT - 2);
 }
 
 // Pressure blobs released into walled air and stepped, with a hot and a cold spot; the
@@ -134,6 +153,14 @@ TEST(RendererPicturesTest, AirPng)
                     (d / 2) * YRES / 2);
     }
     Write(image, "air.png");
+    // Each display shows the high-pressure, hot blob at cell (100, 110), that is (200, 220)
+    // of its half-size quarter, and leaves the untouched air of the far corner alike.
+    for (int d = 0; d < 4; d++)
+    {
+        const int ox = (d % 2) * XRES / 2, oy = (d / 2) * YRES / 2;
+        const Pixel corner = RgbAt(image, ox + 700, oy + 400);
+        EXPECT_GT(CountOther(image, corner, ox + 190, oy + 210, 20, 20), 200) << d;
+    }
 }
 
 TEST(RendererPicturesTest, FirePng)
@@ -165,6 +192,10 @@ TEST(RendererPicturesTest, FirePng)
     }
     std::unique_ptr<ImageBuffer> image(scene.ren->DumpFrame());
     Write(*image, "fire.png");
+    // Warm, bright fire over the fuel, and nothing far above it at the left.
+    const auto warm = [](Pixel p) { return PixR(p) > 150 && PixR(p) > PixB(p) + 50; };
+    EXPECT_GT(CountWhere(*image, 300, 560, 1000, 340, warm), 2000);
+    EXPECT_EQ(CountOther(*image, 0, 0, 0, 250, 250), 0);
 }
 
 TEST(RendererPicturesTest, OverlaysPng)
@@ -188,5 +219,13 @@ TEST(RendererPicturesTest, OverlaysPng)
     scene.Frame();
     std::unique_ptr<ImageBuffer> image(scene.ren->DumpFrame());
     Write(*image, "overlays.png");
+    // The dust's chequer, the signs' texts and the zoom window magnifying the dust.
+    const Pixel dust = RgbAt(*image, 210, 310);
+    EXPECT_NE(dust, 0u);
+    EXPECT_EQ(RgbAt(*image, 230, 310), 0u);
+    EXPECT_GT(CountColour(*image, 0xFFFFFF, 250, 170, 120, 35), 20) << "the plain sign";
+    EXPECT_GT(CountColour(*image, 0xD3D328, 450, 170, 150, 35), 20) << "the button sign";
+    EXPECT_GT(CountColour(*image, 0x00BFFF, 250, 0, 120, 30), 20) << "the thread sign";
+    EXPECT_GT(CountColour(*image, dust, 1600 - 256, 0, 256, 256), 5000) << "the zoom window";
 }
 } // namespace

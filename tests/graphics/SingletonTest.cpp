@@ -6,11 +6,14 @@
 #include <thread>
 #include <vector>
 
+#include "WaitUntil.h"
 #include "graphics/Singleton.h"
 
 namespace
 {
 std::atomic<int> constructions{0};
+std::atomic<int> callers{0};
+constexpr int Callers = 6;
 
 class SlowService : public Singleton<SlowService>
 {
@@ -18,8 +21,9 @@ class SlowService : public Singleton<SlowService>
     SlowService()
     {
         constructions++;
-        // Long enough for the other first callers to arrive while it is being made.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // Until the other first callers have arrived, so that they ask while it is being made.
+        WaitUntil([] { return callers == Callers; });
+        std::this_thread::yield();
         ready = true;
     }
 
@@ -29,13 +33,14 @@ public:
 
 TEST(SingletonTest, ConcurrentFirstCallersShareOneFinishedInstance)
 {
-    std::vector<SlowService *> seen(6, nullptr);
+    std::vector<SlowService *> seen(Callers, nullptr);
     std::vector<int> readyWhenSeen(seen.size(), 0); // not vector<bool>: each thread writes its own element
     std::vector<std::thread> threads;
     for (size_t n = 0; n < seen.size(); n++)
         threads.emplace_back(
             [&, n]
             {
+                callers++;
                 seen[n] = &SlowService::Instance();
                 readyWhenSeen[n] = seen[n]->ready;
             });

@@ -6,7 +6,14 @@
 #include <string>
 #include <thread>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
 #include "CrashScreen.h"
+#include "WaitUntil.h"
 #include "client/OnlineAddresses.h"
 #include "graphics/PictureFiles.h"
 #include "graphics/SharedCanvasTest.h"
@@ -64,12 +71,29 @@ TEST_F(CrashScreenDrawing, PlacesDoNotDependOnTheMessage)
     EXPECT_EQ(FirstTextColumn(384), x);
 }
 
+// Whether the thread of this process sleeps in the kernel, by the state in its /proc entry.
+bool Asleep(pid_t thread)
+{
+    std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+    const std::string line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t nameEnd = line.rfind(')');
+    return nameEnd != std::string::npos && nameEnd + 2 < line.size() && line[nameEnd + 2] == 'S';
+}
+
 // The signal roads, in child processes: no window exists, so the screen's loop only waits.
 TEST(FatalSignals, OtherSignalsReturnAtOnce)
 {
-    HandleFatalSignal(SIGUSR1);
-    HandleFatalSignal(SIGTERM);
-    SUCCEED();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // A screen shown for them would never return; the alarm ends such a child.
+    EXPECT_EXIT(
+        {
+            alarm(60);
+            HandleFatalSignal(SIGUSR1);
+            HandleFatalSignal(SIGTERM);
+            ShowPendingCrashScreen(); // returns at once: no message was left for the main loop
+            std::_Exit(7);
+        },
+        testing::ExitedWithCode(7), "");
 }
 
 TEST(FatalSignalsDeathTest, ASecondFatalSignalEndsTheProcessWithStatus255)
@@ -78,11 +102,14 @@ TEST(FatalSignalsDeathTest, ASecondFatalSignalEndsTheProcessWithStatus255)
     EXPECT_EXIT(
         {
             InstallFatalSignalHandlers();
-            // The second fault comes while the screen for the first is up.
+            // The second fault comes while the screen for the first is up: from here on
+            // the main thread sleeps only in the screen's loop.
+            static std::atomic<pid_t> faulting{0};
             std::thread([] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                WaitUntil([] { return faulting != 0 && Asleep(faulting); });
                 raise(SIGABRT);
             }).detach();
+            faulting = pid_t(syscall(SYS_gettid));
             raise(SIGSEGV);
         },
         testing::ExitedWithCode(255), "");

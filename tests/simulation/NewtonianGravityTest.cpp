@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "ThreadCount.h"
 #include "simulation/NewtonianGravity.h"
 #include "simulation/SharedSimulationTest.h"
 #include "simulation/Simulation.h"
@@ -250,8 +251,10 @@ TEST_F(NewtonianGravityTest, StopAndStartClearTheFieldWhichComesBack)
 // Destroying the object while its worker computes stops and joins the worker.
 TEST_F(NewtonianGravityTest, DestroyingARunningWorkerDoesNotHang)
 {
+    SettleThreadCount();
     for (int round = 0; round < 5; round++)
     {
+        const int threadsBefore = ThreadCount();
         auto running = std::make_unique<NewtonianGravity>();
         running->walls = walls.get();
         running->BuildMask();
@@ -262,8 +265,8 @@ TEST_F(NewtonianGravityTest, DestroyingARunningWorkerDoesNotHang)
             running->massMap[Cell(10 * frame, 50)] = 5.0f;
         }
         running.reset();
+        EXPECT_LE(ThreadCount(), threadsBefore) << "the worker is gone with its object";
     }
-    SUCCEED();
 }
 
 TEST_F(NewtonianGravityTest, ResampleBilinearMixesTheNearestSamples)

@@ -41,6 +41,8 @@ public:
     explicit ScriptedTask(Script script, bool *deleted = nullptr) : script(std::move(script)), deleted(deleted) {}
     ~ScriptedTask() override
     {
+        if (onDelete)
+            onDelete();
         WaitForWorker(); // the script is this class's own
         if (deleted)
             *deleted = true;
@@ -69,6 +71,7 @@ public:
     void SetSeenProgress(int value) { progress = value; }
 
     std::vector<std::string> hooks; // BeforeStart and AfterDone, on the main thread
+    std::function<void()> onDelete;  // run first by the destructor, on the deleting thread
 
 protected:
     bool Work() override { return script ? script(*this) : Task::Work(); }

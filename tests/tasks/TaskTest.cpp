@@ -93,7 +93,7 @@ TEST(TaskTest, DefaultWorkFakesProgressUpTo99)
 
 TEST(TaskTest, DeletingARunningTaskWaitsForItsWorker)
 {
-    Gate started, release;
+    Gate started, release, deleting;
     std::atomic<bool> finished = false;
     bool deleted = false;
     auto *task = new ScriptedTask(
@@ -104,10 +104,11 @@ TEST(TaskTest, DeletingARunningTaskWaitsForItsWorker)
             return true;
         },
         &deleted);
+    task->onDelete = [&] { deleting.Open(); };
     task->Start();
     started.Wait();
     std::thread opener([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        deleting.Wait();
         release.Open();
     });
     delete task;
@@ -119,12 +120,20 @@ TEST(TaskTest, DeletingARunningTaskWaitsForItsWorker)
 
 TEST(TaskTest, DeletingANeverStartedOrDoneTaskIsSafe)
 {
-    delete new ScriptedTask(nullptr);
-    auto *task = new ScriptedTask(nullptr);
+    bool neverStartedDeleted = false, doneDeleted = false;
+    delete new ScriptedTask(nullptr, &neverStartedDeleted);
+    EXPECT_TRUE(neverStartedDeleted);
+    auto *task = new ScriptedTask(nullptr, &doneDeleted);
     task->Start();
     task->AwaitWorker();
     task->Poll();
+    // The default work ran to its end and was collected.
+    EXPECT_TRUE(task->GetDone());
+    EXPECT_TRUE(task->GetSuccess());
+    EXPECT_EQ(task->GetStatus(), "Fake progress");
+    EXPECT_EQ(task->hooks, (std::vector<std::string>{"BeforeStart", "AfterDone"}));
     delete task;
+    EXPECT_TRUE(doneDeleted);
 }
 
 TEST(TaskTest, AThreadThatCannotStartEndsTheTaskWithAnError)

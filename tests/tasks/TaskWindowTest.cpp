@@ -270,5 +270,14 @@ TEST_F(TaskWindowTest, Picture)
         std::copy(part.Buffer, part.Buffer + 246 * rowHeight, picture.Buffer + i * 246 * rowHeight);
     }
     WritePng(picture, "task-window.png");
+    // Each row: the title; gold up to its progress (the bar at (5, 48) of the row, 236 wide).
+    const auto row = [&](int i) { return int(i) * rowHeight; };
+    for (int i = 0; i < int(std::size(states)); i++)
+        EXPECT_GT(CountOther(picture, 0, 5, row(i) + 5, 236, 12), 10) << "the title of row " << i;
+    EXPECT_EQ(CountColour(picture, Gold, 5, row(0) + 48, 236, 13), 0);
+    EXPECT_EQ(RgbAt(picture, 60, row(1) + 49), Gold);
+    EXPECT_NE(RgbAt(picture, 160, row(1) + 49), Gold);
+    EXPECT_EQ(RgbAt(picture, 230, row(4) + 49), Gold);
+    EXPECT_GT(CountColour(picture, Gold, 5, row(5) + 49, 236, 1), 0) << "the block";
 }
 } // namespace

@@ -132,7 +132,8 @@ TEST_F(AvatarButtonTest, ANameGivenLaterFetchesOnTheNextTick)
     AvatarWindow window("");
     engine.ShowWindow(&window);
     engine.Tick();
-    std::this_thread::sleep_for(50ms);
+    // A queued fetch would have registered the button with the broker.
+    EXPECT_FALSE(broker.IsListenerRegistered(window.button->ListenerID, window.button));
     EXPECT_TRUE(server.Requests().empty());
 
     window.button->Name = "later";

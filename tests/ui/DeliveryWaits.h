@@ -2,25 +2,9 @@
 // downloads (and tick the engine, where the screen must run) until a condition holds.
 #pragma once
 
-#include <chrono>
-#include <thread>
-
+#include "WaitUntil.h"
 #include "client/RequestBroker.h"
 #include "ui/Engine.h"
-
-// Runs step and tests the condition until it holds, within a generous limit (about 10 s)
-// for loaded machines; the condition's last answer.
-template <typename Step, typename Condition> bool StepUntil(Step step, Condition condition)
-{
-    for (int i = 0; i < 2000; i++)
-    {
-        step();
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return condition();
-}
 
 // Delivers finished downloads until the condition holds.
 template <typename Condition> bool DeliverUntil(Condition condition)

@@ -202,7 +202,15 @@ TEST_F(DropDownTest, Picture)
     MoveTo(WindowX + 250, Y + 8 + 16);
     Ticks(1);
     Draw();
-    WritePng(FramePart(canvas->GetFrame(), X - 20, Y - 20, 300, 80), "dropdown.png");
+    const ImageBuffer picture = FramePart(canvas->GetFrame(), X - 20, Y - 20, 300, 80);
+    WritePng(picture, "dropdown.png");
+    // The closed one's frame (dimmed under the open list) and text; the open one's list
+    // reaching below its box.
+    const Pixel frame = RgbAt(picture, 20, 20);
+    EXPECT_TRUE(PixR(frame) > 150 && PixR(frame) == PixG(frame) && PixG(frame) == PixB(frame)) << frame;
+    EXPECT_GT(CountOther(picture, 0, 22, 22, 90, 12), 10);
+    EXPECT_EQ(CountOther(picture, 0, 22, 40, 100, 40), 0);
+    EXPECT_GT(CountOther(picture, 0, 170, 48, 100, 14), 10);
     Type(27);
 }
 } // namespace

@@ -303,5 +303,17 @@ TEST_F(EngineTest, WritesTheStackedPicture)
         engine.Draw();
     copyFrame(WINDOWH);
     WritePng(picture, "engine-stack.png");
+    // In both frames: the window beneath with its green first column and its text, the
+    // later frame darker; the dialogue's frame and text in the middle.
+    EXPECT_LT(PixG(RgbAt(picture, 50, WINDOWH + 100)), PixG(RgbAt(picture, 50, 100)));
+    for (int top : {0, WINDOWH})
+    {
+        const Pixel column = RgbAt(picture, 50, top + 100);
+        EXPECT_TRUE(PixG(column) > PixB(column) && PixB(column) > PixR(column)) << top;
+        EXPECT_GT(CountOther(picture, 0, 60, top + 28, 150, 12), 10) << top;
+        EXPECT_EQ(RgbAt(picture, dialogue.Position.X, top + dialogue.Position.Y), 0xC8C8C8u) << top;
+        EXPECT_GT(CountColour(picture, 0x8C8CFF, dialogue.Position.X, top + dialogue.Position.Y, 240, 30), 10)
+            << top;
+    }
 }
 } // namespace

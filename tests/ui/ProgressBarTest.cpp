@@ -109,6 +109,22 @@ TEST_F(ProgressBarTest, Picture)
         bar->blockPosition = 70;
     }
     Draw();
-    WritePng(FramePart(canvas->GetFrame(), WindowX, WindowY, 224, 140), "progress-bar.png");
+    const ImageBuffer picture = FramePart(canvas->GetFrame(), WindowX, WindowY, 224, 140);
+    WritePng(picture, "progress-bar.png");
+    // White outlines; gold up to each bar's progress and none beyond it; the block of the
+    // waiting bar; a text on each.
+    const Pixel gold = 0xFFD820;
+    for (int i = 0; i < 5; i++)
+    {
+        const int y = 10 + 25 * i;
+        EXPECT_EQ(RgbAt(picture, 10, y), 0xFFFFFFu) << i;
+        EXPECT_GT(CountOther(picture, gold, 62, y + 4, 100, 10), 5) << "the text of " << i;
+    }
+    EXPECT_EQ(CountColour(picture, gold, 12, 12, 200, 16), 0);
+    EXPECT_EQ(RgbAt(picture, 14, 38), gold);
+    EXPECT_EQ(RgbAt(picture, 150, 38), 0u);
+    EXPECT_EQ(RgbAt(picture, 209, 88), gold);
+    EXPECT_GT(CountColour(picture, gold, 12, 112, 200, 1), 0);
+    EXPECT_LT(CountColour(picture, gold, 12, 112, 200, 1), 100);
 }
 } // namespace

@@ -229,6 +229,10 @@ TEST_F(RichLabelTest, Picture)
         label->SetText(label->GetText()); // laid out again with the new alignment
     }
     Draw();
-    WritePng(FramePart(canvas->GetFrame(), X - 10, Y - 10, 320, 50), "rich-label.png");
+    const ImageBuffer picture = FramePart(canvas->GetFrame(), X - 10, Y - 10, 320, 50);
+    WritePng(picture, "rich-label.png");
+    // The plain label's white text, and the grey start of the coloured one.
+    EXPECT_GT(CountColour(picture, 0xFFFFFF, 10, 10, 300, 16), 50);
+    EXPECT_GT(CountColour(picture, 0xC0C0C0, 10, 30, 40, 16), 10);
 }
 } // namespace

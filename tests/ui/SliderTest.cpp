@@ -189,6 +189,14 @@ TEST_F(SliderTest, Picture)
     }
     Add(new ui::Slider({10, 85}, {200, 20}, 4))->SetValue(1);
     Draw();
-    WritePng(FramePart(canvas->GetFrame(), WindowX, WindowY, 220, 115), "slider.png");
+    const ImageBuffer picture = FramePart(canvas->GetFrame(), WindowX, WindowY, 220, 115);
+    WritePng(picture, "slider.png");
+    // Each bar runs from its first colour on the left to its second on the right.
+    EXPECT_EQ(RgbAt(picture, 15, 15), 0u);
+    EXPECT_GT(PixR(RgbAt(picture, 200, 15)), 200);
+    EXPECT_EQ(RgbAt(picture, 15, 40), 0xFF0000u);
+    EXPECT_GT(PixB(RgbAt(picture, 200, 40)), 200);
+    EXPECT_LT(PixR(RgbAt(picture, 200, 40)), 50);
+    EXPECT_EQ(RgbAt(picture, 15, 65), 0xFFD820u);
 }
 } // namespace

@@ -104,6 +104,12 @@ TEST_F(SpinnerTest, Picture)
     window->GetComponent(0)->Visible = false; // as it looks on a screen's black
     Ticks(4 * 3);
     Draw();
-    WritePng(FramePart(canvas->GetFrame(), CentreX - 30, CentreY - 30, 60, 60), "spinner.png");
+    const ImageBuffer picture = FramePart(canvas->GetFrame(), CentreX - 30, CentreY - 30, 60, 60);
+    WritePng(picture, "spinner.png");
+    // Spokes in many greys on the ring, nothing in its middle.
+    std::map<int, std::vector<float>> spokes = SpokeAngles();
+    spokes.erase(0);
+    EXPECT_GE(spokes.size(), 10u);
+    EXPECT_EQ(CountOther(picture, 0, 18, 18, 24, 24), 0);
 }
 } // namespace

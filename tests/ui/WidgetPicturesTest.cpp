@@ -15,11 +15,14 @@ namespace
 class WidgetPicturesTest : public WidgetTest
 {
 protected:
-    // The window's rectangle of the frame as a picture.
-    void Write(const std::string &name, int width, int height)
+    // The window's rectangle of the frame as a picture, written and returned for a look at
+    // its pixels (window coordinates).
+    ImageBuffer Write(const std::string &name, int width, int height)
     {
         Draw();
-        WritePng(FramePart(canvas->GetFrame(), WindowX, WindowY, width, height), name);
+        ImageBuffer picture = FramePart(canvas->GetFrame(), WindowX, WindowY, width, height);
+        WritePng(picture, name);
+        return picture;
     }
 };
 
@@ -39,7 +42,20 @@ TEST_F(WidgetPicturesTest, Buttons)
             button->Enabled = i != 4;
         }
     Add(new ui::Button({10, 70}, {80, 20}, "A caption far too long to fit", ""));
-    Write("buttons.png", 470, 100);
+    const ImageBuffer picture = Write("buttons.png", 470, 100);
+    // The frames of the normal, hovered and disabled looks.
+    EXPECT_EQ(RgbAt(picture, 10, 10), 0xC8C8C8u);
+    EXPECT_EQ(RgbAt(picture, 100, 10), 0xFFFFFFu);
+    EXPECT_EQ(RgbAt(picture, 370, 10), 0x646464u);
+    // The grounds: hovered dark grey, pressed and toggled white; the captions over them.
+    EXPECT_EQ(RgbAt(picture, 102, 12), 0x141414u);
+    EXPECT_EQ(RgbAt(picture, 192, 12), 0xFFFFFFu);
+    EXPECT_EQ(RgbAt(picture, 282, 12), 0xFFFFFFu);
+    EXPECT_GT(CountColour(picture, 0xFFFFFF, 12, 12, 76, 16), 10) << "the normal caption";
+    EXPECT_GT(CountColour(picture, 0x000000, 192, 12, 76, 16), 10) << "the pressed caption";
+    // The long caption is cut at the frame.
+    EXPECT_GT(CountOther(picture, 0, 12, 72, 76, 16), 10);
+    EXPECT_EQ(CountOther(picture, 0, 91, 70, 100, 20), 0);
 }
 
 TEST_F(WidgetPicturesTest, Checkboxes)
@@ -52,7 +68,18 @@ TEST_F(WidgetPicturesTest, Checkboxes)
     }
     auto *icon = Add(new ui::Checkbox({170, 10}, {40, 16}, "", ""));
     icon->SetIcon(11);
-    Write("checkboxes.png", 220, 95);
+    const ImageBuffer picture = Write("checkboxes.png", 220, 95);
+    // Inside: empty, a white square when checked, a grey one when hovered; a white frame
+    // when hovered, a dimmer one otherwise; each has its caption.
+    const Pixel insides[] = {0x000000, 0xFFFFFF, 0xA9A9A9, 0xFEFEFE};
+    for (int i = 0; i < 4; i++)
+    {
+        const int y = 10 + 20 * i;
+        EXPECT_EQ(RgbAt(picture, 17, y + 7), insides[i]) << i;
+        EXPECT_EQ(RgbAt(picture, 12, y + 2), i >= 2 ? 0xFFFFFFu : 0xC7C7C7u) << i;
+        EXPECT_GT(CountOther(picture, 0, 28, y + 2, 100, 12), 10) << i;
+    }
+    EXPECT_GT(CountOther(picture, 0, 170, 10, 40, 16), 10) << "the icon";
 }
 
 TEST_F(WidgetPicturesTest, Labels)
@@ -72,7 +99,12 @@ TEST_F(WidgetPicturesTest, Labels)
     shown->Appearance.HorizontalAlign = ui::Appearance::AlignLeft;
     shown->SetShownText("A shown text in place of the text");
     shown->TextColour = ui::Colour(140, 140, 255, 255);
-    Write("labels.png", 220, 100);
+    const ImageBuffer picture = Write("labels.png", 220, 100);
+    // Several lines of white text, the selected part on white; the shown text in its colour.
+    EXPECT_GT(CountColour(picture, 0xFFFFFF, 10, 10, 200, 12), 20);
+    EXPECT_GT(CountColour(picture, 0xFFFFFF, 10, 40, 200, 12), 20);
+    EXPECT_GT(CountColour(picture, 0xFFFFFF, 10, 10, 200, 60), 600) << "the selection's ground";
+    EXPECT_GT(CountColour(picture, 0x8C8CFF, 10, 80, 200, 16), 20);
 }
 
 TEST_F(WidgetPicturesTest, ContextMenu)
@@ -84,7 +116,11 @@ TEST_F(WidgetPicturesTest, ContextMenu)
     label->Menu->Show(WindowX + 60, WindowY + 25);
     MoveTo(WindowX + 80, WindowY + 60);
     Ticks(1);
-    Write("context-menu.png", 220, 90);
+    const ImageBuffer picture = Write("context-menu.png", 220, 90);
+    // The menu's grey ground below the label, with both items' texts on it.
+    EXPECT_GT(CountColour(picture, 0x646464, 60, 25, 100, 40), 200);
+    EXPECT_GT(CountOther(picture, 0x646464, 62, 27, 96, 12), 10);
+    EXPECT_GT(CountOther(picture, 0x000000, 10, 10, 200, 14), 10) << "the label";
 }
 
 TEST_F(WidgetPicturesTest, ScrollPanel)
@@ -100,7 +136,11 @@ TEST_F(WidgetPicturesTest, ScrollPanel)
     panel->SetScrollPosition(160);
     MoveTo(WindowX + 100, WindowY + 50);
     Ticks(6);
-    Write("scroll-panel.png", 220, 170);
+    const ImageBuffer picture = Write("scroll-panel.png", 220, 170);
+    // Lines of text in the panel, none outside it, and the scroll bar's thumb below the top.
+    EXPECT_GT(CountOther(picture, 0, 14, 14, 150, 140), 200);
+    EXPECT_EQ(CountOther(picture, 0, 0, 161, 220, 9), 0);
+    EXPECT_GT(CountColour(picture, 0xFFFFFF, 200, 10, 10, 150), 0) << "the thumb";
 }
 TEST_F(WidgetPicturesTest, Textboxes)
 {
@@ -126,6 +166,14 @@ TEST_F(WidgetPicturesTest, Textboxes)
     multi->Appearance.VerticalAlign = ui::Appearance::AlignTop;
     multi->SetMultiline(true);
     multi->SetText("A multi-line box wraps its text at the width of the box, word by word.");
-    Write("textboxes.png", 220, 136);
+    const ImageBuffer picture = Write("textboxes.png", 220, 136);
+    // The focused box has a white frame, the others grey ones.
+    EXPECT_EQ(RgbAt(picture, 10, 10), 0xFFFFFFu);
+    EXPECT_EQ(RgbAt(picture, 10, 32), 0xA0A0A0u);
+    EXPECT_EQ(RgbAt(picture, 10, 54), 0xA0A0A0u);
+    // Texts in each: the placeholder dimmed, the masked one, two lines in the tall box.
+    for (int y : {10, 32, 54, 76, 88})
+        EXPECT_GT(CountOther(picture, 0, 12, y + 2, 150, 11), 10) << y;
+    EXPECT_EQ(CountColour(picture, 0xFFFFFF, 12, 34, 150, 11), 0) << "the placeholder is dimmed";
 }
 } // namespace

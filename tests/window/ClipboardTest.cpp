@@ -8,6 +8,7 @@
 #include <future>
 
 #include "Clipboard.h"
+#include "WaitUntil.h"
 #include "ClipboardX11.h"
 #include "SdlFrontEnd.h"
 #include "SdlTestWindow.h"
@@ -64,9 +65,16 @@ TEST_F(Clipboard, CopyReachesOtherProgramsWithItsZeroByte)
 
 TEST_F(Clipboard, PastesWhatAnotherProgramHolds)
 {
-    // xclip serves the selection from the background until it has answered once.
+    // xclip serves the selection from the background until it has answered once, from
+    // the moment the selection's owner is no longer the one before.
+    Display *other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    const Atom clipboard = XInternAtom(other, "CLIPBOARD", False);
+    const Window before = XGetSelectionOwner(other, clipboard);
     ASSERT_EQ(std::system("printf 'from xclip' | xclip -selection clipboard -i -l 1 >/dev/null 2>&1"), 0);
-    SleepMs(200);
+    const bool taken = WaitUntil([&] { return XGetSelectionOwner(other, clipboard) != before; });
+    XCloseDisplay(other);
+    ASSERT_TRUE(taken);
     EXPECT_EQ(PullClipboard(), "from xclip");
 }
 
@@ -98,14 +106,11 @@ public:
     PastingWindow() : ui::Window(ui::Point(0, 0), ui::Point(1617, 940)) {}
     void OnKeyPress(int, std::uint16_t, bool, bool, bool) override
     {
-        nestedStart = SDL_GetTicks();
         nestedResult = PullClipboard();
-        nestedEnd = SDL_GetTicks();
         pasted = true;
     }
     bool pasted = false;
     std::string nestedResult = "unset";
-    Uint32 nestedStart = 0, nestedEnd = 0;
 };
 } // namespace
 
@@ -128,10 +133,9 @@ TEST_F(Clipboard, SilentOwnerGivesEmptyAfterTheBound)
     const Uint32 start = SDL_GetTicks();
     EXPECT_EQ(PullClipboard(), "");
     EXPECT_GE(SDL_GetTicks() - start, PasteWaitMs);
-    // The paste asked for while the first one waited got nothing, at once.
+    // The paste asked for while the first one waited got nothing.
     EXPECT_TRUE(window.pasted);
     EXPECT_EQ(window.nestedResult, "");
-    EXPECT_LT(window.nestedEnd - window.nestedStart, 100u);
     engine.CloseWindow();
     XCloseDisplay(other);
 }

@@ -79,7 +79,7 @@ TEST_F(CommandLineSavesWindow, ARelativeOpenInsideTheDataFolderShowsTheSave)
     RunningProgram program({"ddir", folder, "open", "bar.sbx"}, folder);
     const unsigned long window = FindProgramWindow();
     ASSERT_NE(window, 0u) << program.StandardError();
-    SleepMs(300);
+    ASSERT_TRUE(WaitUntilDrawn(window, folder));
     HideGameHud();
     const auto shot =
         ScreenshotWhen(window, folder, [](const ImageBuffer &image) { return Lit(image, 400, 300, 500, 310) > 900; });
@@ -105,7 +105,7 @@ TEST_F(CommandLineSavesWindow, ASaveLinkOpensTheServersSave)
     RunningProgram program({"ddir", folder, "proxy:" + server.Address(), "sbxsave", "sbxsave:1234"}, folder);
     const unsigned long window = FindProgramWindow();
     ASSERT_NE(window, 0u) << program.StandardError();
-    SleepMs(300);
+    ASSERT_TRUE(WaitUntilDrawn(window, folder));
     HideGameHud();
     const auto shot =
         ScreenshotWhen(window, folder, [](const ImageBuffer &image) { return Lit(image, 400, 300, 500, 310) > 900; });

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -162,6 +163,17 @@ std::optional<ImageBuffer> ScreenshotWhen(unsigned long window, const std::strin
             return image;
         SleepMs(200);
     }
+}
+
+// Waits until the window shows a drawn frame (anything but black): the program's main
+// loop runs and takes input from then on. True when it came within the bound.
+inline bool WaitUntilDrawn(unsigned long window, const std::string &folder)
+{
+    const auto drawn = [](const ImageBuffer &image) {
+        return std::any_of(image.Buffer, image.Buffer + image.Width * image.Height, [](Pixel p) { return p != 0; });
+    };
+    const std::optional<ImageBuffer> shot = ScreenshotWhen(window, folder, drawn);
+    return shot && drawn(*shot);
 }
 
 // The game window without its help text and HUD texts, for tests that look at the

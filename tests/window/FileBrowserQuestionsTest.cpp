@@ -1,5 +1,5 @@
 // The local save browser's blocking questions, answered with SDL events queued before
-// the question as the user would give them: renaming (cancelled, failed, done) and
+// the question as the user would give them: renaming (cancelled, refused, failed, done) and
 // deleting from a tile's bottom line (declined, confirmed), each reloading the list
 // unfiltered when it changed a file.
 // Google Test comes before Xlib, whose None macro would clash with it.
@@ -13,6 +13,7 @@
 
 #include "TempFolder.h"
 #include "client/GameSave.h"
+#include "client/LocalFileName.h"
 #include "client/RequestBroker.h"
 #include "client/SaveFile.h"
 #include "screens/filebrowser/FileBrowserActivity.h"
@@ -115,14 +116,35 @@ TEST_F(FileBrowserQuestions, ACancelledOrFailedRenameSaysWhyAndReloadsNothing)
     EXPECT_EQ(TakeError(), std::make_pair(std::string("Error"), std::string("No save name given")));
     EXPECT_EQ(browser->task, nullptr) << "not reloaded";
 
-    // A name in a folder that does not exist.
-    PushText("/missing");
-    PushKey(SDLK_RETURN, 13);
-    PushDesktopClose();
-    tile->DoSecondaryAction();
-    EXPECT_EQ(TakeError(), std::make_pair(std::string("Error"), std::string("Could not rename file")));
-    EXPECT_EQ(browser->task, nullptr);
-    EXPECT_TRUE(std::filesystem::exists("Saves/alpha.kvs"));
+    // Names that would move the file out of "Saves", or into a folder of it, or that
+    // are blank, are refused before anything is renamed.
+    std::filesystem::create_directories("Saves/inner");
+    const struct
+    {
+        const char *typed;
+        const char *message;
+    } refused[] = {
+        {"alpha/missing", LocalFileNameRefusal},
+        {"../moved", LocalFileNameRefusal},
+        {"inner/alpha", LocalFileNameRefusal},
+        {".", LocalFileNameRefusal},
+        {"..", LocalFileNameRefusal},
+        {"   ", "No save name given"},
+    };
+    for (const auto &bad : refused)
+    {
+        SCOPED_TRACE(bad.typed);
+        PushBackspaces(5);
+        PushText(bad.typed);
+        PushKey(SDLK_RETURN, 13);
+        PushDesktopClose();
+        tile->DoSecondaryAction();
+        EXPECT_EQ(TakeError(), std::make_pair(std::string("Error"), std::string(bad.message)));
+        EXPECT_EQ(browser->task, nullptr);
+        EXPECT_TRUE(std::filesystem::exists("Saves/alpha.kvs"));
+    }
+    EXPECT_FALSE(std::filesystem::exists("moved.kvs"));
+    EXPECT_TRUE(std::filesystem::is_empty("Saves/inner"));
 
     // The name of another save: that save is not replaced.
     const std::string beta = TempFolder::Read("Saves/beta.kvs");

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "DisplayTools.h"
+#include "WaitUntil.h"
 #include "graphics/PictureFiles.h"
 
 namespace
@@ -47,15 +48,17 @@ TEST(GameStrokeWindow, ADragPaintsDustAndPWritesTheScreenshot)
     RunningProgram program({"ddir", folder}, folder);
     const unsigned long window = FindProgramWindow();
     ASSERT_NE(window, 0u) << program.StandardError();
-    SleepMs(500);
+    ASSERT_TRUE(WaitUntilDrawn(window, folder));
 
     RunCommand("xdotool mousemove 400 300 sleep 0.3 key space sleep 0.3 mousedown 1 sleep 0.1 "
                "mousemove 475 305 sleep 0.1 mousemove 550 310 sleep 0.1 mousemove 625 315 sleep 0.1 "
                "mousemove 700 320 sleep 0.2 mouseup 1 sleep 0.3 key p");
     const std::string screenshot = folder + "/screenshot_000000.png";
-    for (int waited = 0; waited < 10000 && !std::filesystem::exists(screenshot); waited += 100)
-        SleepMs(100);
-    SleepMs(300);
+    // Until the file is written whole.
+    WaitUntil([&] {
+        const auto written = ReadPng(screenshot, folder);
+        return written && written->Width == 1600 && written->Height == 900;
+    });
     if (const auto shot = Screenshot(window, folder))
         WritePng(*shot, "e2e-stroke.png");
 

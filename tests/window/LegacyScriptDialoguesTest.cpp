@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "TempFolder.h"
+#include "WaitUntil.h"
 #include "client/FakeHttpServer.h"
 #include "client/OnlineAddresses.h"
 #include "client/http/HttpClient.h"
@@ -64,13 +65,13 @@ protected:
         return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
     // The nested loop takes every queued event in one pass, so a second question's
-    // answer is queued only once the first question has taken its own and closed.
+    // answer is queued only once the first question has taken its own and closed: the
+    // download between the two questions starts only then.
     template <typename Push> std::thread AnswerSecondQuestion(Push push)
     {
-        return std::thread([push] {
-            while (!QueueEmpty())
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const std::size_t before = Downloads();
+        return std::thread([this, before, push] {
+            WaitUntil([&] { return Downloads() > before; });
             push();
         });
     }

@@ -62,7 +62,7 @@ TEST_F(ProgramWindow, OpensAtScaleOnePaintsAndQuitsOnClose)
     ASSERT_NE(window, 0u) << program.StandardError();
     EXPECT_EQ(RunUntilAnswered("xdotool getwindowname " + std::to_string(window)), "Siltbox\n");
     EXPECT_EQ(WindowSize(window), std::make_pair(1617, 940));
-    SleepMs(300);
+    ASSERT_TRUE(WaitUntilDrawn(window, folder));
     HideGameHud();
     ClickAt(300, 200);
     const auto shot =
@@ -84,7 +84,7 @@ TEST_F(ProgramWindow, ScaleTwoDoublesTheWindowAndHalvesThePointer)
     const unsigned long window = FindProgramWindow();
     ASSERT_NE(window, 0u) << program.StandardError();
     EXPECT_EQ(WindowSize(window), std::make_pair(3234, 1880));
-    SleepMs(300);
+    ASSERT_TRUE(WaitUntilDrawn(window, folder));
     HideGameHud(1400, 1864);
     ClickAt(200, 100);
     const auto shot =
@@ -107,7 +107,7 @@ TEST_F(ProgramWindow, FatalSignalShowsTheCrashScreenUntilClosed)
     RunningProgram program({"ddir", folder}, folder);
     const unsigned long window = FindProgramWindow();
     ASSERT_NE(window, 0u) << program.StandardError();
-    SleepMs(300);
+    ASSERT_TRUE(WaitUntilDrawn(window, folder));
     program.Signal(SIGSEGV);
     const auto shot = ScreenshotWhen(window, folder, [](const ImageBuffer &image)
                                      { return image.Buffer[5 * image.Width + 5] == PixRGB(13, 93, 138); });

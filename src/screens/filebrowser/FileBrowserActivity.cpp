@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "client/LocalFileName.h"
 #include "client/SaveFile.h"
 #include "graphics/Canvas.h"
 #include "screens/filebrowser/FileSelectedCallback.h"
@@ -216,10 +217,16 @@ void FileBrowserActivity::DeleteSave(SaveFile *file)
 void FileBrowserActivity::RenameSave(SaveFile *file)
 {
     const std::string newName = TextPrompt::Blocking("Rename", "Change save name", file->GetDisplayName(), "", false);
-    if (newName.empty())
+    switch (CheckLocalFileName(newName))
     {
+    case LocalFileNameCheck::Empty:
         ErrorMessage::Blocking("Error", "No save name given");
         return;
+    case LocalFileNameCheck::LeavesFolder: // the file would move out of the folder
+        ErrorMessage::Blocking("Error", LocalFileNameRefusal);
+        return;
+    case LocalFileNameCheck::Valid:
+        break;
     }
     const std::string newPath = directory + "/" + newName + ".kvs";
     // rename would silently replace another save of that name.

@@ -58,7 +58,8 @@ public:
     void DoSearch(std::string search);
     // Hands a copy of the file to the callback and closes.
     void SelectSave(SaveFile *file);
-    // Asks for a new name and renames the file; reloads the list when that worked.
+    // Asks for a new name and renames the file; reloads the list when that worked. A
+    // blank name or one that would move the file out of the folder is refused.
     void RenameSave(SaveFile *file);
     // Asks whether to delete the file; removes it and reloads the list when confirmed.
     void DeleteSave(SaveFile *file);

@@ -8,6 +8,7 @@
 
 #include "client/Client.h"
 #include "client/GameSave.h"
+#include "client/LocalFileName.h"
 #include "client/RequestBroker.h"
 #include "graphics/Canvas.h"
 #include "graphics/ImageBuffer.h"
@@ -116,11 +117,19 @@ void LocalSaveActivity::Save()
         std::string path;
     };
 
+    // A name from the box (or a record's default) that would leave "Saves" is refused
+    // before the record takes it.
     const std::string name = filenameField->GetText();
-    if (name.empty())
+    switch (CheckLocalFileName(name))
     {
+    case LocalFileNameCheck::Empty:
         new ErrorMessage("Error", "You must specify a filename.");
         return;
+    case LocalFileNameCheck::LeavesFolder:
+        new ErrorMessage("Error", LocalFileNameRefusal);
+        return;
+    case LocalFileNameCheck::Valid:
+        break;
     }
     const std::string path = std::string(Directory) + "/" + name + Extension;
     // The record is named before any question, and stays named when the user declines.

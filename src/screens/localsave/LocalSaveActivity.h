@@ -36,7 +36,8 @@ public:
 
     // The backdrop picture, the frame and the thumbnail.
     void OnDraw() override;
-    // Validates the name, names the record, asks before overwriting, writes.
+    // Refuses a blank name or one that would leave "Saves", names the record, asks
+    // before overwriting, writes.
     virtual void Save();
     // The thumbnail (an ImageBuffer*) replaces the one shown; the identifier is ignored.
     void OnRequestDone(void *result, int identifier) override;

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "ThreadCount.h"
 #include "client/Client.h"
 #include "client/GameSave.h"
 #include "client/RequestBroker.h"
@@ -85,11 +86,6 @@ protected:
     }
     bool Loaded() { return BrowserLoaded(engine, browser); }
     std::set<std::string> TileNames() const { return ::TileNames(browser); }
-    int ThreadCount() const
-    {
-        return int(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
-                                 std::filesystem::directory_iterator()));
-    }
 
     FileBrowserActivity *browser = nullptr;
     bool browserOpen = false;
@@ -291,6 +287,7 @@ TEST_F(FileBrowserTest, ClosingDuringALoadLeavesNoThreadBehind)
 {
     for (int i = 0; i < 30; i++)
         WriteSave("many" + std::to_string(i) + ".kvs", PT_DUST);
+    SettleThreadCount();
     const int threads = ThreadCount();
     Open();
     ASSERT_NE(browser->task, nullptr);

@@ -1,5 +1,5 @@
 // The local save window: its layout and thumbnail, writing "Saves/<name>.kvs" with the
-// authorship stamped, the empty-name and overwrite questions, write failures, Escape,
+// authorship stamped, the refused names, the overwrite question, write failures, Escape,
 // and a picture of the window.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "screens/SaveWindowsFixture.h"
+#include "client/LocalFileName.h"
 #include "client/SaveFile.h"
 #include "graphics/ImageBuffer.h"
 #include "graphics/PictureFiles.h"
@@ -182,6 +183,48 @@ TEST_F(LocalSaveTest, AnEmptyNameIsRefusedAndTheWindowStays)
     EXPECT_FALSE(std::filesystem::exists("Saves"));
     EXPECT_EQ(saved.calls, 0);
     Key(27);
+}
+
+TEST_F(LocalSaveTest, ANameThatWouldLeaveTheSavesFolderIsRefusedAndNothingIsWritten)
+{
+    // Each as the box's default (a record's name, which a save server may have chosen)
+    // and confirmed with Return.
+    const struct
+    {
+        const char *name;
+        const char *message;
+    } cases[] = {
+        {"../x", LocalFileNameRefusal},
+        {"../../Saves/x", LocalFileNameRefusal},
+        {"a/b", LocalFileNameRefusal},
+        {"/", LocalFileNameRefusal},
+        {".", LocalFileNameRefusal},
+        {"..", LocalFileNameRefusal},
+        {"   ", "You must specify a filename."},
+        {" \t ", "You must specify a filename."},
+    };
+    for (const auto &bad : cases)
+    {
+        SCOPED_TRACE(bad.name);
+        saved = SavedLog();
+        Open(bad.name);
+        Key(13);
+        EXPECT_EQ(DialogueTitle(), "Error");
+        EXPECT_EQ(DialogueMessage(), bad.message);
+        Key(27);
+        EXPECT_TRUE(StillOpen());
+        EXPECT_EQ(activity->GetSaveFile().GetFilename(), "") << "the record keeps its name";
+        EXPECT_FALSE(std::filesystem::exists("Saves")) << "nothing was written: the folder is made first";
+        EXPECT_EQ(saved.calls, 0);
+        Key(27);
+        EXPECT_TRUE(saved.deleted);
+    }
+
+    // Dots and spaces inside a name are a name.
+    Open(" ..pond. ");
+    Key(13);
+    EXPECT_EQ(saved.calls, 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file("Saves/ ..pond. .kvs"));
 }
 
 TEST_F(LocalSaveTest, AnExistingFileIsOverwrittenOnlyWhenConfirmed)

@@ -8,7 +8,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <sstream>
 #include <thread>
+
+#include "WaitUntil.h"
 
 #include "graphics/Canvas.h"
 #include "graphics/PictureFiles.h"
@@ -482,12 +485,20 @@ protected:
         OptionsScreenTest::TearDown();
     }
 
-    // The log once the opener has written it; the screen does not wait for it.
+    // The log once the opener has written it whole (the count of its arguments, then
+    // each on a line); the screen does not wait for it.
     std::string WaitForLog()
     {
-        for (int i = 0; i < 1000 && TempFolder::Read(log).empty(); i++)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        WaitUntil([&] {
+            std::istringstream lines(TempFolder::Read(log));
+            std::string line;
+            int count = 0, read = 0;
+            if (!std::getline(lines, line) || !(std::istringstream(line) >> count))
+                return false;
+            while (std::getline(lines, line))
+                read++;
+            return read >= count;
+        });
         return TempFolder::Read(log);
     }
 

@@ -21,6 +21,7 @@
 #include "ui/ScrollPanel.h"
 #include "ui/Textbox.h"
 #include "ui/ToolkitColours.h"
+#include "ui/DeliveryWaits.h"
 
 using namespace previewtest;
 
@@ -380,19 +381,20 @@ TEST_F(PreviewViewTest, APictureOfALoadedPreview)
                  {"5", "carol", "Mine is in the favourites now."}});
     Open();
     ASSERT_TRUE(Loaded());
-    RequestBroker &broker = RequestBroker::Instance();
-    for (int i = 0; i < 2000 && server.RequestsFor("/avatars/carol.sbi").empty(); i++)
-    {
-        engine.Tick();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    for (int i = 0; i < 200; i++)
-    {
-        engine.Tick();
-        broker.DeliverCompleted();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    engine.Draw();
+    ASSERT_TRUE(StepUntil([&] { engine.Tick(); }, [&] { return !server.RequestsFor("/avatars/carol.sbi").empty(); }));
+    // Until every comment's avatar is drawn.
+    const auto avatarsShown = [&] {
+        engine.Draw();
+        for (ui::Component *component : view->commentComponents)
+            if (auto *avatar = dynamic_cast<ui::AvatarButton *>(component))
+            {
+                const ui::Point middle = avatar->ScreenPosition() + ui::Point(13, 13);
+                if (canvas->GetFrame()[middle.Y * WINDOWW + middle.X] == 0)
+                    return false;
+            }
+        return true;
+    };
+    EXPECT_TRUE(TickAndDeliverUntil(engine, avatarsShown));
     EXPECT_EQ(view->commentTextComponents.size(), 4u);
     WritePng(FramePart(canvas->GetFrame(), view->Position.X - 10, view->Position.Y - 10, 1030, 660), "preview.png");
 }

@@ -62,7 +62,7 @@ protected:
     }
     void TearDown() override
     {
-        if (profile && !deleted)
+        if (profile && !watch.Deleted())
         {
             if (engine.CurrentWindow == profile)
                 engine.CloseWindow();
@@ -84,7 +84,7 @@ protected:
     // Opens the profile and waits for it to load.
     void Open(const std::string &name)
     {
-        profile = new WatchedProfile(name, deleted);
+        profile = watch.Watch(new ProfileActivity(name));
         ASSERT_TRUE(DeliverUntil([&] { return !profile->loading; }));
     }
     // The component of the panel at that position.
@@ -114,7 +114,7 @@ protected:
     FakeHttpServer server;
     ui::Window *base = nullptr;
     ProfileActivity *profile = nullptr;
-    bool deleted = false;
+    WatchedProfile watch;
 };
 } // namespace
 
@@ -183,8 +183,7 @@ TEST_F(ProfileActivityTest, OnesOwnProfileHasEditableLocationAndBiography)
 
     // A name that differs only in case is another user's.
     ClickOn(CloseButton());
-    EXPECT_TRUE(deleted);
-    deleted = false;
+    EXPECT_TRUE(watch.Deleted());
     Serve("Alice", Profile("Alice", 31, "", "", ""));
     Open("Alice");
     EXPECT_FALSE(profile->editable);
@@ -222,7 +221,7 @@ TEST_F(ProfileActivityTest, SavePressedTwiceSendsOneRequestAndSuccessCloses)
     EXPECT_EQ(profile->saveButton->GetText(), "Saving...");
     profile->Save(profile->saveButton);
     ClickOn(profile->saveButton);
-    ASSERT_TRUE(DeliverUntil([&] { return deleted; }));
+    ASSERT_TRUE(DeliverUntil([&] { return watch.Deleted(); }));
     EXPECT_EQ(engine.CurrentWindow, base);
     profile = nullptr;
 
@@ -237,7 +236,7 @@ TEST_F(ProfileActivityTest, SaveIsRefusedWhileLoading)
     server.Route(SaveServerHost, "/User.json?Name=alice",
                  {FakeHttpServer::Pause(300), FakeHttpServer::Send("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"),
                   FakeHttpServer::Close()});
-    profile = new WatchedProfile("alice", deleted);
+    profile = watch.Watch(new ProfileActivity("alice"));
     ASSERT_NE(profile->saveButton, nullptr);
     ClickOn(profile->saveButton);
     EXPECT_FALSE(profile->saving);
@@ -315,15 +314,14 @@ TEST_F(ProfileActivityTest, EscapeAndAPressOutsideClose)
     Serve("bob", Profile("bob", 0, "", "", ""));
     Open("bob");
     engine.ForwardKeyPress(27, 27, false, false, false);
-    EXPECT_TRUE(deleted);
+    EXPECT_TRUE(watch.Deleted());
     EXPECT_EQ(engine.CurrentWindow, base);
 
-    deleted = false;
     Open("bob");
     engine.ForwardMouseMove(5, 5);
     engine.ForwardMouseDown(5, 5, 1);
     engine.ForwardMouseUp(5, 5, 1);
-    EXPECT_TRUE(deleted);
+    EXPECT_TRUE(watch.Deleted());
     EXPECT_EQ(engine.CurrentWindow, base);
 }
 

@@ -49,7 +49,7 @@ protected:
     }
     void TearDown() override
     {
-        if (profile && !deleted)
+        if (profile && !watch.Deleted())
         {
             if (engine.CurrentWindow == profile)
                 engine.CloseWindow();
@@ -72,7 +72,7 @@ protected:
     static Canvas *suiteCanvas;
     FakeHttpServer server;
     ProfileActivity *profile = nullptr;
-    bool deleted = false;
+    WatchedProfile watch;
 };
 Canvas *ProfileErrors::suiteCanvas = nullptr;
 } // namespace
@@ -81,14 +81,14 @@ TEST_F(ProfileErrors, AFailedLoadIsShownAndCloses)
 {
     server.Route(SaveServerHost, "/User.json?Name=dave",
                  FakeHttpServer::Whole("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"));
-    profile = new WatchedProfile("dave", deleted);
+    profile = watch.Watch(new ProfileActivity("dave"));
     ASSERT_TRUE(DeliverUntil([&] { return profile->errorPending.load(); }));
     EXPECT_FALSE(Client::Instance().GetLastError().empty());
     EXPECT_EQ(profile->errorText, "Could not load user info: " + Client::Instance().GetLastError());
     EXPECT_EQ(engine.CurrentWindow, profile);
 
     DismissOnNextTick();
-    EXPECT_TRUE(deleted);
+    EXPECT_TRUE(watch.Deleted());
     EXPECT_EQ(engine.CurrentWindow, &base);
 }
 
@@ -98,7 +98,7 @@ TEST_F(ProfileErrors, AFailedSaveIsShownAndCloses)
                  FakeHttpServer::Ok(R"({"User": {"ID": 5, "Age": 3, "Username": "alice", "Biography": "",)"
                                     R"( "Location": "", "Website": "", "Saves": {}, "Forum": {}}})"));
     server.Route(SaveServerHost, "/Profile.json", FakeHttpServer::Ok(R"({"Status": 0, "Error": "Too long"})"));
-    profile = new WatchedProfile("alice", deleted);
+    profile = watch.Watch(new ProfileActivity("alice"));
     ASSERT_TRUE(DeliverUntil([&] { return !profile->loading; }));
     ASSERT_NE(profile->saveButton, nullptr);
     profile->Save(profile->saveButton);
@@ -106,6 +106,6 @@ TEST_F(ProfileErrors, AFailedSaveIsShownAndCloses)
     EXPECT_EQ(profile->errorText, "Could not save user info: Too long");
 
     DismissOnNextTick();
-    EXPECT_TRUE(deleted);
+    EXPECT_TRUE(watch.Deleted());
     EXPECT_EQ(engine.CurrentWindow, &base);
 }

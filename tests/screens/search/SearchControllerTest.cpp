@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SearchFixture.h"
+#include "WaitUntil.h"
 #include "tasks/TaskWindow.h"
 #include "ui/Button.h"
 #include "ui/Textbox.h"
@@ -181,8 +182,8 @@ TEST_F(SearchControllerTest, PagingByWheelAndByTheTypedPage)
     EXPECT_EQ(view->pageTextbox->GetText(), "10");
     engine.Tick();
     EXPECT_EQ(model->GetPageNum(), 2);
-    std::this_thread::sleep_for(std::chrono::milliseconds(650));
-    engine.Tick();
+    // The typed page applies on the first tick after its delay.
+    ASSERT_TRUE(StepUntil([&] { engine.Tick(); }, [&] { return model->GetPageNum() == 10; }));
     Settle();
     EXPECT_EQ(model->GetPageNum(), 10);
     EXPECT_EQ(SaveSearches().back(), "GET " + QueryTarget("deep", 10));

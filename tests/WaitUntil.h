@@ -1,0 +1,30 @@
+// Waiting in tests for what another thread or process brings about: the condition itself
+// is tested every few milliseconds until it holds, within a generous bound for loaded
+// machines and sanitizer builds. A fixed sleep would instead guess how long that takes.
+#pragma once
+
+#include <chrono>
+#include <thread>
+
+inline constexpr std::chrono::seconds WaitBound{60};
+
+// Runs the step and tests the condition until it holds or the bound has passed; the
+// condition's last answer.
+template <typename Step, typename Condition> bool StepUntil(Step step, Condition condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + WaitBound;
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        step();
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    step();
+    return condition();
+}
+
+template <typename Condition> bool WaitUntil(Condition condition)
+{
+    return StepUntil([] {}, condition);
+}
