@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "SdlFrontEnd.h"
-#include "simulation/SimulationConfig.h"
+#include "common/WindowSizes.h"
 
 namespace
 {

@@ -2,6 +2,7 @@
 #include "ClipboardX11.h"
 #include "SdlFrontEnd.h"
 #include "ui/Engine.h"
+#include "ui/KeyCodes.h"
 #include "ui/Window.h"
 
 namespace
@@ -13,7 +14,7 @@ struct KeyFlags
 
 KeyFlags FlagsOf(SDLMod mod)
 {
-    return {(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0};
+    return {(mod & ModShift) != 0, (mod & ModCtrl) != 0, (mod & ModAlt) != 0};
 }
 
 void RememberPointer(int x, int y)

@@ -4,7 +4,23 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "simulation/SimulationConfig.h"
+#include "common/WindowSizes.h"
+#include "ui/KeyCodes.h"
+
+// The toolkit's key codes and modifier bits are SDL's, handed on as they come.
+static_assert(KeyBackspace == SDLK_BACKSPACE && KeyTab == SDLK_TAB && KeyReturn == SDLK_RETURN &&
+              KeyEscape == SDLK_ESCAPE && KeyBackquote == SDLK_BACKQUOTE && KeyDelete == SDLK_DELETE);
+static_assert(KeyKeypad0 == SDLK_KP0 && KeyKeypad1 == SDLK_KP1 && KeyKeypad2 == SDLK_KP2 && KeyKeypad4 == SDLK_KP4 &&
+              KeyKeypad5 == SDLK_KP5 && KeyKeypad6 == SDLK_KP6 && KeyKeypad7 == SDLK_KP7 && KeyKeypad8 == SDLK_KP8 &&
+              KeyKeypadPeriod == SDLK_KP_PERIOD && KeyKeypadEnter == SDLK_KP_ENTER);
+static_assert(KeyUp == SDLK_UP && KeyDown == SDLK_DOWN && KeyRight == SDLK_RIGHT && KeyLeft == SDLK_LEFT &&
+              KeyInsert == SDLK_INSERT && KeyHome == SDLK_HOME && KeyEnd == SDLK_END);
+static_assert(KeyF1 == SDLK_F1 && KeyF2 == SDLK_F2 && KeyF3 == SDLK_F3 && KeyF5 == SDLK_F5);
+static_assert(KeyRightShift == SDLK_RSHIFT && KeyLeftShift == SDLK_LSHIFT && KeyRightCtrl == SDLK_RCTRL &&
+              KeyLeftCtrl == SDLK_LCTRL && KeyRightAlt == SDLK_RALT && KeyLeftAlt == SDLK_LALT);
+static_assert(ModLeftShift == KMOD_LSHIFT && ModRightShift == KMOD_RSHIFT && ModShift == KMOD_SHIFT &&
+              ModLeftCtrl == KMOD_LCTRL && ModRightCtrl == KMOD_RCTRL && ModCtrl == KMOD_CTRL &&
+              ModLeftAlt == KMOD_LALT && ModRightAlt == KMOD_RALT && ModAlt == KMOD_ALT);
 
 SDL_Surface *screenSurface = nullptr;
 int currentScale = 1;
@@ -52,25 +68,25 @@ SDL_Surface *SetVideoMode(int scale, bool fullscreen)
 
 int TranslateKeypad(int key, unsigned short character)
 {
-    if (character != 0 || key < SDLK_KP0 || key > SDLK_KP_PERIOD)
+    if (character != 0 || key < KeyKeypad0 || key > KeyKeypadPeriod)
         return key;
     switch (key)
     {
-    case SDLK_KP1:
-        return SDLK_END;
-    case SDLK_KP2:
-        return SDLK_DOWN;
-    case SDLK_KP4:
-        return SDLK_LEFT;
-    case SDLK_KP6:
-        return SDLK_RIGHT;
-    case SDLK_KP7:
-        return SDLK_HOME;
-    case SDLK_KP8:
-        return SDLK_UP;
-    case SDLK_KP_PERIOD:
-        return SDLK_DELETE;
-    case SDLK_KP5:
+    case KeyKeypad1:
+        return KeyEnd;
+    case KeyKeypad2:
+        return KeyDown;
+    case KeyKeypad4:
+        return KeyLeft;
+    case KeyKeypad6:
+        return KeyRight;
+    case KeyKeypad7:
+        return KeyHome;
+    case KeyKeypad8:
+        return KeyUp;
+    case KeyKeypadPeriod:
+        return KeyDelete;
+    case KeyKeypad5:
         return key;
     default: // keypad 0, 3 and 9
         return 0;

@@ -1,6 +1,6 @@
 // The arrow drawn into the frame when the system pointer is hidden (anaglyph mode).
 #include "SdlFrontEnd.h"
-#include "simulation/SimulationConfig.h"
+#include "common/WindowSizes.h"
 
 namespace
 {

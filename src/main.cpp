@@ -21,9 +21,9 @@
 // controller's key operations.
 #undef KeyPress
 #undef KeyRelease
+#include "common/WindowSizes.h"
 #include "screens/game/GameController.h"
 #include "screens/game/GameView.h"
-#include "simulation/SimulationConfig.h"
 #include "ui/Engine.h"
 
 namespace

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "client/ParseException.h"
-#include "simulation/Matrix2.h"
+#include "common/Matrix2.h"
 #include "simulation/Particle.h"
 #include "simulation/Sign.h"
 

@@ -2,8 +2,8 @@
 // row-major array of width × height pixels (or none).
 #pragma once
 
+#include "common/Point.h"
 #include "graphics/Pixel.h"
-#include "ui/Point.h"
 
 class Thumbnail
 {

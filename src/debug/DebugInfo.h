@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "ui/Point.h"
+#include "common/Point.h"
 
 class DebugInfo
 {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/Colour.h"
+#include "common/Colour.h"
 
 class ByteImage
 {

@@ -1,8 +1,8 @@
 // The canvas's own frame.
 #include "graphics/Canvas.h"
 
+#include "common/WindowSizes.h"
 #include "graphics/ImageBuffer.h"
-#include "simulation/SimulationConfig.h"
 
 // Left uncleared: the toolkit engine clears the frame at the start of every frame.
 Canvas::Canvas() : FrameSurface(new Pixel[WINDOWW * WINDOWH]), ownFrame(frame)

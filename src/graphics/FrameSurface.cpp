@@ -8,9 +8,9 @@
 #include <cstring>
 #include <utility>
 
+#include "common/WindowSizes.h"
 #include "graphics/ImageBuffer.h"
 #include "graphics/LineClip.h"
-#include "simulation/SimulationConfig.h"
 
 namespace
 {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Point.h"
 #include "graphics/ElementGraphicsCache.h"
 #include "graphics/Pixel.h"
 #include "graphics/RenderModes.h"
@@ -25,7 +26,6 @@
 #include "simulation/Particle.h"
 #include "simulation/Random.h"
 #include "simulation/SimulationConfig.h"
-#include "ui/Point.h"
 
 class Canvas;
 class ImageBuffer;

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/FloatConversion.h"
+#include "common/Numeric.h"
 #include "graphics/HeatColourTable.h"
 #include "graphics/Renderer.h"
-#include "simulation/FloatConversion.h"
 #include "simulation/NewtonianGravity.h"
-#include "simulation/Numeric.h"
 #include "simulation/Simulation.h"
 
 namespace

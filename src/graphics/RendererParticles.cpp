@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/FloatConversion.h"
 #include "graphics/HeatColourTable.h"
 #include "graphics/Renderer.h"
 #include "scripting/ElementGraphicsScript.h"
-#include "simulation/FloatConversion.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 

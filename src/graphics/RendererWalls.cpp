@@ -8,10 +8,10 @@
 #include <memory>
 #include <utility>
 
+#include "common/FloatConversion.h"
 #include "graphics/ImageBuffer.h"
 #include "graphics/Renderer.h"
 #include "simulation/Air.h"
-#include "simulation/FloatConversion.h"
 #include "simulation/Simulation.h"
 #include "simulation/WallType.h"
 

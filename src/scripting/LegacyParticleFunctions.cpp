@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "common/FloatConversion.h"
 #include "screens/game/GameController.h"
 #include "scripting/LegacyArguments.h"
 #include "scripting/LegacyScriptTable.h"
 #include "scripting/LuaArguments.h"
 #include "scripting/LuaScriptHelpers.h"
 #include "scripting/LuaScriptInterface.h"
-#include "simulation/FloatConversion.h"
 #include "simulation/Simulation.h"
 
 namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/FloatConversion.h"
 #include "graphics/Renderer.h"
 #include "screens/game/GameModel.h"
 #include "scripting/LegacyArguments.h"
@@ -14,7 +15,6 @@
 #include "scripting/LuaElementHooks.h"
 #include "scripting/LuaScriptHelpers.h"
 #include "scripting/LuaScriptInterface.h"
-#include "simulation/FloatConversion.h"
 #include "simulation/Simulation.h"
 
 namespace

@@ -7,6 +7,7 @@
 #include "scripting/LuaScriptHelpers.h"
 #include "scripting/LuaScriptInterface.h"
 #include "simulation/Simulation.h"
+#include "ui/KeyCodes.h"
 
 namespace
 {
@@ -26,12 +27,6 @@ enum MouseEventCode
     MouseFocusLost = 4,
     MouseZoomEdgeCrossed = 5,
 };
-
-// SDL 1.2's modifier bits, as key handlers receive them.
-constexpr int ShiftModifier = 0x1;
-constexpr int CtrlModifiers = 0xC0;
-constexpr int CtrlModifier = 0x40;
-constexpr int AltModifier = 0x100;
 
 void RawSetInteger(lua_State *L, int table, const char *name, int value)
 {
@@ -113,7 +108,7 @@ bool LuaScriptInterface::OnKeyPress(int key, unsigned short character, bool, boo
 
 bool LuaScriptInterface::OnKeyRelease(int key, unsigned short, bool shift, bool ctrl, bool alt)
 {
-    const int modifiers = (shift ? ShiftModifier : 0) | (ctrl ? CtrlModifier : 0) | (alt ? AltModifier : 0);
+    const int modifiers = (shift ? ModLeftShift : 0) | (ctrl ? ModLeftCtrl : 0) | (alt ? ModLeftAlt : 0);
     const unsigned short character = key <= 255 ? static_cast<unsigned short>(key) : 0;
     return DispatchKeyEvent(key, character, modifiers, 2);
 }
@@ -200,7 +195,7 @@ bool LuaScriptInterface::DispatchKeyEvent(int key, unsigned short character, int
     if (ScriptWatchdogQuestionOpen())
         return legacyShortcutsEnabled;
     // With ctrl held a key gives no printable character; the key code stands in for it.
-    const bool keyStandsIn = (modifiers & CtrlModifiers) && (character < 32 || character > 126) && key <= 255;
+    const bool keyStandsIn = (modifiers & ModCtrl) && (character < 32 || character > 126) && key <= 255;
     const char byte = static_cast<char>(keyStandsIn ? key & 0xFF : character & 0xFF);
     const bool answer = Dispatch(KeyHandlersKey, 4, true, [&](lua_State *L) {
         lua_pushlstring(L, &byte, 1);

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "client/Client.h"
+#include "common/Colour.h"
 #include "graphics/LineClip.h"
 #include "screens/game/Brush.h"
 #include "screens/game/GameModel.h"
@@ -18,7 +19,6 @@
 #include "scripting/LuaSimulationFunctions.h"
 #include "simulation/Air.h"
 #include "simulation/Simulation.h"
-#include "ui/Colour.h"
 
 namespace
 {

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
+#include "common/FloatConversion.h"
 #include "scripting/LuaArguments.h"
 #include "scripting/LuaScriptHelpers.h"
 #include "scripting/LuaScriptInterface.h"
 #include "scripting/LuaSimulationFunctions.h"
-#include "simulation/FloatConversion.h"
 #include "simulation/Simulation.h"
 
 std::vector<ParticleProperty> luaParticleFields;

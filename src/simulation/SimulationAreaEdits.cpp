@@ -5,8 +5,8 @@
 #include <iostream>
 #include <new>
 
+#include "common/ClippedRange.h"
 #include "simulation/Air.h"
-#include "simulation/ClippedRange.h"
 #include "simulation/CoordStackOverflowException.h"
 #include "simulation/NewtonianGravity.h"
 #include "simulation/ScanlineFlood.h"

@@ -1,17 +1,13 @@
 // Sizes of the simulation area, its cell grids and the particle store.
 #pragma once
 
-constexpr int XRES = 1600;  // simulation area width in pixels
-constexpr int YRES = 900;   // simulation area height in pixels
+#include "common/WindowSizes.h"
+
 constexpr int CELL = 4;     // pixels per cell side
 constexpr int XCELLS = XRES / CELL;  // 400 cell columns
 constexpr int YCELLS = YRES / CELL;  // 225 cell rows
 constexpr int NPART = 1440000;       // particle store capacity
 constexpr int PT_NUM = 256;          // entries of every table indexed by type
-
-// The window frame that the renderer and the toolkit draw into.
-constexpr int WINDOWW = 1617;
-constexpr int WINDOWH = 940;
 
 constexpr float MIN_TEMP = 0.0f;
 constexpr float MAX_TEMP = 9999.0f;

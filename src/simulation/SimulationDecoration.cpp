@@ -6,10 +6,10 @@
 #include <iostream>
 #include <new>
 
+#include "common/ClippedRange.h"
 #include "screens/game/Brush.h"
 #include "simulation/BrushLine.h"
 #include "simulation/BrushStamp.h"
-#include "simulation/ClippedRange.h"
 #include "simulation/CoordStackOverflowException.h"
 #include "simulation/DecorationMode.h"
 #include "simulation/ScanlineFlood.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/ClippedRange.h"
 #include "screens/game/Brush.h"
 #include "simulation/BrushLine.h"
 #include "simulation/BrushStamp.h"
-#include "simulation/ClippedRange.h"
 #include "simulation/Random.h"
 #include "simulation/ScanlineFlood.h"
 #include "simulation/Simulation.h"

@@ -19,9 +19,9 @@
 #endif
 
 #include "client/GameSave.h"
+#include "common/FloatConversion.h"
 #include "scripting/ElementUpdateHooks.h"
 #include "simulation/Air.h"
-#include "simulation/FloatConversion.h"
 #include "simulation/NewtonianGravity.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "simulation/FloatConversion.h"
+#include "common/FloatConversion.h"
 #include "simulation/NewtonianGravity.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"

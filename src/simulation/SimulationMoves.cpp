@@ -8,10 +8,10 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "common/FloatConversion.h"
+#include "common/Numeric.h"
 #include "simulation/Air.h"
 #include "simulation/Becomes.h"
-#include "simulation/FloatConversion.h"
-#include "simulation/Numeric.h"
 #include "simulation/Random.h"
 #include "simulation/ScanlineFlood.h"
 #include "simulation/Simulation.h"

@@ -11,7 +11,7 @@
 #include <bit>
 #include <cmath>
 
-#include "simulation/FloatConversion.h"
+#include "common/FloatConversion.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"

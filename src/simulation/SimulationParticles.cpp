@@ -11,8 +11,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "simulation/FloatConversion.h"
-#include "simulation/Numeric.h"
+#include "common/FloatConversion.h"
+#include "common/Numeric.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "client/GameSave.h"
+#include "common/FloatConversion.h"
 #include "simulation/Air.h"
-#include "simulation/FloatConversion.h"
 #include "simulation/NewtonianGravity.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"

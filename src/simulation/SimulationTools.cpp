@@ -1,10 +1,10 @@
 // Applying the simulation tools: at a pixel, under a brush, along a line and over a box.
 #include <algorithm>
 
+#include "common/ClippedRange.h"
 #include "screens/game/Brush.h"
 #include "simulation/BrushLine.h"
 #include "simulation/BrushStamp.h"
-#include "simulation/ClippedRange.h"
 #include "simulation/SimTool.h"
 #include "simulation/Simulation.h"
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/ClippedRange.h"
 #include "screens/game/Brush.h"
 #include "simulation/BrushLine.h"
-#include "simulation/ClippedRange.h"
 #include "simulation/ScanlineFlood.h"
 #include "simulation/Simulation.h"
 

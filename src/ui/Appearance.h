@@ -2,7 +2,7 @@
 // background, text and border colours of the four states, margins, border sides, icon.
 #pragma once
 
-#include "ui/Colour.h"
+#include "common/Colour.h"
 
 class ImageBuffer;
 

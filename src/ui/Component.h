@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/Point.h"
 #include "ui/Appearance.h"
-#include "ui/Point.h"
 
 class Canvas;
 

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "Platform.h"
+#include "common/WindowSizes.h"
 #include "graphics/Canvas.h"
-#include "simulation/SimulationConfig.h"
 #include "ui/Component.h"
 #include "ui/Window.h"
 

@@ -13,8 +13,8 @@
 #include <stack>
 #include <vector>
 
+#include "common/Point.h"
 #include "graphics/Pixel.h"
-#include "ui/Point.h"
 
 class Canvas;
 

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "ui/Colour.h"
+#include "common/Colour.h"
 #include "ui/Component.h"
 
 namespace ui

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/WindowSizes.h"
 #include "graphics/Canvas.h"
-#include "simulation/SimulationConfig.h"
 #include "ui/Engine.h"
 #include "ui/Window.h"
 

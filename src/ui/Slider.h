@@ -3,7 +3,7 @@
 // release in the window; the window's moves reach it all the while.
 #pragma once
 
-#include "ui/Colour.h"
+#include "common/Colour.h"
 #include "ui/Component.h"
 #include "ui/SliderAction.h"
 

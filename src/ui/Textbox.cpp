@@ -9,20 +9,13 @@
 #include "graphics/Canvas.h"
 #include "graphics/TextFormat.h"
 #include "ui/ContextMenu.h"
+#include "ui/KeyCodes.h"
 #include "ui/Window.h"
 
 namespace ui
 {
 namespace
 {
-constexpr int KeyBackspace = 8;
-constexpr int KeyReturn = 13;
-constexpr int KeyDelete = 127;
-constexpr int KeyRight = 275;
-constexpr int KeyLeft = 276;
-constexpr int KeyHome = 278;
-constexpr int KeyEnd = 279;
-
 constexpr char MaskGlyph = char(141);
 constexpr std::int64_t FirstRepeatMs = 300;
 constexpr std::int64_t RepeatMs = 30;

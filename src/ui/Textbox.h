@@ -5,8 +5,7 @@
 // pastes through the clipboard; repeats a held key; shows a placeholder while empty
 // and unfocused. Every edit is reported to its TextboxAction.
 //
-// Key codes are the front end's: Backspace 8, Return 13, Delete 127, Right 275, Left
-// 276, Home 278, End 279, letters their lower-case ASCII codes.
+// Key codes are those of ui/KeyCodes.h, letters their lower-case ASCII codes.
 #pragma once
 
 #include <cstdint>

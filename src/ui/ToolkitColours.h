@@ -2,7 +2,7 @@
 // bar and several screens.
 #pragma once
 
-#include "ui/Colour.h"
+#include "common/Colour.h"
 
 namespace ui
 {

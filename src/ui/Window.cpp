@@ -5,6 +5,7 @@
 #include "ui/Button.h"
 #include "ui/Component.h"
 #include "ui/Engine.h"
+#include "ui/KeyCodes.h"
 
 namespace ui
 {
@@ -345,9 +346,9 @@ void Window::DispatchKeyPress(int key, std::uint16_t character, bool shift, bool
         OnKeyPress(key, character, shift, ctrl, alt);
 
     // Whoever used the key, and even under SkipHooks.
-    if (key == 27)
+    if (key == KeyEscape)
         OnTryExit(EscapeKey);
-    if (key == 13 || key == 271)
+    if (key == KeyReturn || key == KeyKeypadEnter)
         OnTryOkay();
     FinishDispatch();
 }

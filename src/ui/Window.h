@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Point.h"
+#include "common/Point.h"
 
 class Canvas;
 

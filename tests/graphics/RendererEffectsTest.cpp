@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "RendererFieldsScene.h"
-#include "simulation/Numeric.h"
+#include "common/Numeric.h"
 #include "simulation/elements/ElementTypes.h"
 
 namespace

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "simulation/Numeric.h"
+#include "common/Numeric.h"
 #include "simulation/SimulationConfig.h"
 #include "simulation/WallType.h"
 

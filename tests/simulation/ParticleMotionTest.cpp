@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "FrameFixture.h"
-#include "simulation/FloatConversion.h"
+#include "common/FloatConversion.h"
 #include "simulation/NewtonianGravity.h"
 
 namespace

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cmath>
 
-#include "simulation/FloatConversion.h"
+#include "common/FloatConversion.h"
 #include "simulation/MoveTestFixture.h"
 #include "simulation/PlacedParticles.h"
 #include "simulation/Random.h"

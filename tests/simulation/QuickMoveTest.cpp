@@ -8,7 +8,7 @@
 #include <cstring>
 #include <memory>
 
-#include "simulation/FloatConversion.h"
+#include "common/FloatConversion.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
 #include "simulation/WallType.h"

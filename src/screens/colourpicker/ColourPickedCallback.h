@@ -2,7 +2,7 @@
 // and the picker owns it.
 #pragma once
 
-#include "ui/Colour.h"
+#include "common/Colour.h"
 
 class ColourPickedCallback
 {

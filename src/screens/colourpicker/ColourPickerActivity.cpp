@@ -5,11 +5,12 @@
 #include <sstream>
 #include <string>
 
+#include "common/ColourConversion.h"
+#include "common/Numeric.h"
 #include "graphics/Canvas.h"
 #include "screens/colourpicker/ColourPickedCallback.h"
-#include "simulation/ColourConversion.h"
-#include "simulation/Numeric.h"
 #include "ui/Button.h"
+#include "ui/KeyCodes.h"
 #include "ui/Label.h"
 #include "ui/Textbox.h"
 
@@ -192,7 +193,7 @@ void ColourPickerActivity::OnMouseUp(int x, int y, int button)
 
 void ColourPickerActivity::OnKeyPress(int key, std::uint16_t character, bool shift, bool ctrl, bool alt)
 {
-    if (key != 9)
+    if (key != KeyTab)
         return;
     if (rValue->IsFocused())
         gValue->FocusAndSelectAll();

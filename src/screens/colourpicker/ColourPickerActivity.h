@@ -6,7 +6,7 @@
 #pragma once
 
 #include "WindowActivity.h"
-#include "ui/Colour.h"
+#include "common/Colour.h"
 
 class ColourPickedCallback;
 namespace ui

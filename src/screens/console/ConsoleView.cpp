@@ -6,6 +6,7 @@
 #include "graphics/Canvas.h"
 #include "screens/console/ConsoleController.h"
 #include "screens/console/ConsoleModel.h"
+#include "ui/KeyCodes.h"
 #include "ui/Label.h"
 #include "ui/Textbox.h"
 #include "ui/TextboxAction.h"
@@ -14,15 +15,6 @@ namespace
 {
 constexpr int LineHeight = 16;
 
-enum ConsoleKey
-{
-    KeyReturn = 13,
-    KeyEscape = 27,
-    KeyBackquote = 96,
-    KeyKeypadEnter = 271,
-    KeyUp = 273,
-    KeyDown = 274,
-};
 constexpr std::uint16_t Tilde = 126;
 
 void AlignLeftMiddle(ui::Component *component)

@@ -10,6 +10,7 @@
 #include "screens/game/Tool.h"
 #include "screens/game/ToolButton.h"
 #include "ui/Button.h"
+#include "ui/KeyCodes.h"
 #include "ui/Label.h"
 #include "ui/Textbox.h"
 #include "ui/ToolkitColours.h"
@@ -17,17 +18,6 @@
 
 namespace
 {
-// SDL key codes.
-constexpr int KeyReturn = 13;
-constexpr int KeyEscape = 27;
-constexpr int KeyPadEnter = 271;
-constexpr int KeyRightShift = 303;
-constexpr int KeyLeftShift = 304;
-constexpr int KeyRightCtrl = 305;
-constexpr int KeyLeftCtrl = 306;
-constexpr int KeyRightAlt = 307;
-constexpr int KeyLeftAlt = 308;
-
 // The result buttons and the grid's steps.
 constexpr int ButtonWidth = 30;
 constexpr int ButtonHeight = 18;
@@ -205,7 +195,7 @@ void ElementSearchActivity::OnKeyPress(int key, std::uint16_t, bool, bool, bool)
     switch (key)
     {
     case KeyReturn:
-    case KeyPadEnter:
+    case KeyKeypadEnter:
         // The modifiers play no part here.
         if (firstResult)
             gameController->SetActiveTool(0, firstResult);

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "ui/Point.h"
+#include "common/Point.h"
 
 class Renderer;
 

@@ -2,8 +2,8 @@
 // colour the renderer shows at the start point, always drawing without blending.
 #pragma once
 
+#include "common/Colour.h"
 #include "screens/game/Tool.h"
-#include "ui/Colour.h"
 
 class Renderer;
 

@@ -36,6 +36,7 @@
 #include "simulation/elements/ElementTypes.h"
 #include "simulation/elements/Element_STKM.h"
 #include "ui/Engine.h"
+#include "ui/KeyCodes.h"
 #include "ui/Window.h"
 
 namespace
@@ -55,10 +56,6 @@ constexpr int KeyA = 'a';
 constexpr int KeyD = 'd';
 constexpr int KeyS = 's';
 constexpr int KeyW = 'w';
-constexpr int KeyUp = 273;
-constexpr int KeyDown = 274;
-constexpr int KeyRight = 275;
-constexpr int KeyLeft = 276;
 constexpr unsigned LeftButton = 1;
 
 // Stick-figure control bits.

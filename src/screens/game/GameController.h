@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "client/ClientListener.h"
-#include "simulation/Matrix2.h"
-#include "ui/Colour.h"
-#include "ui/Point.h"
+#include "common/Colour.h"
+#include "common/Matrix2.h"
+#include "common/Point.h"
 
 class CommandInterface;
 class ConsoleController;

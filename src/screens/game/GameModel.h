@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "client/User.h"
-#include "ui/Colour.h"
-#include "ui/Point.h"
+#include "common/Colour.h"
+#include "common/Point.h"
 
 class Brush;
 class GameController;

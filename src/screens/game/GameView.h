@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/Point.h"
 #include "screens/game/HudLine.h"
 #include "simulation/PointSample.h"
-#include "ui/Point.h"
 #include "ui/Window.h"
 
 class Brush;

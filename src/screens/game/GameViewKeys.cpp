@@ -9,42 +9,19 @@
 
 #include "client/Client.h"
 #include "client/SaveFile.h"
+#include "common/Matrix2.h"
 #include "graphics/Renderer.h"
 #include "graphics/TextEscapes.h"
 #include "screens/game/AuthorshipAccess.h"
 #include "screens/game/GameController.h"
 #include "screens/game/GameView.h"
 #include "screens/game/Tool.h"
-#include "simulation/Matrix2.h"
 #include "ui/Button.h"
+#include "ui/KeyCodes.h"
 #include "ui/dialogues/InformationMessage.h"
 
 namespace
 {
-// SDL 1.2 key symbols beyond the printable ones.
-enum Key
-{
-    KeyTab = 9,
-    KeyEscape = 27,
-    KeyBackquote = 96,
-    KeyDelete = 127,
-    KeyUp = 273,
-    KeyDown = 274,
-    KeyRight = 275,
-    KeyLeft = 276,
-    KeyInsert = 277,
-    KeyF1 = 282,
-    KeyF2 = 283,
-    KeyF3 = 284,
-    KeyF5 = 286,
-    KeyRightShift = 303,
-    KeyLeftShift = 304,
-    KeyRightCtrl = 305,
-    KeyLeftCtrl = 306,
-    KeyRightAlt = 307,
-    KeyLeftAlt = 308
-};
-
 constexpr int ReplaceModeBit = 1;
 constexpr int SpecificDeleteBit = 2;
 constexpr int HelpTextFrames = 8047;

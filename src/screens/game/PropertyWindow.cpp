@@ -9,6 +9,7 @@
 #include "ui/ButtonAction.h"
 #include "ui/DropDown.h"
 #include "ui/DropDownAction.h"
+#include "ui/KeyCodes.h"
 #include "ui/Label.h"
 #include "ui/Textbox.h"
 #include "ui/ToolkitColours.h"
@@ -17,9 +18,6 @@
 
 namespace
 {
-constexpr int KeyUp = 273;
-constexpr int KeyDown = 274;
-
 const char *const InvalidProperty = "Invalid property";
 const char *const InvalidValue = "Invalid value provided";
 const char *const InvalidType = "Invalid particle type";

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "ui/Point.h"
+#include "common/Point.h"
 #include "ui/Window.h"
 
 class SignTool;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ui/Point.h"
+#include "common/Point.h"
 
 class Brush;
 class ImageBuffer;

@@ -1,17 +1,17 @@
 #include "screens/login/LoginView.h"
 
 #include "client/Client.h"
+#include "common/Numeric.h"
 #include "graphics/Canvas.h"
 #include "screens/login/LoginController.h"
 #include "screens/login/LoginModel.h"
-#include "simulation/Numeric.h"
 #include "ui/Button.h"
+#include "ui/KeyCodes.h"
 #include "ui/Label.h"
 #include "ui/Textbox.h"
 
 namespace
 {
-constexpr int KeyTab = 9;
 constexpr int IconUser = 20;
 constexpr int IconPassword = 21;
 

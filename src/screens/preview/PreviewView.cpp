@@ -4,6 +4,7 @@
 
 #include "client/Client.h"
 #include "client/SaveInfo.h"
+#include "common/Numeric.h"
 #include "graphics/Canvas.h"
 #include "graphics/ImageBuffer.h"
 #include "graphics/SaveRenderer.h"
@@ -11,11 +12,11 @@
 #include "graphics/TextFormat.h"
 #include "screens/preview/PreviewController.h"
 #include "screens/preview/PreviewModel.h"
-#include "simulation/Numeric.h"
 #include "ui/AvatarButton.h"
 #include "ui/Button.h"
 #include "ui/CopyTextButton.h"
 #include "ui/Engine.h"
+#include "ui/KeyCodes.h"
 #include "ui/Label.h"
 #include "ui/ScrollPanel.h"
 #include "ui/Textbox.h"
@@ -41,8 +42,6 @@ constexpr int H = PreviewView::Height;
 constexpr int IconOpen = 1;
 constexpr int IconFavourite = 15;
 constexpr int IconReport = 19;
-constexpr int KeyReturn = 13;
-constexpr int KeyKeypadEnter = 271;
 
 bool SomeoneLoggedIn()
 {

@@ -8,6 +8,7 @@
 #include "client/Client.h"
 #include "screens/search/SearchController.h"
 #include "ui/Button.h"
+#include "ui/KeyCodes.h"
 #include "ui/Label.h"
 #include "ui/RichLabel.h"
 #include "ui/SaveButton.h"
@@ -16,9 +17,6 @@
 
 namespace
 {
-constexpr int KeyEscape = 27;
-constexpr int KeyRightControl = 305;
-constexpr int KeyLeftControl = 306;
 // A typed page number is applied this long after the last keystroke.
 constexpr unsigned int PageTypingDelayMs = 600;
 
@@ -385,12 +383,12 @@ void SearchView::OnKeyPress(int key, std::uint16_t, bool, bool, bool)
 {
     if (key == KeyEscape)
         c->Exit();
-    else if (key == KeyRightControl || key == KeyLeftControl)
+    else if (key == KeyRightCtrl || key == KeyLeftCtrl)
         c->SetInstantOpen(true);
 }
 
 void SearchView::OnKeyRelease(int key, std::uint16_t, bool, bool, bool)
 {
-    if (key == KeyRightControl || key == KeyLeftControl)
+    if (key == KeyRightCtrl || key == KeyLeftCtrl)
         c->SetInstantOpen(false);
 }

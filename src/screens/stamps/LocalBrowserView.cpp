@@ -11,6 +11,7 @@
 #include "screens/stamps/LocalBrowserModel.h"
 #include "ui/Button.h"
 #include "ui/Engine.h"
+#include "ui/KeyCodes.h"
 #include "ui/Label.h"
 #include "ui/SaveButton.h"
 #include "ui/Textbox.h"
@@ -18,9 +19,6 @@
 
 namespace
 {
-constexpr int EscapeKeyCode = 27;
-constexpr int RightCtrlKeyCode = 305;
-constexpr int LeftCtrlKeyCode = 306;
 // Every control sits on the bottom line.
 constexpr int ControlsY = 922;
 constexpr int ControlsHeight = 16;
@@ -153,15 +151,15 @@ void LocalBrowserView::OnMouseWheel(int, int, int d)
 
 void LocalBrowserView::OnKeyPress(int key, std::uint16_t, bool, bool, bool)
 {
-    if (key == EscapeKeyCode)
+    if (key == KeyEscape)
         controller->Exit();
-    else if (key == RightCtrlKeyCode || key == LeftCtrlKeyCode)
+    else if (key == KeyRightCtrl || key == KeyLeftCtrl)
         controller->SetMoveToFront(false);
 }
 
 void LocalBrowserView::OnKeyRelease(int key, std::uint16_t, bool, bool, bool)
 {
-    if (key == RightCtrlKeyCode || key == LeftCtrlKeyCode)
+    if (key == KeyRightCtrl || key == KeyLeftCtrl)
         controller->SetMoveToFront(true);
 }
 

@@ -11,14 +11,13 @@
 #include "screens/tags/TagsModelException.h"
 #include "ui/Button.h"
 #include "ui/Engine.h"
+#include "ui/KeyCodes.h"
 #include "ui/Label.h"
 #include "ui/Textbox.h"
 #include "ui/dialogues/ErrorMessage.h"
 
 namespace
 {
-constexpr int KeyReturn = 13;
-constexpr int KeyKeypadEnter = 271;
 constexpr int IconTag = 6;
 constexpr int IconDelete = 17;
 constexpr int IconAdd = 18;

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
+#include "common/Numeric.h"
 #include "simulation/MenuSection.h"
-#include "simulation/Numeric.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"

@@ -42,11 +42,6 @@ bool Spared(int t)
     return t == PT_CLNE || t == PT_DMND || t == PT_PCLN || t == PT_BCLN || t == PT_VIBR;
 }
 
-bool InSimulation(int x, int y)
-{
-    return x >= 0 && y >= 0 && x < XRES && y < YRES;
-}
-
 bool Touched(int pmap[YRES][XRES], int x, int y)
 {
     for (int rx = -1; rx <= 1; rx++)
@@ -73,7 +68,7 @@ int Element_BOMB::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
         for (int rx = -8; rx <= 8; rx++)
         {
             const int nx = x + rx, ny = y + ry;
-            if (rx * rx + ry * ry > 64 || !InSimulation(nx, ny))
+            if (rx * rx + ry * ry > 64 || !InArea(nx, ny))
                 continue;
             const int r = pmap[ny][nx];
             if (Spared(TYP(r)))
@@ -94,7 +89,7 @@ int Element_BOMB::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
         for (int rx = -9; rx <= 9; rx++)
         {
             const int nx = x + rx, ny = y + ry;
-            if (rx * rx + ry * ry > 81 || !InSimulation(nx, ny) || pmap[ny][nx])
+            if (rx * rx + ry * ry > 81 || !InArea(nx, ny) || pmap[ny][nx])
                 continue;
             const int ember = sim->CreatePart(-3, nx, ny, PT_EMBR);
             if (ember >= 0)

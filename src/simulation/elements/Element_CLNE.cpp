@@ -28,13 +28,10 @@ Element_CLNE::Element_CLNE()
 
 }
 
-namespace
-{
-bool NamesEnabledElement(const Simulation *sim, int type)
+bool Element_CLNE::NamesEnabledElement(const Simulation *sim, int type)
 {
     return type > 0 && type < PT_NUM && sim->elements[type].Enabled;
 }
-} // namespace
 
 void Element_CLNE::Capture(Simulation *sim, int i, int x, int y, bool converter)
 {

@@ -11,6 +11,8 @@ public:
     // the 3 x 3 block, column by column, becomes ctype. The converter variant also
     // skips CONV and packs a LIFE rule into ctype.
     static void Capture(Simulation *sim, int i, int x, int y, bool converter);
+    // Whether a clone's or converter's stored type names an enabled element.
+    static bool NamesEnabledElement(const Simulation *sim, int type);
     // Creates the captured element beside the clone, or captures one: always 0.
     static int CloneUpdate(Simulation *sim, int i, int x, int y);
 

@@ -28,14 +28,6 @@ Element_CONV::Element_CONV()
 
 }
 
-namespace
-{
-bool NamesEnabledElement(const Simulation *sim, int type)
-{
-    return type > 0 && type < PT_NUM && sim->elements[type].Enabled;
-}
-} // namespace
-
 int Element_CONV::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
                          Particle *parts, int pmap[YRES][XRES])
 {
@@ -48,7 +40,7 @@ int Element_CONV::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
         Element_CLNE::Capture(sim, i, x, y, true);
         return 0;
     }
-    const int filter = NamesEnabledElement(sim, self.tmp) ? self.tmp : 0;
+    const int filter = Element_CLNE::NamesEnabledElement(sim, self.tmp) ? self.tmp : 0;
     const int value = self.ctype >> 8;
     for (int rx = -1; rx <= 1; rx++)
         for (int ry = -1; ry <= 1; ry++)

@@ -5,6 +5,7 @@
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
+#include "simulation/elements/Element_WATR.h"
 
 Element_DSTW::Element_DSTW()
 {
@@ -52,12 +53,8 @@ int Element_DSTW::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
             switch (TYP(r))
             {
             case PT_FIRE:
-                sim->KillPart(n);
-                if (RandomInt() % 30 == 0)
-                {
-                    sim->KillPart(i);
+                if (Element_WATR::QuenchFire(sim, i, n))
                     return 1;
-                }
                 break;
             case PT_SALT:
                 if (RandomInt() % 50 == 0)

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "common/FloatConversion.h"
 #include "simulation/Becomes.h"
-#include "simulation/FloatConversion.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Probability.h"
 #include "simulation/Random.h"

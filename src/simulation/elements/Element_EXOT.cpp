@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "graphics/Renderer.h"
-#include "simulation/FloatConversion.h"
+#include "common/FloatConversion.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
 #include "simulation/MenuSection.h"

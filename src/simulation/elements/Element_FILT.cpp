@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "simulation/FloatConversion.h"
+#include "common/FloatConversion.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/elements/ElementTypes.h"

@@ -7,11 +7,11 @@
 #include <emmintrin.h>
 #endif
 
+#include "common/FloatConversion.h"
+#include "common/Numeric.h"
 #include "graphics/Renderer.h"
 #include "simulation/Becomes.h"
-#include "simulation/FloatConversion.h"
 #include "simulation/MenuSection.h"
-#include "simulation/Numeric.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
 #include "simulation/WallType.h"

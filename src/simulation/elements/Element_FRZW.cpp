@@ -1,8 +1,8 @@
 #include "simulation/elements/Element_FRZW.h"
 
+#include "common/Numeric.h"
 #include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
-#include "simulation/Numeric.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"

@@ -4,10 +4,10 @@
 #include <climits>
 #include <cstdlib>
 
+#include "common/FloatConversion.h"
+#include "common/Numeric.h"
 #include "simulation/Becomes.h"
-#include "simulation/FloatConversion.h"
 #include "simulation/MenuSection.h"
-#include "simulation/Numeric.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"

@@ -34,16 +34,8 @@ int Element_GPMP::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
                          int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
 {
     Particle &self = parts[i];
-    if (self.life != 10)
-    {
-        if (self.life > 0)
-            self.life--;
+    if (!Element_PUMP::PumpsThisFrame(self))
         return 0;
-    }
-    if (self.temp >= 529.15f)
-        self.temp = 529.15f;
-    if (self.temp <= 17.15f)
-        self.temp = 17.15f;
     if (sim->massMap)
         sim->massMap[(y / CELL) * XCELLS + x / CELL] = (self.temp - 273.15f) * 0.2f;
     Element_PUMP::SwitchBlock(sim, i, x, y);

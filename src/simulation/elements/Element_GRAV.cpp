@@ -4,8 +4,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "common/FloatConversion.h"
 #include "graphics/Renderer.h"
-#include "simulation/FloatConversion.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"

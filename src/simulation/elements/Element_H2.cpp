@@ -53,17 +53,16 @@ void Element_H2::PlasmaBeside(Simulation *sim, int x, int y, float temp, int fus
         sim->parts[p].tmp |= 4;
 }
 
-namespace
-{
-// Converts the hydrogen into fire carrying the hydrogen bit.
-void Burn(Simulation *sim, int i, int x, int y)
+void Element_H2::Burn(Simulation *sim, int i, int x, int y, int gasBit)
 {
     if (sim->CreatePart(i, x, y, PT_FIRE) < 0)
         return;
-    sim->parts[i].tmp |= 1;
+    sim->parts[i].tmp |= gasBit;
     sim->parts[i].temp += float(RandomInt() % 100);
 }
 
+namespace
+{
 // Whether neighbour n of type rt sets the hydrogen alight. A flame it feeds burns
 // hotter with oxygen in it.
 bool Lights(Particle &n, int rt)
@@ -102,7 +101,7 @@ bool ReactsWithBlock(Simulation *sim, int i, int x, int y, float pressure)
                 continue;
             if (Lights(sim->parts[n], rt))
             {
-                Burn(sim, i, x, y);
+                Element_H2::Burn(sim, i, x, y, 1);
                 return true;
             }
         }

@@ -12,6 +12,9 @@ public:
     static int Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
                       Particle *parts, int pmap[YRES][XRES]);
 
+    // Converts the gas at i into fire carrying its gas bit in tmp (1 hydrogen, 2 oxygen),
+    // up to 99 degrees hotter.
+    static void Burn(Simulation *sim, int i, int x, int y, int gasBit);
     // The fusion products of the gas chain, shared by H2, NBLE, CO2 and O2.
     // A particle of this type made at (x, y) with CreatePart(-3, ...) at temperature
     // temp; its index, or -1 when refused.

@@ -1,7 +1,7 @@
 #include "simulation/elements/Element_NBHL.h"
 
 #include "simulation/Simulation.h"
-#include "simulation/Numeric.h"
+#include "common/Numeric.h"
 #include "simulation/MenuSection.h"
 #include "simulation/elements/ElementTypes.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "simulation/FloatConversion.h"
+#include "common/FloatConversion.h"
 #include "simulation/MenuSection.h"
 #include "simulation/NewtonianGravity.h"
 #include "simulation/Random.h"
@@ -43,15 +43,6 @@ Element_O2::Element_O2()
 
 namespace
 {
-// Converts the oxygen into fire carrying the oxygen bit.
-void Burn(Simulation *sim, int i, int x, int y)
-{
-    if (sim->CreatePart(i, x, y, PT_FIRE) < 0)
-        return;
-    sim->parts[i].tmp |= 2;
-    sim->parts[i].temp += float(RandomInt() % 100);
-}
-
 // Strong enough a Newtonian field at (x, y) to fuse oxygen.
 bool StrongField(const Simulation &sim, int x, int y)
 {
@@ -81,10 +72,10 @@ int Element_O2::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourC
                 if (n.tmp & 1)
                     n.temp = 3473.0f;
                 n.tmp |= 2;
-                Burn(sim, i, x, y);
+                Element_H2::Burn(sim, i, x, y, 2);
             }
             else if (TYP(r) == PT_PLSM && !(n.tmp & 4))
-                Burn(sim, i, x, y);
+                Element_H2::Burn(sim, i, x, y, 2);
         }
     float &pressure = sim->pressure[y / CELL][x / CELL];
     if (parts[i].temp > 9973.15f && pressure > 250.0f && StrongField(*sim, x, y) && RandomInt() % 5 == 0)

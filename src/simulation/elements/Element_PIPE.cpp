@@ -1,7 +1,7 @@
 #include "simulation/elements/Element_PIPE.h"
 
+#include "common/FloatConversion.h"
 #include "graphics/Renderer.h"
-#include "simulation/FloatConversion.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"

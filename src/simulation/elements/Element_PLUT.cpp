@@ -2,7 +2,7 @@
 
 #include "simulation/Simulation.h"
 #include "simulation/Random.h"
-#include "simulation/FloatConversion.h"
+#include "common/FloatConversion.h"
 #include "simulation/MenuSection.h"
 #include "simulation/elements/ElementTypes.h"
 

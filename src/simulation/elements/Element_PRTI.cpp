@@ -3,7 +3,7 @@
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
-#include "simulation/FloatConversion.h"
+#include "common/FloatConversion.h"
 #include "simulation/elements/Element_PIPE.h"
 #include "simulation/elements/Element_SOAP.h"
 #include "simulation/elements/ElementTypes.h"

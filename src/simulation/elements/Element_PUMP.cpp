@@ -33,16 +33,8 @@ int Element_PUMP::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
                          int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES])
 {
     Particle &self = parts[i];
-    if (self.life != 10)
-    {
-        if (self.life > 0)
-            self.life--;
+    if (!PumpsThisFrame(self))
         return 0;
-    }
-    if (self.temp >= 529.15f)
-        self.temp = 529.15f;
-    if (self.temp <= 17.15f)
-        self.temp = 17.15f;
     const float target = self.temp - 273.15f;
     const int cx = x / CELL;
     const int cy = y / CELL;
@@ -63,6 +55,21 @@ int Element_PUMP::Graphics(Renderer *ren, Particle *cpart, int nx, int ny, int *
     // Lives from saves may be any int; below -255 every colour ends at 0 all the same.
     *colourB += 19 * std::clamp(cpart->life, -255, 10);
     return 0;
+}
+
+bool Element_PUMP::PumpsThisFrame(Particle &self)
+{
+    if (self.life != 10)
+    {
+        if (self.life > 0)
+            self.life--;
+        return false;
+    }
+    if (self.temp >= 529.15f)
+        self.temp = 529.15f;
+    if (self.temp <= 17.15f)
+        self.temp = 17.15f;
+    return true;
 }
 
 void Element_PUMP::SwitchBlock(Simulation *sim, int i, int x, int y)

@@ -3,8 +3,8 @@
 #include <bit>
 #include <cmath>
 
+#include "common/Numeric.h"
 #include "simulation/MenuSection.h"
-#include "simulation/Numeric.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "simulation/Simulation.h"
-#include "simulation/Numeric.h"
+#include "common/Numeric.h"
 #include "simulation/Random.h"
 #include "simulation/MenuSection.h"
 #include "simulation/elements/ElementTypes.h"

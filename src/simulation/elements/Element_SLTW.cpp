@@ -5,6 +5,7 @@
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
+#include "simulation/elements/Element_WATR.h"
 
 Element_SLTW::Element_SLTW()
 {
@@ -53,15 +54,8 @@ int Element_SLTW::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
             {
             case PT_FIRE:
                 // Fire that came from water burns on.
-                if (parts[n].ctype != PT_WATR)
-                {
-                    sim->KillPart(n);
-                    if (RandomInt() % 30 == 0)
-                    {
-                        sim->KillPart(i);
-                        return 1;
-                    }
-                }
+                if (parts[n].ctype != PT_WATR && Element_WATR::QuenchFire(sim, i, n))
+                    return 1;
                 break;
             case PT_PLNT:
                 if (RandomInt() % 40 == 0)

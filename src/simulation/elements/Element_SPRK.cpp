@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "common/FloatConversion.h"
 #include "simulation/Becomes.h"
-#include "simulation/FloatConversion.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/FloatConversion.h"
+#include "common/Numeric.h"
 #include "graphics/Renderer.h"
-#include "simulation/FloatConversion.h"
 #include "simulation/MenuSection.h"
-#include "simulation/Numeric.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"

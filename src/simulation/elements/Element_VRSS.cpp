@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "simulation/FloatConversion.h"
+#include "common/FloatConversion.h"
+#include "common/Numeric.h"
 #include "simulation/MenuSection.h"
-#include "simulation/Numeric.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"

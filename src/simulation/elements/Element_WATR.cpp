@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "simulation/FloatConversion.h"
+#include "common/FloatConversion.h"
+#include "common/Numeric.h"
 #include "simulation/MenuSection.h"
-#include "simulation/Numeric.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
@@ -54,6 +54,15 @@ Element_WATR::Element_WATR()
     Element::Update = &Element_WATR::Update;
 }
 
+bool Element_WATR::QuenchFire(Simulation *sim, int i, int fire)
+{
+    sim->KillPart(fire);
+    if (RandomInt() % 30 != 0)
+        return false;
+    sim->KillPart(i);
+    return true;
+}
+
 int Element_WATR::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,
                          Particle *parts, int pmap[YRES][XRES])
 {
@@ -87,15 +96,8 @@ int Element_WATR::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
                 }
                 break;
             case PT_FIRE:
-                if (parts[ID(r)].ctype != PT_WATR)
-                {
-                    sim->KillPart(ID(r));
-                    if (RandomInt() % 30 == 0)
-                    {
-                        sim->KillPart(i);
-                        return 1;
-                    }
-                }
+                if (parts[ID(r)].ctype != PT_WATR && QuenchFire(sim, i, ID(r)))
+                    return 1;
                 break;
             case PT_SLTW:
                 if (RandomInt() % 2000 == 0)

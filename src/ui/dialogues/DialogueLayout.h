@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "ui/Colour.h"
-#include "ui/Point.h"
+#include "common/Colour.h"
+#include "common/Point.h"
 
 namespace ui
 {

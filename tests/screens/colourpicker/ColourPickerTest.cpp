@@ -4,11 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "common/ColourConversion.h"
+#include "common/Numeric.h"
 #include "graphics/PictureFiles.h"
 #include "screens/colourpicker/ColourPickedCallback.h"
 #include "screens/colourpicker/ColourPickerActivity.h"
-#include "simulation/ColourConversion.h"
-#include "simulation/Numeric.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Textbox.h"

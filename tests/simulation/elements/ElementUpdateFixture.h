@@ -8,8 +8,8 @@
 #include <cstring>
 #include <functional>
 
+#include "common/FloatConversion.h"
 #include "graphics/Renderer.h"
-#include "simulation/FloatConversion.h"
 #include "simulation/FrameFixture.h"
 
 // The outputs of one graphics call.

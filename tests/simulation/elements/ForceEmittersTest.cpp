@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "common/Numeric.h"
 #include "simulation/FrameFixture.h"
-#include "simulation/Numeric.h"
 #include "simulation/elements/ElementGraphicsCall.h"
 #include "simulation/elements/ElementUpdateCall.h"
 

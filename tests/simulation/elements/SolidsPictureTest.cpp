@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/FloatConversion.h"
 #include "graphics/Canvas.h"
 #include "graphics/PictureFiles.h"
 #include "graphics/Renderer.h"
-#include "simulation/FloatConversion.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
 #include "simulation/WallType.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "simulation/ColourConversion.h"
+#include "common/ColourConversion.h"
 #include "simulation/elements/Element_TRON.h"
 
 namespace

@@ -1,4 +1,4 @@
-#include "simulation/ByteMask.h"
+#include "common/ByteMask.h"
 
 void MaskBytes(unsigned char *buffer, const unsigned char *pattern, int length, int patternLength)
 {

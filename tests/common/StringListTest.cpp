@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "simulation/StringList.h"
+#include "common/StringList.h"
 
 namespace
 {

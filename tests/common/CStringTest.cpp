@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "simulation/CString.h"
+#include "common/CString.h"
 
 namespace
 {

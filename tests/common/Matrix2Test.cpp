@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "simulation/Matrix2.h"
+#include "common/Matrix2.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "simulation/CString.h"
+#include "common/CString.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "simulation/ByteMask.h"
+#include "common/ByteMask.h"
 
 namespace
 {

@@ -1,9 +1,9 @@
-#include "simulation/StringList.h"
+#include "common/StringList.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "simulation/CString.h"
+#include "common/CString.h"
 
 void StringListPush(StringListNode **list, const char *s)
 {

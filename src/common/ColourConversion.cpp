@@ -1,4 +1,4 @@
-#include "simulation/ColourConversion.h"
+#include "common/ColourConversion.h"
 
 #include <algorithm>
 #include <cmath>

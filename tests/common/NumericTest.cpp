@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "simulation/Numeric.h"
+#include "common/Numeric.h"
 
 namespace
 {
