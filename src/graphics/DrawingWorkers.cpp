@@ -1,0 +1,62 @@
+// The drawing pool: workers wait for the next step's generation, run their part and
+// report back under the one lock.
+#include "graphics/DrawingWorkers.h"
+
+#include <algorithm>
+
+DrawingWorkers::~DrawingWorkers()
+{
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        stopping = true;
+    }
+    started.notify_all();
+    for (std::thread &thread : threads)
+        thread.join();
+}
+
+void DrawingWorkers::Run(int parts, void (*work)(void *, int), void *context)
+{
+    parts = std::clamp(parts, 1, MAX_PARTS);
+    if (parts > 1)
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        while (int(threads.size()) < MAX_PARTS - 1)
+            threads.emplace_back(&DrawingWorkers::Work, this, int(threads.size()) + 1);
+        job = work;
+        jobContext = context;
+        jobParts = parts;
+        running = int(threads.size());
+        generation++;
+        guard.unlock();
+        started.notify_all();
+    }
+    work(context, 0);
+    if (parts > 1)
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        finished.wait(guard, [this] { return running == 0; });
+    }
+}
+
+void DrawingWorkers::Work(int index)
+{
+    unsigned long long seen = 0;
+    std::unique_lock<std::mutex> guard(lock);
+    for (;;)
+    {
+        started.wait(guard, [&] { return stopping || generation != seen; });
+        if (stopping)
+            return;
+        seen = generation;
+        void (*work)(void *, int) = job;
+        void *context = jobContext;
+        const bool mine = index < jobParts;
+        guard.unlock();
+        if (mine)
+            work(context, index);
+        guard.lock();
+        if (--running == 0)
+            finished.notify_one();
+    }
+}
