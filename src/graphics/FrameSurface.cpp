@@ -169,21 +169,12 @@ void FrameSurface::FillRect(int x, int y, int w, int h, int r, int g, int b, int
             std::fill(frame + row * WINDOWW + left, frame + row * WINDOWW + right, colour);
         return;
     }
-    // The blend of one colour, red and blue in two 16-bit lanes and green in a third:
-    // no lane can carry into the next, as colour·a + old·(255 − a) stays below 2^16.
-    const std::uint32_t keep = std::uint32_t(255 - a);
-    const std::uint32_t redBlue = (std::uint32_t(r) << 16 | std::uint32_t(b)) * std::uint32_t(a);
-    const std::uint32_t green = std::uint32_t(g) * std::uint32_t(a) << 8;
+    const PixelBlender blend(r, g, b, a);
     for (long long row = top; row < bottom; row++)
     {
         Pixel *line = frame + row * WINDOWW;
         for (long long column = left; column < right; column++)
-        {
-            const std::uint32_t old = line[column];
-            const std::uint32_t outRedBlue = (((old & 0xFF00FF) * keep + redBlue) >> 8) & 0xFF00FF;
-            const std::uint32_t outGreen = (((old & 0xFF00) * keep + green) >> 8) & 0xFF00;
-            line[column] = outRedBlue | outGreen;
-        }
+            line[column] = blend(line[column]);
     }
 }
 

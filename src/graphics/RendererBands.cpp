@@ -31,8 +31,15 @@ constexpr std::uint32_t KIND_TYPED = 1u << 30;  // value: the slot; its type's l
 constexpr std::uint32_t KIND_WORKED = 2u << 30; // value: the index of its worked-out look
 constexpr std::uint32_t PIXEL_MASK = ~KIND_MASK;
 
-// What a cell row costs besides its particles, in plain pixels' worth.
+// What a cell row costs besides its particles, and what a particle drawn as more than one
+// pixel costs, in plain pixels' worth: about the pixels its look covers.
 constexpr int ROW_BASE_WEIGHT = 256;
+constexpr int WORKED_WEIGHT = 32;
+
+constexpr int WeightOfReach(int reach)
+{
+    return reach > 5 ? WORKED_WEIGHT : 1 + 2 * reach * reach;
+}
 
 constexpr bool IsStickFigure(int type)
 {
@@ -156,14 +163,14 @@ void Renderer::SortParticles(int range)
             for (int b = 0; b < bandCount; b++)
                 if (bands[b].top <= ny + typeLook.reach && bands[b].bottom > ny - typeLook.reach)
                     entries[b].push_back({KIND_TYPED | at, std::uint32_t(i)});
-            weights[ny / CELL] += 4;
+            weights[ny / CELL] += WeightOfReach(typeLook.reach);
             continue;
         }
         const std::uint32_t index = std::uint32_t(worked.size());
         worked.push_back({i, at, {}, {}});
         for (int b = 0; b < bandCount; b++)
             entries[b].push_back({KIND_WORKED | at, index});
-        weights[ny / CELL] += 4;
+        weights[ny / CELL] += WORKED_WEIGHT;
     }
 }
 

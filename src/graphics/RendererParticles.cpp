@@ -460,21 +460,26 @@ void Renderer::DrawGlow(const Band &band, int nx, int ny, const ParticleLook &lo
 void Renderer::DrawBlur(const Band &band, int nx, int ny, const ParticleLook &look)
 {
     const int r = look.colourR, g = look.colourG, b = look.colourB;
-    const int top = std::max(-3, band.top - ny), bottom = std::min(3, band.bottom - 1 - ny);
-    for (int dy = top; dy <= bottom; dy++)
-        for (int dx = -3; dx <= 3; dx++)
+    const PixelBlender near(r, g, b, 30), ring(r, g, b, 20), middle(r, g, b, 10);
+    for (int dy = -3; dy <= 3; dy++)
+    {
+        if (!band.Holds(ny + dy))
+            continue;
+        Pixel *row = frame + (ny + dy) * WINDOWW + nx;
+        const int half = 3 - std::abs(dy);
+        for (int dx = std::max(-half, -nx); dx <= half; dx++)
         {
-            const int x = nx + dx, y = ny + dy;
-            if (x < 0 || y < 0)
-                continue;
             const int d = std::abs(dx) + std::abs(dy);
+            Pixel p = row[dx];
             if (d <= 1)
-                BlendPixelUnchecked(x, y, r, g, b, 30);
-            if (d >= 1 && d <= 3)
-                BlendPixelUnchecked(x, y, r, g, b, 20);
+                p = near(p);
+            if (d >= 1)
+                p = ring(p);
             if (d == 2)
-                BlendPixelUnchecked(x, y, r, g, b, 10);
+                p = middle(p);
+            row[dx] = p;
         }
+    }
 }
 
 void Renderer::DrawSpark(const Band &band, const Particle &part, int nx, int ny, const ParticleLook &look,
