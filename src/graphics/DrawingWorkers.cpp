@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 DrawingWorkers::~DrawingWorkers()
 {
     {
@@ -18,6 +22,7 @@ DrawingWorkers::~DrawingWorkers()
 void DrawingWorkers::Run(int parts, void (*work)(void *, int), void *context)
 {
     parts = std::clamp(parts, 1, MAX_PARTS);
+    jobParts = parts;
     if (parts > 1)
     {
         std::unique_lock<std::mutex> guard(lock);
@@ -25,7 +30,6 @@ void DrawingWorkers::Run(int parts, void (*work)(void *, int), void *context)
             threads.emplace_back(&DrawingWorkers::Work, this, int(threads.size()) + 1);
         job = work;
         jobContext = context;
-        jobParts = parts;
         running = int(threads.size());
         generation++;
         guard.unlock();
@@ -58,5 +62,31 @@ void DrawingWorkers::Work(int index)
         guard.lock();
         if (--running == 0)
             finished.notify_one();
+    }
+}
+
+void DrawingWorkers::Meet()
+{
+    if (jobParts <= 1)
+        return;
+    const unsigned meeting = meetings.load(std::memory_order_acquire);
+    if (arrivals.fetch_add(1, std::memory_order_acq_rel) + 1 == jobParts)
+    {
+        arrivals.store(0, std::memory_order_relaxed);
+        meetings.store(meeting + 1, std::memory_order_release);
+        return;
+    }
+    // Spin a while, then give the core away between looks: a part that was
+    // preempted needs a core to finish on.
+    for (int spins = 0; meetings.load(std::memory_order_acquire) == meeting; spins++)
+    {
+        if (spins < 4000)
+        {
+#if defined(__x86_64__) || defined(__i386__)
+            _mm_pause();
+#endif
+        }
+        else
+            std::this_thread::yield();
     }
 }

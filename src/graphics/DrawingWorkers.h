@@ -1,8 +1,11 @@
 // A small pool of threads that run the parts of one drawing step side by side: part 0 on
 // the calling thread, the others on workers started on first use and kept until the
-// pool is destroyed, so a frame pays no thread start-up and allocates nothing.
+// pool is destroyed, so a frame pays no thread start-up and allocates nothing. Within a
+// step the parts may meet at barriers, which wait without putting the threads to sleep:
+// waking a sleeping thread can cost more than a short stage of drawing.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -26,6 +29,10 @@ public:
     }
     void Run(int parts, void (*work)(void *, int), void *context);
 
+    // Called by every part of the running step alike: returns once all of them have
+    // called it, with every write made before the call visible to every part.
+    void Meet();
+
 private:
     std::mutex lock;
     std::condition_variable started, finished;
@@ -36,6 +43,8 @@ private:
     unsigned long long generation = 0; // counts the steps handed out
     int running = 0;                   // workers still busy with the current step
     bool stopping = false;
+    std::atomic<int> arrivals{0};     // parts at the current barrier
+    std::atomic<unsigned> meetings{0}; // barriers passed
 
     void Work(int index);
 };

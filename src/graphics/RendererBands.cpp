@@ -2,7 +2,7 @@
 // order and writes only its own rows, so every pixel sees the same writes in the same
 // order as on one thread, and the picture is the same byte for byte.
 //
-// The frame goes in steps, each run on all threads at once:
+// The frame goes in stages, all threads meeting between them:
 //   1. each thread takes an equal range of slots and leaves, for every band, the
 //      entries of the particles that may draw there: a plain pixel of a flat type, a
 //      particle whose look is its type's, or one whose look must be worked out;
@@ -63,17 +63,17 @@ void Renderer::RenderSimulationInBands()
 {
     SetBands();
     PrepareTypeLooks();
-    auto sort = [this](int range) { SortParticles(range); };
-    workers.Run(bandCount, sort);
-    WorkOutLooks();
-
-    Pixel *kept = frame;
+    Pixel *const kept = frame;
     const bool warp = displayMode & DISPLAY_WARP;
     if (warp)
         frame = warpFrame;
-    auto beforeFire = [this, kept, warp](int index)
+    auto step = [this, kept, warp](int index)
     {
         const Band &band = bands[index];
+        SortParticles(index);
+        workers.Meet();
+        if (index == 0)
+            WorkOutLooks();
         if (displayMode & DISPLAY_PERS)
         {
             const int end = std::min(band.bottom, YRES);
@@ -83,20 +83,24 @@ void Renderer::RenderSimulationInBands()
         }
         if (warp)
             std::memset(warpFrame + band.top * WINDOWW, 0, sizeof(Pixel) * WINDOWW * size_t(band.bottom - band.top));
+        workers.Meet();
         DrawBandBeforeFire(index);
+        workers.Meet();
+        DrawBandFromFire(band);
+        workers.Meet();
+        if (index == 0)
+        {
+            if (renderMode & FIREMODE)
+                FadeFire();
+            DrawSigns();
+            frame = kept;
+        }
+        if (!warp)
+            return;
+        workers.Meet();
+        RenderGravityLensing(band, warpFrame);
     };
-    workers.Run(bandCount, beforeFire);
-    auto fromFire = [this](int index) { DrawBandFromFire(bands[index]); };
-    workers.Run(bandCount, fromFire);
-    if (renderMode & FIREMODE)
-        FadeFire();
-    DrawSigns();
-    if (warp)
-    {
-        frame = kept;
-        auto lensing = [this](int index) { RenderGravityLensing(bands[index], warpFrame); };
-        workers.Run(bandCount, lensing);
-    }
+    workers.Run(bandCount, step);
 }
 
 // Band edges on cell rows, placed so that each band holds about as many particles as the
