@@ -74,19 +74,19 @@ void DrawingWorkers::Meet()
     {
         arrivals.store(0, std::memory_order_relaxed);
         meetings.store(meeting + 1, std::memory_order_release);
+        meetings.notify_all();
         return;
     }
-    // Spin a while, then give the core away between looks: a part that was
-    // preempted needs a core to finish on.
-    for (int spins = 0; meetings.load(std::memory_order_acquire) == meeting; spins++)
+    // Spin a short while, then sleep until the last part arrives: on a busy machine a
+    // part may have lost its core, and spinning would only keep it from getting one.
+    for (int spins = 0; spins < 2000; spins++)
     {
-        if (spins < 4000)
-        {
+        if (meetings.load(std::memory_order_acquire) != meeting)
+            return;
 #if defined(__x86_64__) || defined(__i386__)
-            _mm_pause();
+        _mm_pause();
 #endif
-        }
-        else
-            std::this_thread::yield();
     }
+    while (meetings.load(std::memory_order_acquire) == meeting)
+        meetings.wait(meeting, std::memory_order_acquire);
 }

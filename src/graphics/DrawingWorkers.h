@@ -1,8 +1,8 @@
 // A small pool of threads that run the parts of one drawing step side by side: part 0 on
 // the calling thread, the others on workers started on first use and kept until the
 // pool is destroyed, so a frame pays no thread start-up and allocates nothing. Within a
-// step the parts may meet at barriers, which wait without putting the threads to sleep:
-// waking a sleeping thread can cost more than a short stage of drawing.
+// step the parts may meet at barriers, which spin a little before they sleep: waking a
+// sleeping thread can cost more than a short stage of drawing.
 #pragma once
 
 #include <atomic>

@@ -282,6 +282,7 @@ private:
     void DrawBlob(const Band &band, int nx, int ny, const ParticleLook &look);
     void DrawGlow(const Band &band, int nx, int ny, const ParticleLook &look);
     void DrawBlur(const Band &band, int nx, int ny, const ParticleLook &look);
+    void DrawBlurInPairs(const Band &band, int nx, int ny, int r, int g, int b);
     void DrawSpark(const Band &band, const Particle &part, int nx, int ny, const ParticleLook &look, unsigned draw);
     void DrawFlare(const Band &band, const Particle &part, int nx, int ny, const ParticleLook &look, float fade,
                    unsigned draw);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "graphics/HeatColourTable.h"
 #include "graphics/Renderer.h"
@@ -89,6 +90,55 @@ constexpr int Decorated(int channel, int deco, int decoAlpha)
     return int((deco * (decoAlpha + 1) + (long long)channel * (255 - decoAlpha)) >> 8);
 }
 
+// The blur two pixels at a time, a channel in each 16-bit lane: every blend is
+// (old·keep + colour·a) >> 8 per channel, and a lane that a blend skips keeps its value
+// with keep 256 and nothing added. The pairs cover each row's pixels from the left one.
+typedef unsigned short BlurLanes __attribute__((vector_size(16)));
+typedef unsigned char BlurBytes __attribute__((vector_size(8)));
+
+struct BlurPair
+{
+    int dy, dx;              // the pair's row and left pixel
+    bool blends[3];          // whether the near, ring and middle blend touch the pair
+    BlurLanes keep[3], mask[3];
+};
+
+constexpr int BLUR_ALPHAS[3] = {30, 20, 10};
+
+constexpr bool BlurBlends(int pass, int dx, int dy)
+{
+    const int d = (dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy);
+    return pass == 0 ? d <= 1 : pass == 1 ? d >= 1 && d <= 3 : d == 2;
+}
+
+struct BlurPairs
+{
+    BlurPair pairs[16];
+    int count = 0;
+
+    BlurPairs()
+    {
+        for (int dy = -3; dy <= 3; dy++)
+        {
+            const int half = 3 - (dy < 0 ? -dy : dy);
+            for (int dx = -half; dx <= half; dx += 2)
+            {
+                BlurPair pair{dy, dx, {}, {}, {}};
+                for (int pass = 0; pass < 3; pass++)
+                    for (int lane = 0; lane < 8; lane++)
+                    {
+                        const bool on = lane % 4 != 3 && BlurBlends(pass, dx + lane / 4, dy);
+                        pair.blends[pass] = pair.blends[pass] || on;
+                        pair.keep[pass][lane] = (unsigned short)(on ? 255 - BLUR_ALPHAS[pass] : 256);
+                        pair.mask[pass][lane] = on ? 0xFFFF : 0;
+                    }
+                pairs[count++] = pair;
+            }
+        }
+    }
+};
+
+const BlurPairs BLUR_PAIRS;
 } // namespace
 
 void Renderer::RenderParticles()
@@ -460,6 +510,11 @@ void Renderer::DrawGlow(const Band &band, int nx, int ny, const ParticleLook &lo
 void Renderer::DrawBlur(const Band &band, int nx, int ny, const ParticleLook &look)
 {
     const int r = look.colourR, g = look.colourG, b = look.colourB;
+    if (nx >= 3)
+    {
+        DrawBlurInPairs(band, nx, ny, r, g, b);
+        return;
+    }
     const PixelBlender near(r, g, b, 30), ring(r, g, b, 20), middle(r, g, b, 10);
     for (int dy = -3; dy <= 3; dy++)
     {
@@ -479,6 +534,32 @@ void Renderer::DrawBlur(const Band &band, int nx, int ny, const ParticleLook &lo
                 p = middle(p);
             row[dx] = p;
         }
+    }
+}
+
+void Renderer::DrawBlurInPairs(const Band &band, int nx, int ny, int r, int g, int b)
+{
+    BlurLanes colours[3];
+    for (int pass = 0; pass < 3; pass++)
+    {
+        const int a = BLUR_ALPHAS[pass];
+        const unsigned short cb = (unsigned short)(b * a), cg = (unsigned short)(g * a), cr = (unsigned short)(r * a);
+        colours[pass] = BlurLanes{cb, cg, cr, 0, cb, cg, cr, 0};
+    }
+    for (int k = 0; k < BLUR_PAIRS.count; k++)
+    {
+        const BlurPair &pair = BLUR_PAIRS.pairs[k];
+        if (!band.Holds(ny + pair.dy))
+            continue;
+        Pixel *pixels = frame + (ny + pair.dy) * WINDOWW + nx + pair.dx;
+        BlurBytes bytes;
+        std::memcpy(&bytes, pixels, sizeof(bytes));
+        BlurLanes lanes = __builtin_convertvector(bytes, BlurLanes);
+        for (int pass = 0; pass < 3; pass++)
+            if (pair.blends[pass])
+                lanes = (lanes * pair.keep[pass] + (colours[pass] & pair.mask[pass])) >> 8;
+        bytes = __builtin_convertvector(lanes, BlurBytes);
+        std::memcpy(pixels, &bytes, sizeof(bytes));
     }
 }
 
