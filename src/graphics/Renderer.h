@@ -226,6 +226,8 @@ private:
         std::uint32_t at;
         ParticleLook look;
         ParticleDraws draws;
+        bool open; // left for the calling thread to work out
+        int reach;
     };
     DrawingWorkers workers;
     int bandCount = 1;
@@ -271,9 +273,12 @@ private:
     void KeepTrail(const Band &band);
 
     void DrawGrid(const Band &band);
-    void LookOfParticle(Particle &part, int i, int nx, int ny, ParticleLook &look);
-    void GraphicsOfType(Particle &part, int i, int nx, int ny, ParticleLook &look);
+    // Both return whether the graphics cache was or would be filled; with fillCache false
+    // it is left as it is (for a look worked out off the calling thread).
+    bool LookOfParticle(Particle &part, int i, int nx, int ny, ParticleLook &look, bool fillCache = true);
+    bool GraphicsOfType(Particle &part, int i, int nx, int ny, ParticleLook &look, bool fillCache);
     void KeepTypeLook(int t, const ParticleLook &look);
+    static int ReachOf(int mode);
     void PrepareTypeLooks();
     ParticleDraws DrawsOf(const Particle &part, const ParticleLook &look);
     const StickmanState *StickFigureOf(const Particle &part) const;

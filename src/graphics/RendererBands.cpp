@@ -45,6 +45,13 @@ constexpr bool IsStickFigure(int type)
 {
     return type == PT_STKM || type == PT_STKM2 || type == PT_FIGH;
 }
+
+// Graphics functions that draw from the renderer's random stream or fill its pipe
+// particle; every other one reads its particle alone.
+constexpr bool GraphicsKeepToTheParticle(int type)
+{
+    return type != PT_GOLD && type != PT_EXOT && type != PT_PIPE && type != PT_PPIP;
+}
 } // namespace
 
 // A script's graphics function runs Lua, which only the calling thread may enter, and
@@ -127,11 +134,11 @@ void Renderer::SetBands()
             bandOfCellRow[row] = (unsigned char)b;
 }
 
-// The skips are those of the one-thread walk; the looks used here are those of types
-// cached before the frame, which that walk would work out to the same values.
+// The skips are those of the one-thread walk; the looks worked out here are those of
+// types cached before the frame, which that walk would work out to the same values.
 void Renderer::SortParticles(int range)
 {
-    const Simulation &sim = *simulation;
+    Simulation &sim = *simulation;
     const int count = (sim.highestLiveIndex < NPART ? sim.highestLiveIndex : NPART - 1) + 1;
     const int begin = int((long long)count * range / bandCount);
     const int end = int((long long)count * (range + 1) / bandCount);
@@ -144,7 +151,7 @@ void Renderer::SortParticles(int range)
     std::fill(weights, weights + YCELLS, 0);
     for (int i = begin; i < end; i++)
     {
-        const Particle &part = sim.parts[i];
+        Particle &part = sim.parts[i];
         const int t = part.type;
         if (t <= 0 || t >= PT_NUM)
             continue;
@@ -170,8 +177,35 @@ void Renderer::SortParticles(int range)
             weights[ny / CELL] += WeightOfReach(typeLook.reach);
             continue;
         }
+        // A look that reads the particle and changes nothing is worked out here, unless
+        // it takes draws of the random stream: the type's graphics were cached, or its
+        // graphics function keeps to its particle and would not fill the cache.
         const std::uint32_t index = std::uint32_t(worked.size());
-        worked.push_back({i, at, {}, {}});
+        const bool cachedBefore = graphicsCache[t].ready;
+        if (cachedBefore || GraphicsKeepToTheParticle(t))
+        {
+            ParticleLook look;
+            const bool cached = LookOfParticle(part, i, nx, ny, look, false);
+            const int mode = look.pixelMode;
+            if ((cachedBefore || !cached) && !(mode & (PMODE_SPARK | PMODE_FLARE | PMODE_LFLARE)))
+            {
+                if (mode == PMODE_FLAT && look.fireA == 0)
+                {
+                    weights[ny / CELL]++;
+                    entries[bandOfCellRow[ny / CELL]].push_back(
+                        {KIND_FLAT | at, PixRGB(look.colourR, look.colourG, look.colourB)});
+                    continue;
+                }
+                const int reach = ReachOf(mode);
+                weights[ny / CELL] += WeightOfReach(reach);
+                worked.push_back({i, at, look, {}, false, reach});
+                for (int b = 0; b < bandCount; b++)
+                    if (bands[b].top <= ny + reach && bands[b].bottom > ny - reach)
+                        entries[b].push_back({KIND_WORKED | at, index});
+                continue;
+            }
+        }
+        worked.push_back({i, at, {}, {}, true, WINDOWH});
         for (int b = 0; b < bandCount; b++)
             entries[b].push_back({KIND_WORKED | at, index});
         weights[ny / CELL] += WORKED_WEIGHT;
@@ -187,6 +221,8 @@ void Renderer::WorkOutLooks()
     for (int range = 0; range < bandCount; range++)
         for (WorkedLook &worked : workedLooks[range])
         {
+            if (!worked.open)
+                continue;
             Particle &part = sim.parts[worked.i];
             const int t = part.type;
             const bool undecorated = !decorationsEnabled || !(part.dcolour >> 24);
@@ -199,6 +235,7 @@ void Renderer::WorkOutLooks()
                     KeepTypeLook(t, worked.look);
             }
             worked.draws = DrawsOf(part, worked.look);
+            worked.reach = ReachOf(worked.look.pixelMode);
         }
     for (int cy = 0; cy < YCELLS; cy++)
     {
@@ -231,6 +268,8 @@ void Renderer::DrawBandParticles(const Band &band, int index)
                 continue;
             }
             const WorkedLook &worked = workedLooks[range][entry.value];
+            if (ny + worked.reach < band.top || ny - worked.reach >= band.bottom)
+                continue;
             ParticleLook look = worked.look;
             DrawParticle(band, worked.i, nx, ny, look, worked.draws);
         }

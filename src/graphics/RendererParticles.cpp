@@ -194,21 +194,23 @@ void Renderer::KeepTypeLook(int t, const ParticleLook &look)
         (simulation->elements[t].Properties & PROP_HOT_GLOW))
         return;
     const int mode = look.pixelMode;
-    // Sparks, flares, orbits, lines and stick figures may reach any row; glows, blurs
-    // and spots a few.
-    const bool far = mode & (PMODE_SPARK | PMODE_FLARE | PMODE_LFLARE | EFFECT_GRAVIN | EFFECT_GRAVOUT |
-                             EFFECT_DBGLINES | EFFECT_LINES | PSPEC_STICKMAN);
-    const int reach = far                     ? WINDOWH
-                      : (mode & PMODE_GLOW)   ? 5
-                      : (mode & PMODE_BLUR)   ? 3
-                      : (mode & PMODE_BLOB)   ? 1
-                                              : 0;
+    const int reach = ReachOf(mode);
     frameLooks[t] = {look,
                      PixRGB(look.colourR, look.colourG, look.colourB),
                      look.pixelMode == PMODE_FLAT && look.fireA == 0,
                      (mode & (PMODE_SPARK | PMODE_FLARE | PMODE_LFLARE)) != 0,
                      reach};
     frameLookReady[t] = true;
+}
+
+// Rows a look's drawing may reach above and below its pixel: sparks, flares, orbits,
+// lines and stick figures any row; glows, blurs and spots a few.
+int Renderer::ReachOf(int mode)
+{
+    if (mode & (PMODE_SPARK | PMODE_FLARE | PMODE_LFLARE | EFFECT_GRAVIN | EFFECT_GRAVOUT | EFFECT_DBGLINES |
+                EFFECT_LINES | PSPEC_STICKMAN))
+        return WINDOWH;
+    return (mode & PMODE_GLOW) ? 5 : (mode & PMODE_BLUR) ? 3 : (mode & PMODE_BLOB) ? 1 : 0;
 }
 
 // The type looks of every type whose graphics were cached before the frame: what the
@@ -273,7 +275,7 @@ void Renderer::DrawGrid(const Band &band)
     }
 }
 
-void Renderer::LookOfParticle(Particle &part, int i, int nx, int ny, ParticleLook &look)
+bool Renderer::LookOfParticle(Particle &part, int i, int nx, int ny, ParticleLook &look, bool fillCache)
 {
     const int t = part.type;
     const Element &element = simulation->elements[t];
@@ -288,7 +290,7 @@ void Renderer::LookOfParticle(Particle &part, int i, int nx, int ny, ParticleLoo
             decoA = 0;
     }
 
-    GraphicsOfType(part, i, nx, ny, look);
+    const bool cached = GraphicsOfType(part, i, nx, ny, look, fillCache);
 
     if ((element.Properties & PROP_HOT_GLOW) && part.temp > element.HighTemperature - 800.0f)
     {
@@ -377,11 +379,12 @@ void Renderer::LookOfParticle(Particle &part, int i, int nx, int ny, ParticleLoo
     look.fireR = ClampByte(look.fireR);
     look.fireG = ClampByte(look.fireG);
     look.fireB = ClampByte(look.fireB);
+    return cached;
 }
 
 // The type's cached values, or the element's (or its script's) graphics function called
 // with the defaults; a type without a function is drawn flat in its colour.
-void Renderer::GraphicsOfType(Particle &part, int i, int nx, int ny, ParticleLook &look)
+bool Renderer::GraphicsOfType(Particle &part, int i, int nx, int ny, ParticleLook &look, bool fillCache)
 {
     const int t = part.type;
     ElementGraphicsCache &cache = graphicsCache[t];
@@ -389,7 +392,7 @@ void Renderer::GraphicsOfType(Particle &part, int i, int nx, int ny, ParticleLoo
     {
         look = {cache.pixelMode, cache.colourA, cache.colourR, cache.colourG, cache.colourB,
                 cache.fireA,     cache.fireR,   cache.fireG,   cache.fireB};
-        return;
+        return true;
     }
     const Element &element = simulation->elements[t];
     look = {PMODE_FLAT,
@@ -402,7 +405,7 @@ void Renderer::GraphicsOfType(Particle &part, int i, int nx, int ny, ParticleLoo
             0,
             0};
     if (colourMode & COLOUR_BASC)
-        return;
+        return false;
     int cacheable = 1;
     if (element.Graphics)
     {
@@ -415,9 +418,10 @@ void Renderer::GraphicsOfType(Particle &part, int i, int nx, int ny, ParticleLoo
                                          &look.colourG, &look.colourB, &look.fireA, &look.fireR, &look.fireG,
                                          &look.fireB);
     }
-    if (cacheable)
+    if (cacheable && fillCache)
         cache = {1,          look.pixelMode, look.colourA, look.colourR, look.colourG, look.colourB,
                  look.fireA, look.fireR,     look.fireG,   look.fireB};
+    return cacheable != 0;
 }
 
 // Every write stays inside the band; a particle's fire goes to its own cell only in the
