@@ -1,12 +1,14 @@
 // Drawing whole frames of fixed scenes (the game view's ClearScreen and RenderSimulation,
-// in the default modes and with persistent trails), and the walls, air, fire and lensing
-// passes one at a time.
+// in the default modes and with persistent trails; every frame-step scene in the default
+// and the Fancy display), and the walls, air, fire and lensing passes one at a time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "BenchScenes.h"
 #include "graphics/Canvas.h"
@@ -55,6 +57,74 @@ void BM_RenderFullField(benchmark::State &state)
     RenderFrames(state, *sim, state.range(0) != 0);
 }
 BENCHMARK(BM_RenderFullField)->Arg(0)->Arg(1)->ArgName("persistent")->Unit(benchmark::kMillisecond);
+
+// The scenes of the frame-step benchmarks, each built and settled as there.
+struct DrawnScene
+{
+    const char *name;
+    void (*build)(Simulation &);
+    int settleFrames;
+};
+
+constexpr DrawnScene DRAWN_SCENES[] = {
+    {"powder and liquid", bench::BuildPowderAndLiquid, 0},
+    {"full field", bench::BuildFullField, 10},
+    {"hot metal", bench::BuildHotMetal, 0},
+    {"heat conductor", bench::BuildHeatConductor, 0},
+    {"circuits", bench::BuildCircuits, 10},
+    {"temperature sensors", bench::BuildTemperatureSensors, 0},
+    {"lava pool", bench::BuildLavaPool, 5},
+    {"gel and soap", bench::BuildGelAndSoap, 0},
+    {"gas box", bench::BuildGasBox, 5},
+    {"deuterium", bench::BuildDeuteriumPool, 5},
+};
+
+constexpr int DEFAULT_DISPLAY = -1, FANCY_DISPLAY = 7; // a render preset, or the new renderer's modes
+
+// One scene at a time is kept: the scenes are large and the benchmarks run in order.
+Simulation &SceneNamed(const DrawnScene &scene)
+{
+    static const DrawnScene *built = nullptr;
+    static std::unique_ptr<Simulation> sim;
+    if (built != &scene)
+    {
+        sim.reset();
+        sim = Scene(scene.build, scene.settleFrames);
+        built = &scene;
+    }
+    return *sim;
+}
+
+void DrawScene(benchmark::State &state, const DrawnScene *scene, int preset)
+{
+    Simulation &sim = SceneNamed(*scene);
+    Canvas canvas;
+    auto ren = std::make_unique<Renderer>(&canvas, &sim);
+    if (preset >= 0)
+    {
+        ren->SetRenderModes(ren->renderPresets[preset].RenderModes);
+        ren->SetDisplayModes(ren->renderPresets[preset].DisplayModes);
+        ren->SetColourMode(ren->renderPresets[preset].ColourMode);
+    }
+    for (auto _ : state)
+    {
+        ren->ClearScreen();
+        ren->RenderSimulation();
+        benchmark::DoNotOptimize(ren->frame[100 * WINDOWW + 100]);
+        benchmark::ClobberMemory();
+    }
+    state.counters["particles"] = double(sim.highestLiveIndex + 1);
+}
+
+const bool SCENES_REGISTERED = []
+{
+    for (const DrawnScene &scene : DRAWN_SCENES)
+        for (const auto &[display, preset] : {std::pair{"default", DEFAULT_DISPLAY}, {"fancy", FANCY_DISPLAY}})
+            benchmark::RegisterBenchmark((std::string("Draw/") + scene.name + "/" + display).c_str(), DrawScene,
+                                         &scene, preset)
+                ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 } // namespace
 
 // The passes one at a time over fields written straight into the grids.

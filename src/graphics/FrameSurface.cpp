@@ -14,10 +14,6 @@
 
 namespace
 {
-bool InFrame(int x, int y)
-{
-    return x >= 0 && x < WINDOWW && y >= 0 && y < WINDOWH;
-}
 // Whether the box from (left, top) to (right, bottom), inclusive, meets the frame; so
 // that far-off shapes draw nothing without walking their pixels.
 bool BoxMeetsFrame(long long left, long long top, long long right, long long bottom)
@@ -96,7 +92,7 @@ template <class Plot> void WalkLine(int x1, int y1, int x2, int y2, Plot &&plot)
 
 void FrameSurface::Clear()
 {
-    std::memset(frame, 0, sizeof(Pixel) * WINDOWW * WINDOWH);
+    std::memset(frame + rowTop * WINDOWW, 0, sizeof(Pixel) * WINDOWW * size_t(rowBottom - rowTop));
 }
 
 void FrameSurface::BlendPixel(int x, int y, int r, int g, int b, int a)
@@ -152,7 +148,8 @@ void FrameSurface::FillRect(int x, int y, int w, int h, int r, int g, int b, int
     // Clip the block once; a rectangle wholly right of or below the frame, or one of no
     // size, leaves an empty (or negative) block, which draws nothing.
     const long long left = std::max<long long>(x, 0), right = std::min<long long>((long long)x + w, WINDOWW);
-    const long long top = std::max<long long>(y, 0), bottom = std::min<long long>((long long)y + h, WINDOWH);
+    const long long top = std::max<long long>(y, rowTop);
+    const long long bottom = std::min<long long>((long long)y + h, rowBottom);
     if (w <= 0 || h <= 0 || left >= right || top >= bottom)
         return;
     if (a < 0 || a > 255)
@@ -172,21 +169,12 @@ void FrameSurface::FillRect(int x, int y, int w, int h, int r, int g, int b, int
             std::fill(frame + row * WINDOWW + left, frame + row * WINDOWW + right, colour);
         return;
     }
-    // The blend of one colour, red and blue in two 16-bit lanes and green in a third:
-    // no lane can carry into the next, as colour·a + old·(255 − a) stays below 2^16.
-    const std::uint32_t keep = std::uint32_t(255 - a);
-    const std::uint32_t redBlue = (std::uint32_t(r) << 16 | std::uint32_t(b)) * std::uint32_t(a);
-    const std::uint32_t green = std::uint32_t(g) * std::uint32_t(a) << 8;
+    const PixelBlender blend(r, g, b, a);
     for (long long row = top; row < bottom; row++)
     {
         Pixel *line = frame + row * WINDOWW;
         for (long long column = left; column < right; column++)
-        {
-            const std::uint32_t old = line[column];
-            const std::uint32_t outRedBlue = (((old & 0xFF00FF) * keep + redBlue) >> 8) & 0xFF00FF;
-            const std::uint32_t outGreen = (((old & 0xFF00) * keep + green) >> 8) & 0xFF00;
-            line[column] = outRedBlue | outGreen;
-        }
+            line[column] = blend(line[column]);
     }
 }
 
@@ -194,8 +182,8 @@ void FrameSurface::ClearRect(int x, int y, int w, int h)
 {
     const long long left = std::max<long long>((long long)x + 1, 0);
     const long long right = std::min<long long>((long long)x + w, WINDOWW);
-    const long long top = std::max<long long>((long long)y + 1, 0);
-    const long long bottom = std::min<long long>((long long)y + h, WINDOWH);
+    const long long top = std::max<long long>((long long)y + 1, rowTop);
+    const long long bottom = std::min<long long>((long long)y + h, rowBottom);
     if (left >= right || top >= bottom)
         return;
     for (long long row = top; row < bottom; row++)
@@ -212,7 +200,7 @@ void FrameSurface::DrawEllipse(int x, int y, int rx, int ry, int r, int g, int b
     const EllipseArea ellipse(rx, ry);
     // Coordinates are kept wide, so that a huge radius cannot wrap into the frame.
     const auto Plot = [this](long long px, long long py, int r, int g, int b, int a) {
-        if (px >= 0 && px < WINDOWW && py >= 0 && py < WINDOWH)
+        if (px >= 0 && px < WINDOWW && py >= rowTop && py < rowBottom)
             BlendPixel(int(px), int(py), r, g, b, a);
     };
     // Column by column from the left edge to the centre, the rows each column adds to
@@ -250,7 +238,7 @@ void FrameSurface::FillEllipse(int x, int y, int rx, int ry, int r, int g, int b
     const EllipseArea ellipse(rx, ry);
     // Coordinates are kept wide, so that a huge radius cannot wrap into the frame.
     const auto Plot = [this](long long px, long long py, int r, int g, int b, int a) {
-        if (px >= 0 && px < WINDOWW && py >= 0 && py < WINDOWH)
+        if (px >= 0 && px < WINDOWW && py >= rowTop && py < rowBottom)
             BlendPixel(int(px), int(py), r, g, b, a);
     };
     int j = ry + 1;
@@ -259,8 +247,8 @@ void FrameSurface::FillEllipse(int x, int y, int rx, int ry, int r, int g, int b
         while (ellipse.Contains(i, j))
             j++;
         const long long half = (long long)j - 1 - ry;
-        const long long top = std::max<long long>((long long)y - half, 0);
-        const long long bottom = std::min<long long>((long long)y + half, WINDOWH - 1);
+        const long long top = std::max<long long>((long long)y - half, rowTop);
+        const long long bottom = std::min<long long>((long long)y + half, rowBottom - 1);
         for (long long row = top; row <= bottom; row++)
         {
             Plot((long long)x - rx + i, row, r, g, b, a);
@@ -299,6 +287,8 @@ void FrameSurface::DrawImage(const Pixel *pixels, int x, int y, int w, int h, in
     for (int row = firstRow; row < h; row++)
     {
         const Pixel *source = pixels + (long long)row * stride;
+        if (y + row < rowTop || y + row >= rowBottom)
+            continue;
         if (a >= 255)
         {
             std::memcpy(frame + (y + row) * WINDOWW + x + firstColumn, source + firstColumn,
@@ -332,7 +322,7 @@ void FrameSurface::DrawRGBAImage(const unsigned char *data, int x, int y, float 
 
 void FrameSurface::ContrastPixel(int x, int y)
 {
-    if (!InSimulationArea(x, y))
+    if (!InSimulationArea(x, y) || y < rowTop || y >= rowBottom)
         return;
     Pixel &pixel = frame[y * WINDOWW + x];
     const int weight = 2 * PixR(pixel) + 3 * PixG(pixel) + PixB(pixel);

@@ -5,11 +5,15 @@
 // that size (its warp frame) through a FrameSurface over it. Drawing never fails: blended
 // and added primitives clip to the frame pixel by pixel, the contrast primitives to
 // the 1600 × 900 simulation area. Colour components and alpha are 0..255.
+//
+// A surface may be limited to a band of rows (the part of a frame one drawing thread
+// owns): every primitive then also leaves the rows outside the band untouched.
 #pragma once
 
 #include <string>
 
 #include "graphics/Pixel.h"
+#include "simulation/SimulationConfig.h"
 
 class ImageBuffer;
 
@@ -17,13 +21,15 @@ class FrameSurface
 {
 public:
     explicit FrameSurface(Pixel *target = nullptr) : frame(target) {}
+    // Drawing only into rows top..bottom − 1.
+    FrameSurface(Pixel *target, int top, int bottom) : frame(target), rowTop(top), rowBottom(bottom) {}
 
     // The array every primitive draws into; a panel points it at its own buffer of the
     // frame's size while its children draw.
     Pixel *GetFrame() const { return frame; }
     void SetFrame(Pixel *target) { frame = target; }
 
-    // Every pixel of the target becomes 0.
+    // Every pixel of the target (of its band) becomes 0.
     void Clear();
 
     void BlendPixel(int x, int y, int r, int g, int b, int a);
@@ -76,5 +82,8 @@ protected:
     Pixel *frame;
 
 private:
+    int rowTop = 0, rowBottom = WINDOWH;
+
+    bool InFrame(int x, int y) const { return x >= 0 && x < WINDOWW && y >= rowTop && y < rowBottom; }
     void ContrastPixel(int x, int y);
 };

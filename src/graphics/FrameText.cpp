@@ -13,7 +13,7 @@ int FrameSurface::DrawChar(int x, int y, unsigned char code, int r, int g, int b
     // inside the frame (the usual case: HUD texts are drawn every frame) skips the
     // per-pixel bounds test; the result is the same.
     const int width = GlyphReader(code).Width();
-    if (a >= 0 && a <= 255 && x >= 0 && y >= 0 && x + width <= WINDOWW && y + FONT_H <= WINDOWH)
+    if (a >= 0 && a <= 255 && x >= 0 && y >= rowTop && x + width <= WINDOWW && y + FONT_H <= rowBottom)
     {
         // The blend of each coverage level as FillRect does it, red and blue in two
         // 16-bit lanes and green in a third; a full alpha gives the colour itself, as

@@ -39,6 +39,23 @@ constexpr Pixel PixelBlend(Pixel old, int r, int g, int b, int a)
                   BlendChannel(b, PixB(old), a));
 }
 
+// PixelBlend of one colour at one alpha below 255, worked out once for many pixels: red
+// and blue in two 16-bit lanes and green in a third, none of which can carry into the
+// next, as v·a + d·(255 − a) stays below 2^16. The top byte of the old pixel is dropped.
+struct PixelBlender
+{
+    Pixel keep, redBlue, green;
+
+    constexpr PixelBlender(int r, int g, int b, int a)
+        : keep(Pixel(255 - a)), redBlue((Pixel(r) << 16 | Pixel(b)) * Pixel(a)), green(Pixel(g) * Pixel(a) << 8)
+    {
+    }
+    constexpr Pixel operator()(Pixel old) const
+    {
+        return ((((old & 0xFF00FF) * keep + redBlue) >> 8) & 0xFF00FF) | ((((old & 0xFF00) * keep + green) >> 8) & 0xFF00);
+    }
+};
+
 // (d·255 + v·a) >> 8 per channel, saturating at 255.
 constexpr int AddChannel(int v, int d, int a)
 {

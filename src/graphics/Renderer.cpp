@@ -53,13 +53,14 @@ Renderer::Renderer(Canvas *canvas, Simulation *simulation)
       gravityZonesEnabled(false), gravityFieldEnabled(false), decorationsEnabled(1), blackDecorations(false),
       debugLines(false), sampledColour(0xFFFFFFFF), highlightElement(0), zoomScopeSize(32),
       zoomEnabled(false), zoomFactor(8), frame(canvas ? canvas->GetFrame() : nullptr),
-      persistentFrame(nullptr), warpFrame(nullptr), gridSize(0)
+      persistentFrame(nullptr), warpFrame(nullptr), gridSize(0), drawingThreads(DrawingWorkers::MAX_PARTS)
 {
     persistentFrame = new Pixel[PERSISTENT_PIXELS]();
     warpFrame = new Pixel[FRAME_PIXELS]();
     std::memset(fireRed, 0, sizeof(fireRed));
     std::memset(fireGreen, 0, sizeof(fireGreen));
     std::memset(fireBlue, 0, sizeof(fireBlue));
+    std::fill(std::begin(bandRowWeight), std::end(bandRowWeight), 0);
     AddRenderMode(RENDER_BASC);
     AddRenderMode(RENDER_FIRE);
     AddRenderMode(RENDER_SPRK);
@@ -153,6 +154,11 @@ void Renderer::ClearScreen()
 
 void Renderer::RenderSimulation()
 {
+    if (Banded())
+    {
+        RenderSimulationInBands();
+        return;
+    }
     if (displayMode & DISPLAY_PERS)
         std::memcpy(frame, persistentFrame, sizeof(Pixel) * PERSISTENT_PIXELS);
     Pixel *kept = frame;
@@ -168,8 +174,7 @@ void Renderer::RenderSimulation()
     RenderParticles();
     // Fire, flash, zones and signs come after this copy and leave no trail.
     if (displayMode & DISPLAY_PERS)
-        for (int k = 0; k < PERSISTENT_PIXELS; k++)
-            persistentFrame[k] = FadedByOne(frame[k]);
+        KeepTrail(Band{});
     RenderFire();
     DrawEmpFlash();
     DrawGravityZones();
@@ -179,6 +184,14 @@ void Renderer::RenderSimulation()
         frame = kept;
         RenderGravityLensing(warpFrame);
     }
+}
+
+// The band's rows of the simulation area, faded by one, become the next frame's trail.
+void Renderer::KeepTrail(const Band &band)
+{
+    const int end = std::min(band.bottom, YRES) * WINDOWW;
+    for (int k = band.top * WINDOWW; k < end; k++)
+        persistentFrame[k] = FadedByOne(frame[k]);
 }
 
 void Renderer::FinishFrame()

@@ -9,17 +9,22 @@
 //   RendererWalls.cpp      walls and the wall icons
 //   RendererEffects.cpp    air, gravity field, fire, flash, gravity zones, lensing
 //   RendererSigns.cpp      signs and the zoom window
+//   RendererBands.cpp      one frame drawn in bands of rows on several threads
 //
 // Every drawing step writes through `frame` (stride 1617), never through the canvas,
 // so that one frame can be diverted to the warp frame. A Renderer is used by one
-// thread at a time.
+// thread at a time; RenderSimulation itself may split the frame into bands of rows
+// drawn side by side (RendererBands.cpp), which gives the same picture, byte for byte.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "common/Point.h"
+#include "graphics/DrawingWorkers.h"
 #include "graphics/ElementGraphicsCache.h"
+#include "graphics/FrameSurface.h"
 #include "graphics/Pixel.h"
 #include "graphics/RenderModes.h"
 #include "graphics/RenderPreset.h"
@@ -30,6 +35,7 @@
 class Canvas;
 class ImageBuffer;
 class Simulation;
+struct StickmanState;
 
 class Renderer
 {
@@ -69,6 +75,9 @@ public:
     Pixel *persistentFrame; // WINDOWW × YRES trail image of DISPLAY_PERS, owned
     Pixel *warpFrame;       // WINDOWW × WINDOWH target of DISPLAY_WARP, owned
     int gridSize;           // grid spacing in cells; 0 no grid
+    // Bands of rows RenderSimulation draws side by side, 1 to 4; 1 draws the frame on
+    // the calling thread alone, as does any frame while a script draws an element.
+    int drawingThreads;
 
     // Spark and flare lengths draw from this stream, never from the simulation's, so
     // drawing a frame leaves the simulation's random sequence untouched.
@@ -77,6 +86,14 @@ public:
     // The particle a pipe's graphics fill from its stored fields and hand to the stored
     // element's graphics; one per renderer, as the save renderer draws on its worker.
     Particle pipeScratchParticle{};
+
+    // Rows top..bottom − 1 of the target: the part of a frame that one thread draws. Band
+    // edges between threads lie on cell rows, so each fire cell belongs to one band.
+    struct Band
+    {
+        int top = 0, bottom = WINDOWH;
+        bool Holds(int y) const { return y >= top && y < bottom; }
+    };
 
     Renderer(Canvas *canvas, Simulation *simulation);
     ~Renderer();
@@ -176,6 +193,13 @@ private:
         int fireA, fireR, fireG, fireB;
     };
 
+    // The draws of the renderer's random stream that a particle's spark, flare and long
+    // flare take, drawn in that order before the particle is drawn.
+    struct ParticleDraws
+    {
+        unsigned spark = 0, flare = 0, longFlare = 0;
+    };
+
     // The final look of a type within one frame, for particles whose look depends on
     // their type alone (cached graphics, no hot glow, default colours, no decoration).
     struct TypeLook
@@ -183,27 +207,95 @@ private:
         ParticleLook look;
         Pixel colour;
         bool flatOnly; // a single opaque pixel and no fire
+        bool draws;    // takes draws of the random stream
+        int reach;     // rows its drawing may reach above and below its pixel
     };
     TypeLook frameLooks[PT_NUM];
     bool frameLookReady[PT_NUM];
 
+    // One banded frame's particles (RendererBands.cpp). Each slot range's walk leaves,
+    // per band, the entries of the particles that may draw there, in slot order.
+    struct BandEntry
+    {
+        std::uint32_t at;    // kind in the top two bits, pixel index below
+        std::uint32_t value; // the colour, the slot, or the index of a worked-out look
+    };
+    struct WorkedLook
+    {
+        int i;
+        std::uint32_t at;
+        ParticleLook look;
+        ParticleDraws draws;
+        bool open; // left for the calling thread to work out
+        int reach;
+    };
+    DrawingWorkers workers;
+    int bandCount = 1;
+    Band bands[DrawingWorkers::MAX_PARTS];
+    unsigned char bandOfCellRow[YCELLS];
+    int bandRowWeight[YCELLS]; // particles a cell row held in the last banded frame
+    std::vector<BandEntry> bandEntries[DrawingWorkers::MAX_PARTS][DrawingWorkers::MAX_PARTS];
+    std::vector<WorkedLook> workedLooks[DrawingWorkers::MAX_PARTS];
+    int rangeRowWeight[DrawingWorkers::MAX_PARTS][YCELLS];
+
     void CompileRenderMode();
     void CompileDisplayMode();
 
-    void DrawGrid();
-    void LookOfParticle(int i, int nx, int ny, ParticleLook &look);
-    void GraphicsOfType(int i, int nx, int ny, ParticleLook &look);
-    void DrawParticle(int i, int nx, int ny, ParticleLook &look);
-    bool DrawStickFigure(const Particle &part, int nx, int ny, ParticleLook &look);
-    void DrawBlob(int nx, int ny, const ParticleLook &look);
-    void DrawGlow(int nx, int ny, const ParticleLook &look);
-    void DrawBlur(int nx, int ny, const ParticleLook &look);
-    void DrawSpark(const Particle &part, int nx, int ny, const ParticleLook &look);
-    void DrawFlare(const Particle &part, int nx, int ny, const ParticleLook &look, float fade);
-    void DrawOrbit(const Particle &part, int nx, int ny, const ParticleLook &look, int portalType);
-    void DrawChannelLines(int i, int nx, int ny);
+    FrameSurface Surface(const Band &band) const { return FrameSurface(frame, band.top, band.bottom); }
+    void BlendInBand(const Band &band, int x, int y, int r, int g, int b, int a)
+    {
+        if (band.Holds(y))
+            BlendPixelUnchecked(x, y, r, g, b, a);
+    }
+    void AddInBand(const Band &band, int x, int y, int r, int g, int b, int a)
+    {
+        if (band.Holds(y))
+            AddPixelUnchecked(x, y, r, g, b, a);
+    }
+
+    bool Banded() const;
+    void RenderSimulationInBands();
+    void SetBands();
+    void SortParticles(int range);
+    void WorkOutLooks();
+    void DrawBandParticles(const Band &band, int index);
+    void DrawBandBeforeFire(int index);
+    void DrawBandFromFire(const Band &band);
+
+    void DrawAir(const Band &band);
+    void DrawGravityField(const Band &band);
+    void DrawWalls(const Band &band);
+    void DrawGlowCross(const Band &band, int x, int y, int r, int g, int b);
+    void DrawFire(const Band &band);
+    void DrawEmpFlash(const Band &band);
+    void DrawGravityZones(const Band &band);
+    void RenderGravityLensing(const Band &band, const Pixel *source);
+    void KeepTrail(const Band &band);
+
+    void DrawGrid(const Band &band);
+    // Both return whether the graphics cache was or would be filled; with fillCache false
+    // it is left as it is (for a look worked out off the calling thread).
+    bool LookOfParticle(Particle &part, int i, int nx, int ny, ParticleLook &look, bool fillCache = true);
+    bool GraphicsOfType(Particle &part, int i, int nx, int ny, ParticleLook &look, bool fillCache);
+    void KeepTypeLook(int t, const ParticleLook &look);
+    static int ReachOf(int mode);
+    void PrepareTypeLooks();
+    ParticleDraws DrawsOf(const Particle &part, const ParticleLook &look);
+    const StickmanState *StickFigureOf(const Particle &part) const;
+    void DrawParticle(const Band &band, int i, int nx, int ny, ParticleLook &look, const ParticleDraws &draws);
+    bool DrawStickFigure(const Band &band, const Particle &part, int nx, int ny, ParticleLook &look);
+    void DrawBlob(const Band &band, int nx, int ny, const ParticleLook &look);
+    void DrawGlow(const Band &band, int nx, int ny, const ParticleLook &look);
+    void DrawBlur(const Band &band, int nx, int ny, const ParticleLook &look);
+    void DrawBlurInPairs(const Band &band, int nx, int ny, int r, int g, int b);
+    void DrawSpark(const Band &band, const Particle &part, int nx, int ny, const ParticleLook &look, unsigned draw);
+    void DrawFlare(const Band &band, const Particle &part, int nx, int ny, const ParticleLook &look, float fade,
+                   unsigned draw);
+    void DrawOrbit(const Band &band, const Particle &part, int nx, int ny, const ParticleLook &look,
+                   int portalType);
+    void DrawChannelLines(const Band &band, int i, int nx, int ny);
     void AccumulateFire(int nx, int ny, const ParticleLook &look);
 
-    void DrawStreamline(int cx, int cy);
+    void DrawStreamline(const Band &band, int cx, int cy);
     void FadeFire();
 };

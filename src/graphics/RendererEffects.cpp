@@ -229,6 +229,11 @@ void AddSamples4(Pixel *target, const Pixel *red, const Pixel *green, const Pixe
 
 void Renderer::DrawAir()
 {
+    DrawAir(Band{});
+}
+
+void Renderer::DrawAir(const Band &band)
+{
     if (!simulation || !(displayMode & DISPLAY_AIR))
         return;
     const Simulation &sim = *simulation;
@@ -240,7 +245,7 @@ void Renderer::DrawAir()
                                                          : DISPLAY_AIRC;
     const bool dim = highlightElement != 0;
     Pixel colours[XCELLS];
-    for (int cy = 0; cy < YCELLS; cy++)
+    for (int cy = band.top / CELL; cy < YCELLS && cy * CELL < band.bottom; cy++)
     {
         const float *pressure = sim.pressure[cy], *velocityX = sim.velocityX[cy];
         const float *velocityY = sim.velocityY[cy];
@@ -284,6 +289,8 @@ void Renderer::DrawAir()
         // Each cell's colour fills its 4 × 4 pixels, a row of four in one store.
         for (int j = 0; j < CELL; j++)
         {
+            if (!band.Holds(cy * CELL + j))
+                continue;
             Pixel *row = frame + (cy * CELL + j) * WINDOWW;
             for (int cx = 0; cx < XCELLS; cx++)
             {
@@ -298,8 +305,14 @@ void Renderer::DrawAir()
 // stronger.
 void Renderer::DrawGravityField()
 {
+    DrawGravityField(Band{});
+}
+
+void Renderer::DrawGravityField(const Band &band)
+{
     if (!simulation || !gravityFieldEnabled)
         return;
+    FrameSurface surface = Surface(band);
     const float *fieldX = simulation->gravityX, *fieldY = simulation->gravityY;
     for (int cy = 0; cy < YCELLS; cy++)
         for (int cx = 0; cx < XCELLS; cx++)
@@ -310,12 +323,21 @@ void Renderer::DrawGravityField()
             // Add saturates from alpha 256 on for white.
             const int a = std::min(256, TruncateToInt((std::fabs(gx) + std::fabs(gy)) * 20.0f));
             for (int k = 1; k <= 4; k++)
-                AddPixel(PixelOf(float(cx * CELL) - float(k) * gx / 2.0f),
+                surface.AddPixel(PixelOf(float(cx * CELL) - float(k) * gx / 2.0f),
                          PixelOf(float(cy * CELL) - float(k) * gy / 2.0f), 255, 255, 255, a);
         }
 }
 
 void Renderer::RenderFire()
+{
+    if (!(renderMode & FIREMODE))
+        return;
+    DrawFire(Band{});
+    FadeFire();
+}
+
+// The cells whose spread meets the band, in cell order, clipped to its rows.
+void Renderer::DrawFire(const Band &band)
 {
     if (!(renderMode & FIREMODE))
         return;
@@ -325,7 +347,9 @@ void Renderer::RenderFire()
             kernel[ky][kx / 4][kx % 4] =
                 KernelAlpha(highlightElement ? fireAlpha[ky][kx] / 2 : fireAlpha[ky][kx]);
     // Only burning cells are drawn: each spreads over 12 × 12 pixels around its own.
-    for (int cy = 0; cy < YCELLS; cy++)
+    const int firstRow = std::max(0, (band.top - 7) / CELL), lastRow = std::min(YCELLS - 1, (band.bottom + 3) / CELL);
+    const int topRow = std::max(0, band.top);
+    for (int cy = firstRow; cy <= lastRow; cy++)
     {
         if (!AnyNonZero(fireRed[cy], XCELLS) && !AnyNonZero(fireGreen[cy], XCELLS) &&
             !AnyNonZero(fireBlue[cy], XCELLS))
@@ -339,7 +363,7 @@ void Renderer::RenderFire()
             for (int ky = 0; ky < 12; ky++)
             {
                 const int y = cy * CELL - 4 + ky;
-                if (y < 0)
+                if (y < topRow || y >= band.bottom)
                     continue;
                 Pixel *row = frame + y * WINDOWW;
                 if (left >= 0)
@@ -352,7 +376,6 @@ void Renderer::RenderFire()
             }
         }
     }
-    FadeFire();
 }
 
 // A cell's drawing reads only its own value, which its own fade changes after it was
@@ -370,6 +393,11 @@ void Renderer::FadeFire()
 // A blue-white flash over the simulation area while an electromagnetic pulse fades.
 void Renderer::DrawEmpFlash()
 {
+    DrawEmpFlash(Band{});
+}
+
+void Renderer::DrawEmpFlash(const Band &band)
+{
     if (!simulation || !(renderMode & EFFECT))
         return;
     const int f = std::clamp(simulation->empFlash, 0, 40);
@@ -385,7 +413,7 @@ void Renderer::DrawEmpFlash()
         green[v] = Pixel(BlendChannel(g, v, a)) << 8;
         blue[v] = Pixel(BlendChannel(255, v, a));
     }
-    for (int y = 0; y < YRES; y++)
+    for (int y = band.top; y < std::min(band.bottom, YRES); y++)
     {
         Pixel *row = frame + y * WINDOWW;
         for (int x = 0; x < XRES; x++)
@@ -399,10 +427,15 @@ void Renderer::DrawEmpFlash()
 // Where Newtonian gravity acts: a diagonal of yellow over a dark cell.
 void Renderer::DrawGravityZones()
 {
+    DrawGravityZones(Band{});
+}
+
+void Renderer::DrawGravityZones(const Band &band)
+{
     if (!simulation || !gravityZonesEnabled)
         return;
     const NewtonianGravity &gravity = *simulation->newtonianGravity;
-    for (int cy = 0; cy < YCELLS; cy++)
+    for (int cy = band.top / CELL; cy < YCELLS && cy * CELL < band.bottom; cy++)
         for (int cx = 0; cx < XCELLS; cx++)
         {
             if (!gravity.gravityMask[cy][cx])
@@ -410,9 +443,9 @@ void Renderer::DrawGravityZones()
             for (int j = 0; j < CELL; j++)
                 for (int i = 0; i < CELL; i++)
                     if (i == j)
-                        BlendPixelUnchecked(cx * CELL + i, cy * CELL + j, 255, 200, 0, 120);
+                        BlendInBand(band, cx * CELL + i, cy * CELL + j, 255, 200, 0, 120);
                     else
-                        BlendPixelUnchecked(cx * CELL + i, cy * CELL + j, 32, 32, 32, 120);
+                        BlendInBand(band, cx * CELL + i, cy * CELL + j, 32, 32, 32, 120);
         }
 }
 
@@ -426,11 +459,16 @@ void Renderer::DrawGravityZones()
 // taken once a cell; the pixels only add integers.
 void Renderer::RenderGravityLensing(const Pixel *source)
 {
+    RenderGravityLensing(Band{}, source);
+}
+
+void Renderer::RenderGravityLensing(const Band &band, const Pixel *source)
+{
     if (!simulation || !source)
         return;
     const float *fieldX = simulation->gravityX, *fieldY = simulation->gravityY;
     constexpr double FACTORS[3] = {0.75, 0.875, 1.0};
-    for (int cy = 0; cy < YCELLS; cy++)
+    for (int cy = band.top / CELL; cy < YCELLS && cy * CELL < band.bottom; cy++)
         for (int cx = 0; cx < XCELLS; cx++)
         {
             const float gx = fieldX[cy * XCELLS + cx], gy = fieldY[cy * XCELLS + cx];
@@ -444,6 +482,8 @@ void Renderer::RenderGravityLensing(const Pixel *source)
             for (int j = 0; j < CELL; j++)
             {
                 const int y = cy * CELL + j;
+                if (!band.Holds(y))
+                    continue;
                 int rows[3];
                 if (!shiftY[0].Sample(y, YRES, rows[0]) || !shiftY[1].Sample(y, YRES, rows[1]) ||
                     !shiftY[2].Sample(y, YRES, rows[2]))

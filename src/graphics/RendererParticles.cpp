@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "common/FloatConversion.h"
 #include "graphics/HeatColourTable.h"
@@ -89,19 +90,69 @@ constexpr int Decorated(int channel, int deco, int decoAlpha)
     return int((deco * (decoAlpha + 1) + (long long)channel * (255 - decoAlpha)) >> 8);
 }
 
+// The blur two pixels at a time, a channel in each 16-bit lane: every blend is
+// (old·keep + colour·a) >> 8 per channel, and a lane that a blend skips keeps its value
+// with keep 256 and nothing added. The pairs cover each row's pixels from the left one.
+typedef unsigned short BlurLanes __attribute__((vector_size(16)));
+typedef unsigned char BlurBytes __attribute__((vector_size(8)));
+
+struct BlurPair
+{
+    int dy, dx;              // the pair's row and left pixel
+    bool blends[3];          // whether the near, ring and middle blend touch the pair
+    BlurLanes keep[3], mask[3];
+};
+
+constexpr int BLUR_ALPHAS[3] = {30, 20, 10};
+
+constexpr bool BlurBlends(int pass, int dx, int dy)
+{
+    const int d = (dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy);
+    return pass == 0 ? d <= 1 : pass == 1 ? d >= 1 && d <= 3 : d == 2;
+}
+
+struct BlurPairs
+{
+    BlurPair pairs[16];
+    int count = 0;
+
+    BlurPairs()
+    {
+        for (int dy = -3; dy <= 3; dy++)
+        {
+            const int half = 3 - (dy < 0 ? -dy : dy);
+            for (int dx = -half; dx <= half; dx += 2)
+            {
+                BlurPair pair{dy, dx, {}, {}, {}};
+                for (int pass = 0; pass < 3; pass++)
+                    for (int lane = 0; lane < 8; lane++)
+                    {
+                        const bool on = lane % 4 != 3 && BlurBlends(pass, dx + lane / 4, dy);
+                        pair.blends[pass] = pair.blends[pass] || on;
+                        pair.keep[pass][lane] = (unsigned short)(on ? 255 - BLUR_ALPHAS[pass] : 256);
+                        pair.mask[pass][lane] = on ? 0xFFFF : 0;
+                    }
+                pairs[count++] = pair;
+            }
+        }
+    }
+};
+
+const BlurPairs BLUR_PAIRS;
 } // namespace
 
 void Renderer::RenderParticles()
 {
     if (!simulation)
         return;
-    DrawGrid();
+    const Band frameBand;
+    DrawGrid(frameBand);
     Simulation &sim = *simulation;
     std::fill(std::begin(frameLookReady), std::end(frameLookReady), false);
     const int last = sim.highestLiveIndex < NPART ? sim.highestLiveIndex : NPART - 1;
     for (int i = 0; i <= last; i++)
     {
-        const Particle &part = sim.parts[i];
+        Particle &part = sim.parts[i];
         const int t = part.type;
         if (t <= 0 || t >= PT_NUM)
             continue;
@@ -123,29 +174,95 @@ void Renderer::RenderParticles()
             else
             {
                 ParticleLook look = typeLook.look;
-                DrawParticle(i, nx, ny, look);
+                DrawParticle(frameBand, i, nx, ny, look, DrawsOf(part, look));
             }
             continue;
         }
         ParticleLook look;
-        LookOfParticle(i, nx, ny, look);
-        if (undecorated && colourMode == COLOUR_DEFAULT && graphicsCache[t].ready &&
-            !(sim.elements[t].Properties & PROP_HOT_GLOW))
-        {
-            frameLooks[t] = {look, PixRGB(look.colourR, look.colourG, look.colourB),
-                             look.pixelMode == PMODE_FLAT && look.fireA == 0};
-            frameLookReady[t] = true;
-        }
-        DrawParticle(i, nx, ny, look);
+        LookOfParticle(part, i, nx, ny, look);
+        if (undecorated)
+            KeepTypeLook(t, look);
+        DrawParticle(frameBand, i, nx, ny, look, DrawsOf(part, look));
     }
 }
 
-void Renderer::DrawGrid()
+// The look just worked out for an undecorated particle becomes its type's for the rest
+// of the frame where it depends on the type alone.
+void Renderer::KeepTypeLook(int t, const ParticleLook &look)
+{
+    if (colourMode != COLOUR_DEFAULT || !graphicsCache[t].ready ||
+        (simulation->elements[t].Properties & PROP_HOT_GLOW))
+        return;
+    const int mode = look.pixelMode;
+    const int reach = ReachOf(mode);
+    frameLooks[t] = {look,
+                     PixRGB(look.colourR, look.colourG, look.colourB),
+                     look.pixelMode == PMODE_FLAT && look.fireA == 0,
+                     (mode & (PMODE_SPARK | PMODE_FLARE | PMODE_LFLARE)) != 0,
+                     reach};
+    frameLookReady[t] = true;
+}
+
+// Rows a look's drawing may reach above and below its pixel: sparks, flares, orbits,
+// lines and stick figures any row; glows, blurs and spots a few.
+int Renderer::ReachOf(int mode)
+{
+    if (mode & (PMODE_SPARK | PMODE_FLARE | PMODE_LFLARE | EFFECT_GRAVIN | EFFECT_GRAVOUT | EFFECT_DBGLINES |
+                EFFECT_LINES | PSPEC_STICKMAN))
+        return WINDOWH;
+    return (mode & PMODE_GLOW) ? 5 : (mode & PMODE_BLUR) ? 3 : (mode & PMODE_BLOB) ? 1 : 0;
+}
+
+// The type looks of every type whose graphics were cached before the frame: what the
+// first undecorated particle of each would work out.
+void Renderer::PrepareTypeLooks()
+{
+    std::fill(std::begin(frameLookReady), std::end(frameLookReady), false);
+    for (int t = 1; t < PT_NUM; t++)
+    {
+        if (!graphicsCache[t].ready)
+            continue;
+        Particle scratch{};
+        scratch.type = t;
+        ParticleLook look;
+        LookOfParticle(scratch, -1, 0, 0, look);
+        KeepTypeLook(t, look);
+    }
+}
+
+const StickmanState *Renderer::StickFigureOf(const Particle &part) const
+{
+    if (part.type == PT_STKM)
+        return &simulation->player;
+    if (part.type == PT_STKM2)
+        return &simulation->player2;
+    if (part.type == PT_FIGH && part.tmp >= 0 && part.tmp < 100)
+        return &simulation->fighters[part.tmp];
+    return nullptr;
+}
+
+// A particle asking for a stick figure without having one is not drawn and draws nothing.
+Renderer::ParticleDraws Renderer::DrawsOf(const Particle &part, const ParticleLook &look)
+{
+    ParticleDraws draws;
+    const int mode = look.pixelMode;
+    if (!(mode & (PMODE_SPARK | PMODE_FLARE | PMODE_LFLARE)) || ((mode & PSPEC_STICKMAN) && !StickFigureOf(part)))
+        return draws;
+    if (mode & PMODE_SPARK)
+        draws.spark = randomStream.Next();
+    if (mode & PMODE_FLARE)
+        draws.flare = randomStream.Next();
+    if (mode & PMODE_LFLARE)
+        draws.longFlare = randomStream.Next();
+    return draws;
+}
+
+void Renderer::DrawGrid(const Band &band)
 {
     if (gridSize <= 0)
         return;
     const long long spacing = 4LL * gridSize;
-    for (int y = 0; y < YRES; y++)
+    for (int y = band.top; y < std::min(band.bottom, YRES); y++)
     {
         if (y % spacing == 0)
         {
@@ -158,9 +275,8 @@ void Renderer::DrawGrid()
     }
 }
 
-void Renderer::LookOfParticle(int i, int nx, int ny, ParticleLook &look)
+bool Renderer::LookOfParticle(Particle &part, int i, int nx, int ny, ParticleLook &look, bool fillCache)
 {
-    const Particle &part = simulation->parts[i];
     const int t = part.type;
     const Element &element = simulation->elements[t];
 
@@ -174,7 +290,7 @@ void Renderer::LookOfParticle(int i, int nx, int ny, ParticleLook &look)
             decoA = 0;
     }
 
-    GraphicsOfType(i, nx, ny, look);
+    const bool cached = GraphicsOfType(part, i, nx, ny, look, fillCache);
 
     if ((element.Properties & PROP_HOT_GLOW) && part.temp > element.HighTemperature - 800.0f)
     {
@@ -263,19 +379,20 @@ void Renderer::LookOfParticle(int i, int nx, int ny, ParticleLook &look)
     look.fireR = ClampByte(look.fireR);
     look.fireG = ClampByte(look.fireG);
     look.fireB = ClampByte(look.fireB);
+    return cached;
 }
 
 // The type's cached values, or the element's (or its script's) graphics function called
 // with the defaults; a type without a function is drawn flat in its colour.
-void Renderer::GraphicsOfType(int i, int nx, int ny, ParticleLook &look)
+bool Renderer::GraphicsOfType(Particle &part, int i, int nx, int ny, ParticleLook &look, bool fillCache)
 {
-    const int t = simulation->parts[i].type;
+    const int t = part.type;
     ElementGraphicsCache &cache = graphicsCache[t];
     if (cache.ready)
     {
         look = {cache.pixelMode, cache.colourA, cache.colourR, cache.colourG, cache.colourB,
                 cache.fireA,     cache.fireR,   cache.fireG,   cache.fireB};
-        return;
+        return true;
     }
     const Element &element = simulation->elements[t];
     look = {PMODE_FLAT,
@@ -288,26 +405,29 @@ void Renderer::GraphicsOfType(int i, int nx, int ny, ParticleLook &look)
             0,
             0};
     if (colourMode & COLOUR_BASC)
-        return;
+        return false;
     int cacheable = 1;
     if (element.Graphics)
     {
-        Particle *part = &simulation->parts[i];
         if (ElementGraphicsHooks[t])
-            cacheable = RunElementGraphicsScript(this, part, nx, ny, &look.pixelMode, &look.colourA,
+            cacheable = RunElementGraphicsScript(this, &part, nx, ny, &look.pixelMode, &look.colourA,
                                                  &look.colourR, &look.colourG, &look.colourB, &look.fireA,
                                                  &look.fireR, &look.fireG, &look.fireB, i);
         else
-            cacheable = element.Graphics(this, part, nx, ny, &look.pixelMode, &look.colourA, &look.colourR,
+            cacheable = element.Graphics(this, &part, nx, ny, &look.pixelMode, &look.colourA, &look.colourR,
                                          &look.colourG, &look.colourB, &look.fireA, &look.fireR, &look.fireG,
                                          &look.fireB);
     }
-    if (cacheable)
+    if (cacheable && fillCache)
         cache = {1,          look.pixelMode, look.colourA, look.colourR, look.colourG, look.colourB,
                  look.fireA, look.fireR,     look.fireG,   look.fireB};
+    return cacheable != 0;
 }
 
-void Renderer::DrawParticle(int i, int nx, int ny, ParticleLook &look)
+// Every write stays inside the band; a particle's fire goes to its own cell only in the
+// band that holds its pixel.
+void Renderer::DrawParticle(const Band &band, int i, int nx, int ny, ParticleLook &look,
+                            const ParticleDraws &draws)
 {
     const Particle &part = simulation->parts[i];
     const int mode = look.pixelMode;
@@ -316,66 +436,68 @@ void Renderer::DrawParticle(int i, int nx, int ny, ParticleLook &look)
         part.tmp < NPART)
     {
         const Particle &other = simulation->parts[part.tmp];
-        DrawLine(nx, ny, LineEndOf(other.x), LineEndOf(other.y), look.colourR, look.colourG, look.colourB,
-                 look.colourA);
+        Surface(band).DrawLine(nx, ny, LineEndOf(other.x), LineEndOf(other.y), look.colourR, look.colourG,
+                               look.colourB, look.colourA);
     }
-    if ((mode & PSPEC_STICKMAN) && !DrawStickFigure(part, nx, ny, look))
+    if ((mode & PSPEC_STICKMAN) && !DrawStickFigure(band, part, nx, ny, look))
         return;
-    if (mode & PMODE_FLAT)
+    const bool own = band.Holds(ny);
+    if ((mode & PMODE_FLAT) && own)
         frame[ny * WINDOWW + nx] = PixRGB(look.colourR, look.colourG, look.colourB);
-    if (mode & PMODE_BLEND)
+    if ((mode & PMODE_BLEND) && own)
         BlendPixelUnchecked(nx, ny, look.colourR, look.colourG, look.colourB, look.colourA);
-    if (mode & PMODE_ADD)
+    if ((mode & PMODE_ADD) && own)
         AddPixelUnchecked(nx, ny, look.colourR, look.colourG, look.colourB, look.colourA);
     if (mode & PMODE_BLOB)
-        DrawBlob(nx, ny, look);
+        DrawBlob(band, nx, ny, look);
     if (mode & PMODE_GLOW)
-        DrawGlow(nx, ny, look);
+        DrawGlow(band, nx, ny, look);
     if (mode & PMODE_BLUR)
-        DrawBlur(nx, ny, look);
+        DrawBlur(band, nx, ny, look);
     if (mode & PMODE_SPARK)
-        DrawSpark(part, nx, ny, look);
+        DrawSpark(band, part, nx, ny, look, draws.spark);
     if (mode & PMODE_FLARE)
-        DrawFlare(part, nx, ny, look, 0.8333333f);
+        DrawFlare(band, part, nx, ny, look, 0.8333333f, draws.flare);
     if (mode & PMODE_LFLARE)
-        DrawFlare(part, nx, ny, look, 0.990099f);
+        DrawFlare(band, part, nx, ny, look, 0.990099f, draws.longFlare);
     if (mode & EFFECT_GRAVIN)
-        DrawOrbit(part, nx, ny, look, PT_PRTI);
+        DrawOrbit(band, part, nx, ny, look, PT_PRTI);
     if (mode & EFFECT_GRAVOUT)
-        DrawOrbit(part, nx, ny, look, PT_PRTO);
+        DrawOrbit(band, part, nx, ny, look, PT_PRTO);
     if ((mode & EFFECT_DBGLINES) && !(displayMode & DISPLAY_PERS) && debugLines)
-        DrawChannelLines(i, nx, ny);
-    if (look.fireA)
+        DrawChannelLines(band, i, nx, ny);
+    if (look.fireA && own)
         AccumulateFire(nx, ny, look);
 }
 
 // Spots reach at most 5 pixels from a particle inside the simulation area, and the
 // frame is wider and taller than that area by more, so only the left and top edges
 // need a test.
-void Renderer::DrawBlob(int nx, int ny, const ParticleLook &look)
+void Renderer::DrawBlob(const Band &band, int nx, int ny, const ParticleLook &look)
 {
     const int r = look.colourR, g = look.colourG, b = look.colourB;
-    frame[ny * WINDOWW + nx] = PixRGB(r, g, b);
+    if (band.Holds(ny))
+        frame[ny * WINDOWW + nx] = PixRGB(r, g, b);
     for (int dy = -1; dy <= 1; dy++)
         for (int dx = -1; dx <= 1; dx++)
         {
             if ((dx == 0 && dy == 0) || nx + dx < 0 || ny + dy < 0)
                 continue;
-            BlendPixelUnchecked(nx + dx, ny + dy, r, g, b, dx && dy ? 112 : 223);
+            BlendInBand(band, nx + dx, ny + dy, r, g, b, dx && dy ? 112 : 223);
         }
 }
 
-void Renderer::DrawGlow(int nx, int ny, const ParticleLook &look)
+void Renderer::DrawGlow(const Band &band, int nx, int ny, const ParticleLook &look)
 {
     const int r = look.colourR, g = look.colourG, b = look.colourB, a = look.colourA;
-    AddPixelUnchecked(nx, ny, r, g, b, a * 192 / 255);
+    AddInBand(band, nx, ny, r, g, b, a * 192 / 255);
     const int side = a * 96 / 255;
     if (nx > 0)
-        AddPixelUnchecked(nx - 1, ny, r, g, b, side);
-    AddPixelUnchecked(nx + 1, ny, r, g, b, side);
+        AddInBand(band, nx - 1, ny, r, g, b, side);
+    AddInBand(band, nx + 1, ny, r, g, b, side);
     if (ny > 0)
-        AddPixelUnchecked(nx, ny - 1, r, g, b, side);
-    AddPixelUnchecked(nx, ny + 1, r, g, b, side);
+        AddInBand(band, nx, ny - 1, r, g, b, side);
+    AddInBand(band, nx, ny + 1, r, g, b, side);
     const int halo = a / 51;
     for (int dy = -5; dy <= 5; dy++)
         for (int dx = -5; dx <= 5; dx++)
@@ -383,76 +505,118 @@ void Renderer::DrawGlow(int nx, int ny, const ParticleLook &look)
             const int d2 = dx * dx + dy * dy;
             if (d2 == 0 || d2 > 29 || nx + dx < 0 || ny + dy < 0)
                 continue;
-            AddPixelUnchecked(nx + dx, ny + dy, r, g, b, halo);
+            AddInBand(band, nx + dx, ny + dy, r, g, b, halo);
         }
 }
 
 // Three separate blends by the distance d = |dx| + |dy|: 30 up to 1, 20 from 1 to 3 and
 // 10 at 2, so the centre gets one blend and its side neighbours two.
-void Renderer::DrawBlur(int nx, int ny, const ParticleLook &look)
+void Renderer::DrawBlur(const Band &band, int nx, int ny, const ParticleLook &look)
 {
     const int r = look.colourR, g = look.colourG, b = look.colourB;
+    if (nx >= 3)
+    {
+        DrawBlurInPairs(band, nx, ny, r, g, b);
+        return;
+    }
+    const PixelBlender near(r, g, b, 30), ring(r, g, b, 20), middle(r, g, b, 10);
     for (int dy = -3; dy <= 3; dy++)
-        for (int dx = -3; dx <= 3; dx++)
+    {
+        if (!band.Holds(ny + dy))
+            continue;
+        Pixel *row = frame + (ny + dy) * WINDOWW + nx;
+        const int half = 3 - std::abs(dy);
+        for (int dx = std::max(-half, -nx); dx <= half; dx++)
         {
-            const int x = nx + dx, y = ny + dy;
-            if (x < 0 || y < 0)
-                continue;
             const int d = std::abs(dx) + std::abs(dy);
+            Pixel p = row[dx];
             if (d <= 1)
-                BlendPixelUnchecked(x, y, r, g, b, 30);
-            if (d >= 1 && d <= 3)
-                BlendPixelUnchecked(x, y, r, g, b, 20);
+                p = near(p);
+            if (d >= 1)
+                p = ring(p);
             if (d == 2)
-                BlendPixelUnchecked(x, y, r, g, b, 10);
+                p = middle(p);
+            row[dx] = p;
         }
+    }
 }
 
-void Renderer::DrawSpark(const Particle &part, int nx, int ny, const ParticleLook &look)
+void Renderer::DrawBlurInPairs(const Band &band, int nx, int ny, int r, int g, int b)
+{
+    BlurLanes colours[3];
+    for (int pass = 0; pass < 3; pass++)
+    {
+        const int a = BLUR_ALPHAS[pass];
+        const unsigned short cb = (unsigned short)(b * a), cg = (unsigned short)(g * a), cr = (unsigned short)(r * a);
+        colours[pass] = BlurLanes{cb, cg, cr, 0, cb, cg, cr, 0};
+    }
+    for (int k = 0; k < BLUR_PAIRS.count; k++)
+    {
+        const BlurPair &pair = BLUR_PAIRS.pairs[k];
+        if (!band.Holds(ny + pair.dy))
+            continue;
+        Pixel *pixels = frame + (ny + pair.dy) * WINDOWW + nx + pair.dx;
+        BlurBytes bytes;
+        std::memcpy(&bytes, pixels, sizeof(bytes));
+        BlurLanes lanes = __builtin_convertvector(bytes, BlurLanes);
+        for (int pass = 0; pass < 3; pass++)
+            if (pair.blends[pass])
+                lanes = (lanes * pair.keep[pass] + (colours[pass] & pair.mask[pass])) >> 8;
+        bytes = __builtin_convertvector(lanes, BlurBytes);
+        std::memcpy(pixels, &bytes, sizeof(bytes));
+    }
+}
+
+void Renderer::DrawSpark(const Band &band, const Particle &part, int nx, int ny, const ParticleLook &look,
+                         unsigned draw)
 {
     const int r = look.colourR, g = look.colourG, b = look.colourB;
-    float s = float(randomStream.Next() % 20) + 4.0f * float(part.life);
+    FrameSurface surface = Surface(band);
+    float s = float(draw % 20) + 4.0f * float(part.life);
     for (int n = 0; s > 0.5f; n++)
     {
         const int a = ArmAlpha(s);
-        AddPixel(nx + n, ny, r, g, b, a);
-        AddPixel(nx - n, ny, r, g, b, a);
-        AddPixel(nx, ny + n, r, g, b, a);
-        AddPixel(nx, ny - n, r, g, b, a);
+        surface.AddPixel(nx + n, ny, r, g, b, a);
+        surface.AddPixel(nx - n, ny, r, g, b, a);
+        surface.AddPixel(nx, ny + n, r, g, b, a);
+        surface.AddPixel(nx, ny - n, r, g, b, a);
         s *= 0.6666667f;
     }
 }
 
-void Renderer::DrawFlare(const Particle &part, int nx, int ny, const ParticleLook &look, float fade)
+void Renderer::DrawFlare(const Band &band, const Particle &part, int nx, int ny, const ParticleLook &look,
+                         float fade, unsigned draw)
 {
     const int r = look.colourR, g = look.colourG, b = look.colourB;
-    const float f = std::fabs(part.vy) * 17 + std::fabs(part.vx) * 17 + float(randomStream.Next() % 20);
+    FrameSurface surface = Surface(band);
+    const float f = std::fabs(part.vy) * 17 + std::fabs(part.vx) * 17 + float(draw % 20);
     const int centre = MinAlpha(4 * f), side = MinAlpha(2 * f), corner = MinAlpha(f);
     for (int dy = -1; dy <= 1; dy++)
         for (int dx = -1; dx <= 1; dx++)
         {
             if (nx + dx < 0 || ny + dy < 0)
                 continue;
-            BlendPixelUnchecked(nx + dx, ny + dy, r, g, b,
-                                dx == 0 && dy == 0 ? centre
-                                : dx && dy         ? corner
-                                                   : side);
+            BlendInBand(band, nx + dx, ny + dy, r, g, b,
+                        dx == 0 && dy == 0 ? centre
+                        : dx && dy         ? corner
+                                           : side);
         }
     float h = !(f < 255.0f) ? 255.0f : f;
     for (int n = 1; h > 0.5f; n++)
     {
         const int a = int(h);
-        AddPixel(nx + n, ny, r, g, b, a);
-        AddPixel(nx - n, ny, r, g, b, a);
-        AddPixel(nx, ny + n, r, g, b, a);
-        AddPixel(nx, ny - n, r, g, b, a);
+        surface.AddPixel(nx + n, ny, r, g, b, a);
+        surface.AddPixel(nx - n, ny, r, g, b, a);
+        surface.AddPixel(nx, ny + n, r, g, b, a);
+        surface.AddPixel(nx, ny - n, r, g, b, a);
         h *= fade;
     }
 }
 
 // Four dots at the portal's orbit distances (in 16ths of a pixel) and angles (in
 // 255ths of a turn), left out where the map holds a portal of the given type.
-void Renderer::DrawOrbit(const Particle &part, int nx, int ny, const ParticleLook &look, int portalType)
+void Renderer::DrawOrbit(const Band &band, const Particle &part, int nx, int ny, const ParticleLook &look,
+                         int portalType)
 {
     int distances[4], angles[4];
     Simulation::UnpackOrbit(part.life, part.ctype, distances, angles);
@@ -463,13 +627,13 @@ void Renderer::DrawOrbit(const Particle &part, int nx, int ny, const ParticleLoo
         const int py = ny + int(distances[k] * 0.0625 * std::sin(w));
         if (py < 1 || py >= YRES || px < 1 || px >= XRES || TYP(simulation->pmap[py][px]) == portalType)
             continue;
-        AddPixelUnchecked(px, py, look.colourR, look.colourG, look.colourB, 255 - distances[k]);
+        AddInBand(band, px, py, look.colourR, look.colourG, look.colourB, 255 - distances[k]);
     }
 }
 
 // The links of the portal or wireless particle under the cursor: lines to every
 // particle of the partner type on the same channel.
-void Renderer::DrawChannelLines(int i, int nx, int ny)
+void Renderer::DrawChannelLines(const Band &band, int i, int nx, int ny)
 {
     const Simulation &sim = *simulation;
     // An empty entry names no particle, not particle 0.
@@ -484,7 +648,7 @@ void Renderer::DrawChannelLines(int i, int nx, int ny)
     {
         const Particle &other = sim.parts[j];
         if (other.type == partner && TruncateToInt((other.temp - 73.15f) * 0.01f + 1) == channel)
-            ContrastLine(mousePosition.X, mousePosition.Y, LineEndOf(other.x), LineEndOf(other.y));
+            Surface(band).ContrastLine(mousePosition.X, mousePosition.Y, LineEndOf(other.x), LineEndOf(other.y));
     }
 }
 
@@ -528,24 +692,19 @@ void Renderer::AccumulateFire(int nx, int ny, const ParticleLook &look)
 // STKM, STKM2 and fighters: life label, head and legs, and the jet indicators. Returns
 // false for a particle that asks for a stick figure without having one; such a
 // particle is not drawn at all.
-bool Renderer::DrawStickFigure(const Particle &part, int nx, int ny, ParticleLook &look)
+bool Renderer::DrawStickFigure(const Band &band, const Particle &part, int nx, int ny, ParticleLook &look)
 {
-    const StickmanState *figure = nullptr;
-    if (part.type == PT_STKM)
-        figure = &simulation->player;
-    else if (part.type == PT_STKM2)
-        figure = &simulation->player2;
-    else if (part.type == PT_FIGH && part.tmp >= 0 && part.tmp < 100)
-        figure = &simulation->fighters[part.tmp];
+    const StickmanState *figure = StickFigureOf(part);
     if (!figure)
         return false;
+    FrameSurface surface = Surface(band);
 
     if (std::abs(mousePosition.X - nx) <= 2 && std::abs(mousePosition.Y - ny) <= 2)
     {
         char label[16];
         std::snprintf(label, sizeof(label), "%3d", part.life);
         const int offset = part.life <= 9 ? 12 : part.life <= 99 ? 10 : 8;
-        DrawText(mousePosition.X - offset, mousePosition.Y - 12, label, 255, 255, 255, 255);
+        surface.DrawText(mousePosition.X - offset, mousePosition.Y - 12, label, 255, 255, 255, 255);
     }
 
     int headR, headG, headB, legR, legG, legB;
@@ -582,35 +741,35 @@ bool Renderer::DrawStickFigure(const Particle &part, int nx, int ny, ParticleLoo
 
     if (part.type == PT_FIGH)
     {
-        DrawLine(nx, ny + 2, nx + 2, ny, headR, headG, headB, 255);
-        DrawLine(nx + 2, ny, nx, ny - 2, headR, headG, headB, 255);
-        DrawLine(nx, ny - 2, nx - 2, ny, headR, headG, headB, 255);
-        DrawLine(nx - 2, ny, nx, ny + 2, headR, headG, headB, 255);
+        surface.DrawLine(nx, ny + 2, nx + 2, ny, headR, headG, headB, 255);
+        surface.DrawLine(nx + 2, ny, nx, ny - 2, headR, headG, headB, 255);
+        surface.DrawLine(nx, ny - 2, nx - 2, ny, headR, headG, headB, 255);
+        surface.DrawLine(nx - 2, ny, nx, ny + 2, headR, headG, headB, 255);
     }
     else
     {
-        DrawLine(nx - 2, ny - 2, nx + 2, ny - 2, headR, headG, headB, 255);
-        DrawLine(nx - 2, ny + 2, nx + 2, ny + 2, headR, headG, headB, 255);
-        DrawLine(nx - 2, ny - 2, nx - 2, ny + 2, headR, headG, headB, 255);
-        DrawLine(nx + 2, ny - 2, nx + 2, ny + 2, headR, headG, headB, 255);
+        surface.DrawLine(nx - 2, ny - 2, nx + 2, ny - 2, headR, headG, headB, 255);
+        surface.DrawLine(nx - 2, ny + 2, nx + 2, ny + 2, headR, headG, headB, 255);
+        surface.DrawLine(nx - 2, ny - 2, nx - 2, ny + 2, headR, headG, headB, 255);
+        surface.DrawLine(nx + 2, ny - 2, nx + 2, ny + 2, headR, headG, headB, 255);
     }
 
     auto legX = [figure](int point) { return LineEnd(figure->legs[2 * point]); };
     auto legY = [figure](int point) { return LineEnd(figure->legs[2 * point + 1]); };
-    DrawLine(nx, ny + 3, legX(0), legY(0), legR, legG, legB, 255);
-    DrawLine(legX(0), legY(0), legX(2), legY(2), legR, legG, legB, 255);
-    DrawLine(nx, ny + 3, legX(4), legY(4), legR, legG, legB, 255);
-    DrawLine(legX(4), legY(4), legX(6), legY(6), legR, legG, legB, 255);
+    surface.DrawLine(nx, ny + 3, legX(0), legY(0), legR, legG, legB, 255);
+    surface.DrawLine(legX(0), legY(0), legX(2), legY(2), legR, legG, legB, 255);
+    surface.DrawLine(nx, ny + 3, legX(4), legY(4), legR, legG, legB, 255);
+    surface.DrawLine(legX(4), legY(4), legX(6), legY(6), legR, legG, legB, 255);
 
     if (figure->jetsEnabled)
     {
-        auto foot = [this](int x, int y, bool firing)
+        auto foot = [&surface](int x, int y, bool firing)
         {
-            BlendPixel(x, y, firing ? 0 : 255, firing ? 255 : 0, 0, 255);
+            surface.BlendPixel(x, y, firing ? 0 : 255, firing ? 255 : 0, 0, 255);
             for (int dy = -1; dy <= 1; dy++)
                 for (int dx = -1; dx <= 1; dx++)
                     if (dx || dy)
-                        BlendPixel(x + dx, y + dy, 255, 0, 255, dx && dy ? 112 : 223);
+                        surface.BlendPixel(x + dx, y + dy, 255, 0, 255, dx && dy ? 112 : 223);
         };
         foot(legX(2), legY(2), figure->command & 0x05);
         foot(legX(6), legY(6), figure->command & 0x06);

@@ -310,17 +310,30 @@ void PaintEraseAll(const IconPainter &paint)
 
 void Renderer::DrawGlowCross(int x, int y, int r, int g, int b)
 {
-    BlendPixel(x - 1, y, r, g, b, 112);
-    BlendPixel(x + 1, y, r, g, b, 112);
-    BlendPixel(x, y - 1, r, g, b, 112);
-    BlendPixel(x, y + 1, r, g, b, 112);
-    BlendPixel(x - 1, y - 1, r, g, b, 64);
-    BlendPixel(x + 1, y - 1, r, g, b, 64);
-    BlendPixel(x - 1, y + 1, r, g, b, 64);
-    BlendPixel(x + 1, y + 1, r, g, b, 64);
+    DrawGlowCross(Band{}, x, y, r, g, b);
+}
+
+void Renderer::DrawGlowCross(const Band &band, int x, int y, int r, int g, int b)
+{
+    FrameSurface surface = Surface(band);
+    surface.BlendPixel(x - 1, y, r, g, b, 112);
+    surface.BlendPixel(x + 1, y, r, g, b, 112);
+    surface.BlendPixel(x, y - 1, r, g, b, 112);
+    surface.BlendPixel(x, y + 1, r, g, b, 112);
+    surface.BlendPixel(x - 1, y - 1, r, g, b, 64);
+    surface.BlendPixel(x + 1, y - 1, r, g, b, 64);
+    surface.BlendPixel(x - 1, y + 1, r, g, b, 64);
+    surface.BlendPixel(x + 1, y + 1, r, g, b, 64);
 }
 
 void Renderer::DrawWalls()
+{
+    DrawWalls(Band{});
+}
+
+// A band draws the cells of its own rows; glow crosses reach one pixel into the rows
+// next to a cell and streamlines anywhere, so every cell is visited for those, clipped.
+void Renderer::DrawWalls(const Band &band)
 {
     if (!simulation)
         return;
@@ -355,7 +368,20 @@ void Renderer::DrawWalls()
             const WallLook &look = looks[t][charged];
             const int x0 = cx * CELL, y0 = cy * CELL;
             if (look.streamline)
-                DrawStreamline(cx, cy);
+                DrawStreamline(band, cx, cy);
+            if (y0 + CELL < band.top || y0 - 1 >= band.bottom)
+                continue;
+            if (!band.Holds(y0))
+            {
+                if (blob && look.crossMask)
+                    for (int k = 0; k < 16; k++)
+                        if (look.crossMask & (1u << k))
+                        {
+                            const Pixel c = look.cross[k];
+                            DrawGlowCross(band, x0 + k % 4, y0 + k / 4, PixR(c), PixG(c), PixB(c));
+                        }
+                continue;
+            }
             Pixel *cell = frame + y0 * WINDOWW + x0;
             if (look.mask == 0xFFFF)
             {
@@ -374,7 +400,7 @@ void Renderer::DrawWalls()
                     if (look.crossMask & (1u << k))
                     {
                         const Pixel c = look.cross[k];
-                        DrawGlowCross(x0 + k % 4, y0 + k / 4, PixR(c), PixG(c), PixB(c));
+                        DrawGlowCross(band, x0 + k % 4, y0 + k / 4, PixR(c), PixG(c), PixB(c));
                     }
                 for (int k = 0; k < 16; k++)
                     if (look.rewriteMask & (1u << k))
@@ -394,16 +420,17 @@ void Renderer::DrawWalls()
 // A line from the cell's centre along the air velocity, one step a frame of the flow,
 // brighter where the flow is slow; it ends at the area's edge, after 1024 steps, or on
 // reaching another streamline cell in a different row and column.
-void Renderer::DrawStreamline(int cx, int cy)
+void Renderer::DrawStreamline(const Band &band, int cx, int cy)
 {
+    FrameSurface surface = Surface(band);
     const Simulation &sim = *simulation;
     const int x0 = cx * CELL, y0 = cy * CELL;
     float fx = float(x0) + 2.0f, fy = float(y0) + 2.0f;
     float vx = sim.velocityX[cy][cx] * 0.125f, vy = sim.velocityY[cy][cx] * 0.125f;
     if (vx == 0.0f && vy == 0.0f)
     {
-        DrawText(x0, y0 - 2, "\x8D", 255, 255, 255, 128);
-        AddPixel(x0 + 2, y0 + 2, 255, 255, 255, 255);
+        surface.DrawText(x0, y0 - 2, "\x8D", 255, 255, 255, 128);
+        surface.AddPixel(x0 + 2, y0 + 2, 255, 255, 255, 255);
         return;
     }
     bool moved = false;
@@ -411,13 +438,13 @@ void Renderer::DrawStreamline(int cx, int cy)
     {
         const int ux = PixelOf(fx), uy = PixelOf(fy);
         if (!moved && ux == x0 + 2 && uy == y0 + 2)
-            AddPixel(x0 + 2, y0 + 2, 255, 255, 255, 64);
+            surface.AddPixel(x0 + 2, y0 + 2, 255, 255, 255, 64);
         else
         {
             moved = true;
             if (!InArea(ux, uy))
                 break;
-            AddPixelUnchecked(ux, uy, 255, 255, 255, 64);
+            AddInBand(band, ux, uy, 255, 255, 255, 64);
             const int nextX = ux / CELL, nextY = uy / CELL;
             vx = sim.velocityX[nextY][nextX] * 0.125f;
             vy = sim.velocityY[nextY][nextX] * 0.125f;
@@ -427,7 +454,7 @@ void Renderer::DrawStreamline(int cx, int cy)
         fx += vx;
         fy += vy;
     }
-    DrawText(x0, y0 - 2, "\x8D", 255, 255, 255, 128);
+    surface.DrawText(x0, y0 - 2, "\x8D", 255, 255, 255, 128);
 }
 
 ImageBuffer *Renderer::WallIcon(int wallType, int width, int height)

@@ -1,0 +1,295 @@
+// One frame drawn in bands of rows side by side. Each band walks the particles in slot
+// order and writes only its own rows, so every pixel sees the same writes in the same
+// order as on one thread, and the picture is the same byte for byte.
+//
+// The frame goes in stages, all threads meeting between them:
+//   1. each thread takes an equal range of slots and leaves, for every band, the
+//      entries of the particles that may draw there: a plain pixel of a flat type, a
+//      particle whose look is its type's, or one whose look must be worked out;
+//   2. the calling thread works out those looks in slot order, as the graphics
+//      functions, the graphics cache and the random stream need;
+//   3. each band draws air, the gravity field, walls, grid and particles, and keeps
+//      its trail;
+//   4. each band draws the fire of the cells that spread into it, the pulse flash and
+//      the gravity zones (after every band has finished with the fire cells);
+//   5. the calling thread fades the fire and draws the signs, then the bands add the
+//      gravity lensing, which reads the whole warp frame.
+#include <algorithm>
+#include <cstring>
+
+#include "graphics/Renderer.h"
+#include "scripting/ElementGraphicsScript.h"
+#include "simulation/FloatConversion.h"
+#include "simulation/Simulation.h"
+#include "simulation/elements/ElementTypes.h"
+
+namespace
+{
+constexpr std::uint32_t KIND_MASK = 3u << 30;
+constexpr std::uint32_t KIND_FLAT = 0;        // value: the colour
+constexpr std::uint32_t KIND_TYPED = 1u << 30;  // value: the slot; its type's look
+constexpr std::uint32_t KIND_WORKED = 2u << 30; // value: the index of its worked-out look
+constexpr std::uint32_t PIXEL_MASK = ~KIND_MASK;
+
+// What a cell row costs besides its particles, and what a particle drawn as more than one
+// pixel costs, in plain pixels' worth: about the pixels its look covers.
+constexpr int ROW_BASE_WEIGHT = 256;
+constexpr int WORKED_WEIGHT = 32;
+
+constexpr int WeightOfReach(int reach)
+{
+    return reach > 5 ? WORKED_WEIGHT : 1 + 2 * reach * reach;
+}
+
+constexpr bool IsStickFigure(int type)
+{
+    return type == PT_STKM || type == PT_STKM2 || type == PT_FIGH;
+}
+
+// Graphics functions that draw from the renderer's random stream or fill its pipe
+// particle; every other one reads its particle alone.
+constexpr bool GraphicsKeepToTheParticle(int type)
+{
+    return type != PT_GOLD && type != PT_EXOT && type != PT_PIPE && type != PT_PPIP;
+}
+} // namespace
+
+// A script's graphics function runs Lua, which only the calling thread may enter, and
+// may change particles while they are drawn: such frames are drawn on one thread.
+bool Renderer::Banded() const
+{
+    if (drawingThreads <= 1 || !simulation)
+        return false;
+    for (int t = 0; t < PT_NUM; t++)
+        if (ElementGraphicsHooks[t])
+            return false;
+    return true;
+}
+
+void Renderer::RenderSimulationInBands()
+{
+    SetBands();
+    PrepareTypeLooks();
+    Pixel *const kept = frame;
+    const bool warp = displayMode & DISPLAY_WARP;
+    if (warp)
+        frame = warpFrame;
+    auto step = [this, kept, warp](int index)
+    {
+        const Band &band = bands[index];
+        SortParticles(index);
+        workers.Meet();
+        if (index == 0)
+            WorkOutLooks();
+        if (displayMode & DISPLAY_PERS)
+        {
+            const int end = std::min(band.bottom, YRES);
+            if (end > band.top)
+                std::memcpy(kept + band.top * WINDOWW, persistentFrame + band.top * WINDOWW,
+                            sizeof(Pixel) * WINDOWW * size_t(end - band.top));
+        }
+        if (warp)
+            std::memset(warpFrame + band.top * WINDOWW, 0, sizeof(Pixel) * WINDOWW * size_t(band.bottom - band.top));
+        workers.Meet();
+        DrawBandBeforeFire(index);
+        workers.Meet();
+        DrawBandFromFire(band);
+        workers.Meet();
+        if (index == 0)
+        {
+            if (renderMode & FIREMODE)
+                FadeFire();
+            DrawSigns();
+            frame = kept;
+        }
+        if (!warp)
+            return;
+        workers.Meet();
+        RenderGravityLensing(band, warpFrame);
+    };
+    workers.Run(bandCount, step);
+}
+
+// Band edges on cell rows, placed so that each band holds about as many particles as the
+// others did in the last frame.
+void Renderer::SetBands()
+{
+    bandCount = std::clamp(drawingThreads, 1, DrawingWorkers::MAX_PARTS);
+    long long total = 0;
+    for (int cy = 0; cy < YCELLS; cy++)
+        total += bandRowWeight[cy] + ROW_BASE_WEIGHT;
+    long long sum = 0;
+    int cy = 0;
+    bands[0].top = 0;
+    for (int b = 1; b < bandCount; b++)
+    {
+        const long long target = total * b / bandCount;
+        while (cy < YCELLS && sum + bandRowWeight[cy] + ROW_BASE_WEIGHT <= target)
+            sum += bandRowWeight[cy++] + ROW_BASE_WEIGHT;
+        bands[b - 1].bottom = bands[b].top = cy * CELL;
+    }
+    bands[bandCount - 1].bottom = WINDOWH;
+    for (int b = 0; b < bandCount; b++)
+        for (int row = bands[b].top / CELL; row < YCELLS && row * CELL < bands[b].bottom; row++)
+            bandOfCellRow[row] = (unsigned char)b;
+}
+
+// The skips are those of the one-thread walk; the looks worked out here are those of
+// types cached before the frame, which that walk would work out to the same values.
+void Renderer::SortParticles(int range)
+{
+    Simulation &sim = *simulation;
+    const int count = (sim.highestLiveIndex < NPART ? sim.highestLiveIndex : NPART - 1) + 1;
+    const int begin = int((long long)count * range / bandCount);
+    const int end = int((long long)count * (range + 1) / bandCount);
+    std::vector<BandEntry> *entries = bandEntries[range];
+    for (int b = 0; b < bandCount; b++)
+        entries[b].clear();
+    std::vector<WorkedLook> &worked = workedLooks[range];
+    worked.clear();
+    int *weights = rangeRowWeight[range];
+    std::fill(weights, weights + YCELLS, 0);
+    for (int i = begin; i < end; i++)
+    {
+        Particle &part = sim.parts[i];
+        const int t = part.type;
+        if (t <= 0 || t >= PT_NUM)
+            continue;
+        const int nx = PixelOf(part.x), ny = PixelOf(part.y);
+        if (!InArea(nx, ny))
+            continue;
+        if (sim.photons[ny][nx] && !(sim.elements[t].Properties & TYPE_ENERGY) && !IsStickFigure(t))
+            continue;
+        const std::uint32_t at = std::uint32_t(ny * WINDOWW + nx);
+        const bool undecorated = !decorationsEnabled || !(part.dcolour >> 24);
+        if (undecorated && frameLookReady[t] && !frameLooks[t].draws)
+        {
+            const TypeLook &typeLook = frameLooks[t];
+            if (typeLook.flatOnly)
+            {
+                entries[bandOfCellRow[ny / CELL]].push_back({KIND_FLAT | at, typeLook.colour});
+                weights[ny / CELL]++;
+                continue;
+            }
+            for (int b = 0; b < bandCount; b++)
+                if (bands[b].top <= ny + typeLook.reach && bands[b].bottom > ny - typeLook.reach)
+                    entries[b].push_back({KIND_TYPED | at, std::uint32_t(i)});
+            weights[ny / CELL] += WeightOfReach(typeLook.reach);
+            continue;
+        }
+        // A look that reads the particle and changes nothing is worked out here, unless
+        // it takes draws of the random stream: the type's graphics were cached, or its
+        // graphics function keeps to its particle and would not fill the cache.
+        const std::uint32_t index = std::uint32_t(worked.size());
+        const bool cachedBefore = graphicsCache[t].ready;
+        if (cachedBefore || GraphicsKeepToTheParticle(t))
+        {
+            ParticleLook look;
+            const bool cached = LookOfParticle(part, i, nx, ny, look, false);
+            const int mode = look.pixelMode;
+            if ((cachedBefore || !cached) && !(mode & (PMODE_SPARK | PMODE_FLARE | PMODE_LFLARE)))
+            {
+                if (mode == PMODE_FLAT && look.fireA == 0)
+                {
+                    weights[ny / CELL]++;
+                    entries[bandOfCellRow[ny / CELL]].push_back(
+                        {KIND_FLAT | at, PixRGB(look.colourR, look.colourG, look.colourB)});
+                    continue;
+                }
+                const int reach = ReachOf(mode);
+                weights[ny / CELL] += WeightOfReach(reach);
+                worked.push_back({i, at, look, {}, false, reach});
+                for (int b = 0; b < bandCount; b++)
+                    if (bands[b].top <= ny + reach && bands[b].bottom > ny - reach)
+                        entries[b].push_back({KIND_WORKED | at, index});
+                continue;
+            }
+        }
+        worked.push_back({i, at, {}, {}, true, WINDOWH});
+        for (int b = 0; b < bandCount; b++)
+            entries[b].push_back({KIND_WORKED | at, index});
+        weights[ny / CELL] += WORKED_WEIGHT;
+    }
+}
+
+// The looks the sorting left open, in slot order, with the graphics cache, the type looks
+// and the random stream going as in the one-thread walk; the weights for the next
+// frame's bands are gathered here too.
+void Renderer::WorkOutLooks()
+{
+    Simulation &sim = *simulation;
+    for (int range = 0; range < bandCount; range++)
+        for (WorkedLook &worked : workedLooks[range])
+        {
+            if (!worked.open)
+                continue;
+            Particle &part = sim.parts[worked.i];
+            const int t = part.type;
+            const bool undecorated = !decorationsEnabled || !(part.dcolour >> 24);
+            if (undecorated && frameLookReady[t])
+                worked.look = frameLooks[t].look;
+            else
+            {
+                LookOfParticle(part, worked.i, int(worked.at % WINDOWW), int(worked.at / WINDOWW), worked.look);
+                if (undecorated)
+                    KeepTypeLook(t, worked.look);
+            }
+            worked.draws = DrawsOf(part, worked.look);
+            worked.reach = ReachOf(worked.look.pixelMode);
+        }
+    for (int cy = 0; cy < YCELLS; cy++)
+    {
+        int weight = 0;
+        for (int range = 0; range < bandCount; range++)
+            weight += rangeRowWeight[range][cy];
+        bandRowWeight[cy] = weight;
+    }
+}
+
+void Renderer::DrawBandParticles(const Band &band, int index)
+{
+    const Particle *parts = simulation->parts;
+    for (int range = 0; range < bandCount; range++)
+        for (const BandEntry &entry : bandEntries[range][index])
+        {
+            const std::uint32_t at = entry.at & PIXEL_MASK;
+            const std::uint32_t kind = entry.at & KIND_MASK;
+            if (kind == KIND_FLAT)
+            {
+                frame[at] = entry.value;
+                continue;
+            }
+            const int nx = int(at % WINDOWW), ny = int(at / WINDOWW);
+            if (kind == KIND_TYPED)
+            {
+                const int i = int(entry.value);
+                ParticleLook look = frameLooks[parts[i].type].look;
+                DrawParticle(band, i, nx, ny, look, {});
+                continue;
+            }
+            const WorkedLook &worked = workedLooks[range][entry.value];
+            if (ny + worked.reach < band.top || ny - worked.reach >= band.bottom)
+                continue;
+            ParticleLook look = worked.look;
+            DrawParticle(band, worked.i, nx, ny, look, worked.draws);
+        }
+}
+
+void Renderer::DrawBandBeforeFire(int index)
+{
+    const Band &band = bands[index];
+    DrawAir(band);
+    DrawGravityField(band);
+    DrawWalls(band);
+    DrawGrid(band);
+    DrawBandParticles(band, index);
+    if (displayMode & DISPLAY_PERS)
+        KeepTrail(band);
+}
+
+void Renderer::DrawBandFromFire(const Band &band)
+{
+    DrawFire(band);
+    DrawEmpFlash(band);
+    DrawGravityZones(band);
+}
