@@ -66,6 +66,17 @@ struct DrawnScene
     int settleFrames;
 };
 
+// The brush strokes of 100,000 particles: the falling one drawn half-way down its fall.
+void BuildFallingStroke100k(Simulation &sim)
+{
+    bench::BuildFallingStroke(sim, 100000);
+}
+
+void BuildSettledStroke100k(Simulation &sim)
+{
+    bench::BuildSettledStroke(sim, 100000);
+}
+
 constexpr DrawnScene DRAWN_SCENES[] = {
     {"powder and liquid", bench::BuildPowderAndLiquid, 0},
     {"full field", bench::BuildFullField, 10},
@@ -77,6 +88,8 @@ constexpr DrawnScene DRAWN_SCENES[] = {
     {"gel and soap", bench::BuildGelAndSoap, 0},
     {"gas box", bench::BuildGasBox, 5},
     {"deuterium", bench::BuildDeuteriumPool, 5},
+    {"falling stroke", BuildFallingStroke100k, bench::FALLING_STROKE_FRAMES / 2},
+    {"settled stroke", BuildSettledStroke100k, 0},
 };
 
 constexpr int DEFAULT_DISPLAY = -1, FANCY_DISPLAY = 7; // a render preset, or the new renderer's modes

@@ -17,9 +17,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/FloatConversion.h"
 #include "graphics/Renderer.h"
 #include "scripting/ElementGraphicsScript.h"
-#include "simulation/FloatConversion.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
