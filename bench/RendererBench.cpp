@@ -66,15 +66,16 @@ struct DrawnScene
     int settleFrames;
 };
 
-// The brush strokes of 100,000 particles: the falling one drawn half-way down its fall.
-void BuildFallingStroke100k(Simulation &sim)
+// The brush strokes of the frame benchmarks by particle count; the falling one is drawn
+// half-way down its fall.
+template <int PARTICLES> void BuildFallingStrokeOf(Simulation &sim)
 {
-    bench::BuildFallingStroke(sim, 100000);
+    bench::BuildFallingStroke(sim, PARTICLES);
 }
 
-void BuildSettledStroke100k(Simulation &sim)
+template <int PARTICLES> void BuildSettledStrokeOf(Simulation &sim)
 {
-    bench::BuildSettledStroke(sim, 100000);
+    bench::BuildSettledStroke(sim, PARTICLES);
 }
 
 constexpr DrawnScene DRAWN_SCENES[] = {
@@ -88,8 +89,12 @@ constexpr DrawnScene DRAWN_SCENES[] = {
     {"gel and soap", bench::BuildGelAndSoap, 0},
     {"gas box", bench::BuildGasBox, 5},
     {"deuterium", bench::BuildDeuteriumPool, 5},
-    {"falling stroke", BuildFallingStroke100k, bench::FALLING_STROKE_FRAMES / 2},
-    {"settled stroke", BuildSettledStroke100k, 0},
+    {"falling stroke/25000", BuildFallingStrokeOf<25000>, bench::FALLING_STROKE_FRAMES / 2},
+    {"falling stroke/100000", BuildFallingStrokeOf<100000>, bench::FALLING_STROKE_FRAMES / 2},
+    {"falling stroke/350000", BuildFallingStrokeOf<350000>, bench::FALLING_STROKE_FRAMES / 2},
+    {"settled stroke/25000", BuildSettledStrokeOf<25000>, 0},
+    {"settled stroke/100000", BuildSettledStrokeOf<100000>, 0},
+    {"settled stroke/350000", BuildSettledStrokeOf<350000>, 0},
 };
 
 constexpr int DEFAULT_DISPLAY = -1, FANCY_DISPLAY = 7; // a render preset, or the new renderer's modes
