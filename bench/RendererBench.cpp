@@ -28,20 +28,26 @@ std::unique_ptr<Simulation> Scene(void (*build)(Simulation &), int settleFrames)
     return sim;
 }
 
+// Draws the simulation once an iteration with the renderer as it is set up.
+void DrawFrames(benchmark::State &state, Renderer &ren, const Simulation &sim)
+{
+    for (auto _ : state)
+    {
+        ren.ClearScreen();
+        ren.RenderSimulation();
+        benchmark::DoNotOptimize(ren.frame[100 * WINDOWW + 100]);
+        benchmark::ClobberMemory();
+    }
+    state.counters["particles"] = double(sim.highestLiveIndex + 1);
+}
+
 void RenderFrames(benchmark::State &state, Simulation &sim, bool persistent)
 {
     Canvas canvas;
     auto ren = std::make_unique<Renderer>(&canvas, &sim);
     if (persistent)
         ren->AddDisplayMode(DISPLAY_PERS);
-    for (auto _ : state)
-    {
-        ren->ClearScreen();
-        ren->RenderSimulation();
-        benchmark::DoNotOptimize(ren->frame[100 * WINDOWW + 100]);
-        benchmark::ClobberMemory();
-    }
-    state.counters["particles"] = double(sim.highestLiveIndex + 1);
+    DrawFrames(state, *ren, sim);
 }
 
 void BM_RenderPowderAndLiquid(benchmark::State &state)
@@ -124,14 +130,7 @@ void DrawScene(benchmark::State &state, const DrawnScene *scene, int preset)
         ren->SetDisplayModes(ren->renderPresets[preset].DisplayModes);
         ren->SetColourMode(ren->renderPresets[preset].ColourMode);
     }
-    for (auto _ : state)
-    {
-        ren->ClearScreen();
-        ren->RenderSimulation();
-        benchmark::DoNotOptimize(ren->frame[100 * WINDOWW + 100]);
-        benchmark::ClobberMemory();
-    }
-    state.counters["particles"] = double(sim.highestLiveIndex + 1);
+    DrawFrames(state, *ren, sim);
 }
 
 const bool SCENES_REGISTERED = []
