@@ -18,6 +18,7 @@
 #include <cstring>
 
 #include "common/FloatConversion.h"
+#include "graphics/ParticleShown.h"
 #include "graphics/Renderer.h"
 #include "scripting/ElementGraphicsScript.h"
 #include "simulation/Simulation.h"
@@ -39,11 +40,6 @@ constexpr int WORKED_WEIGHT = 32;
 constexpr int WeightOfReach(int reach)
 {
     return reach > 5 ? WORKED_WEIGHT : 1 + 2 * reach * reach;
-}
-
-constexpr bool IsStickFigure(int type)
-{
-    return type == PT_STKM || type == PT_STKM2 || type == PT_FIGH;
 }
 
 // Graphics functions that draw from the renderer's random stream or fill its pipe
@@ -152,14 +148,10 @@ void Renderer::SortParticles(int range)
     for (int i = begin; i < end; i++)
     {
         Particle &part = sim.parts[i];
+        int nx, ny;
+        if (!ParticleShown(sim, part, nx, ny))
+            continue;
         const int t = part.type;
-        if (t <= 0 || t >= PT_NUM)
-            continue;
-        const int nx = PixelOf(part.x), ny = PixelOf(part.y);
-        if (!InArea(nx, ny))
-            continue;
-        if (sim.photons[ny][nx] && !(sim.elements[t].Properties & TYPE_ENERGY) && !IsStickFigure(t))
-            continue;
         const std::uint32_t at = std::uint32_t(ny * WINDOWW + nx);
         const bool undecorated = !decorationsEnabled || !(part.dcolour >> 24);
         if (undecorated && frameLookReady[t] && !frameLooks[t].draws)

@@ -9,6 +9,7 @@
 
 #include "common/FloatConversion.h"
 #include "graphics/HeatColourTable.h"
+#include "graphics/ParticleShown.h"
 #include "graphics/Renderer.h"
 #include "scripting/ElementGraphicsScript.h"
 #include "simulation/Simulation.h"
@@ -16,11 +17,6 @@
 
 namespace
 {
-constexpr bool IsStickFigure(int type)
-{
-    return type == PT_STKM || type == PT_STKM2 || type == PT_FIGH;
-}
-
 constexpr int ClampByte(int v)
 {
     return v < 0 ? 0 : v > 255 ? 255 : v;
@@ -153,15 +149,10 @@ void Renderer::RenderParticles()
     for (int i = 0; i <= last; i++)
     {
         Particle &part = sim.parts[i];
+        int nx, ny;
+        if (!ParticleShown(sim, part, nx, ny))
+            continue;
         const int t = part.type;
-        if (t <= 0 || t >= PT_NUM)
-            continue;
-        const int nx = PixelOf(part.x), ny = PixelOf(part.y);
-        if (!InArea(nx, ny))
-            continue;
-        // Energy particles hide what lies under them, except stick figures.
-        if (sim.photons[ny][nx] && !(sim.elements[t].Properties & TYPE_ENERGY) && !IsStickFigure(t))
-            continue;
 
         // Without a decoration the look of most particles is their type's, worked out
         // once a frame; every other particle goes the whole way.
