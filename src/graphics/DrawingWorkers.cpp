@@ -3,10 +3,20 @@
 #include "graphics/DrawingWorkers.h"
 
 #include <algorithm>
+#include <sched.h>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
+
+int DrawingWorkers::AvailableParts()
+{
+    cpu_set_t processors;
+    CPU_ZERO(&processors);
+    if (sched_getaffinity(0, sizeof(processors), &processors) != 0)
+        return MAX_PARTS;
+    return std::clamp(CPU_COUNT(&processors), 1, MAX_PARTS);
+}
 
 DrawingWorkers::~DrawingWorkers()
 {

@@ -16,6 +16,11 @@ class DrawingWorkers
 public:
     static constexpr int MAX_PARTS = 4;
 
+    // As many parts as there are processors this process may run on, at most MAX_PARTS:
+    // more threads than processors would only take turns, each barrier waiting for a
+    // thread that has no processor.
+    static int AvailableParts();
+
     DrawingWorkers() = default;
     ~DrawingWorkers();
     DrawingWorkers(const DrawingWorkers &) = delete;

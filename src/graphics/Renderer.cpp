@@ -53,7 +53,7 @@ Renderer::Renderer(Canvas *canvas, Simulation *simulation)
       gravityZonesEnabled(false), gravityFieldEnabled(false), decorationsEnabled(1), blackDecorations(false),
       debugLines(false), sampledColour(0xFFFFFFFF), highlightElement(0), zoomScopeSize(32),
       zoomEnabled(false), zoomFactor(8), frame(canvas ? canvas->GetFrame() : nullptr),
-      persistentFrame(nullptr), warpFrame(nullptr), gridSize(0), drawingThreads(DrawingWorkers::MAX_PARTS)
+      persistentFrame(nullptr), warpFrame(nullptr), gridSize(0), drawingThreads(DrawingWorkers::AvailableParts())
 {
     persistentFrame = new Pixel[PERSISTENT_PIXELS]();
     warpFrame = new Pixel[FRAME_PIXELS]();

@@ -75,8 +75,9 @@ public:
     Pixel *persistentFrame; // WINDOWW × YRES trail image of DISPLAY_PERS, owned
     Pixel *warpFrame;       // WINDOWW × WINDOWH target of DISPLAY_WARP, owned
     int gridSize;           // grid spacing in cells; 0 no grid
-    // Bands of rows RenderSimulation draws side by side, 1 to 4; 1 draws the frame on
-    // the calling thread alone, as does any frame while a script draws an element.
+    // Bands of rows RenderSimulation draws side by side, 1 to 4 (at first one a processor
+    // it may use); 1 draws the frame on the calling thread alone, as does any frame while
+    // a script draws an element.
     int drawingThreads;
 
     // Spark and flare lengths draw from this stream, never from the simulation's, so
