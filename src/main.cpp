@@ -109,7 +109,10 @@ int main(int argc, char *argv[])
     client.Initialise(choices.proxy);
     int scale = ValidScale(choices.scale);
 
-    OpenSdl();
+    // Without SDL there is no window to type into: end here, after OpenSdl's message, as
+    // a missing window does.
+    if (OpenSdl() != 0)
+        std::exit(-1);
     if (client.IsFirstRun() && IsLargeDesktop(desktopWidth, desktopHeight))
     {
         client.SetPref("Scale", 2);

@@ -200,12 +200,26 @@ inline bool SendCloseRequest(unsigned long window)
     return false;
 }
 
+// A display name on which no X server answers (a connection to it is refused); empty
+// when every number tried has a server.
+inline std::string DisplayWithoutServer()
+{
+    for (int number = 900; number < 1000; number++)
+    {
+        const std::string name = ":" + std::to_string(number);
+        if (std::system(("DISPLAY=" + name + " xdotool getmouselocation >/dev/null 2>&1").c_str()) != 0)
+            return name;
+    }
+    return {};
+}
+
 // The real program of the build, run with the given arguments and its output streams
-// in files of the folder.
+// in files of the folder; on the test's display, on none, or on the named one.
 class RunningProgram
 {
 public:
-    RunningProgram(const std::vector<std::string> &arguments, const std::string &folder, bool withDisplay = true)
+    RunningProgram(const std::vector<std::string> &arguments, const std::string &folder, bool withDisplay = true,
+                   const std::string &displayName = {})
         : folder(folder)
     {
         pid = fork();
@@ -217,6 +231,8 @@ public:
             dup2(err, 2);
             if (!withDisplay)
                 unsetenv("DISPLAY");
+            else if (!displayName.empty())
+                setenv("DISPLAY", displayName.c_str(), 1);
             std::vector<char *> argv;
             argv.push_back(const_cast<char *>(SILTBOX_EXECUTABLE));
             for (const std::string &argument : arguments)

@@ -1,5 +1,5 @@
 // The real program under the display: its window, a click that paints, the close
-// request, the crash screen, and a start without a display.
+// request, the crash screen, and a start without a display or on one that refuses.
 #include <json/json.h>
 
 #include <csignal>
@@ -125,11 +125,24 @@ TEST_F(ProgramWindow, FatalSignalShowsTheCrashScreenUntilClosed)
     EXPECT_EQ(ReadWholeFile(folder + "/silt.pref"), preferencesBefore);
 }
 
+// SDL that cannot start ends the start-up at once, after its own message: no window
+// without a caption or text input is opened.
 TEST_F(ProgramWindow, WithoutDisplayReportsAndEnds)
 {
     RunningProgram program({"ddir", folder}, folder, false);
     EXPECT_EQ(program.WaitForExit(), 255);
     const std::string errors = program.StandardError();
     EXPECT_NE(errors.find("Initializing SDL: "), std::string::npos) << errors;
-    EXPECT_NE(errors.find("X11 setup failed, X11 window info not found"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("X11 setup failed"), std::string::npos) << errors;
+}
+
+TEST_F(ProgramWindow, ADisplayThatRefusesEndsTheStartUpAfterSdlsMessage)
+{
+    const std::string refusing = DisplayWithoutServer();
+    ASSERT_FALSE(refusing.empty()) << "no free display number";
+    RunningProgram program({"ddir", folder}, folder, true, refusing);
+    EXPECT_EQ(program.WaitForExit(), 255);
+    const std::string errors = program.StandardError();
+    EXPECT_NE(errors.find("Initializing SDL: "), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("X11 setup failed"), std::string::npos) << errors;
 }
