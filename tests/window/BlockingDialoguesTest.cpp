@@ -44,6 +44,24 @@ TEST_F(BlockingDialogues, ATextPromptGivesTheTypedTextOrNothing)
     EXPECT_EQ(engine.CurrentWindow, &base);
 }
 
+TEST_F(BlockingDialogues, ATextPromptsAnswerTellsACancelFromAnEmptyText)
+{
+    PushKey(SDLK_RETURN, 13);
+    EXPECT_EQ(TextPrompt::BlockingAnswer("Name", "Okay on an empty box", "", "", false), std::string());
+
+    PushKey(SDLK_ESCAPE, 27);
+    EXPECT_EQ(TextPrompt::BlockingAnswer("Name", "Escape", "kept", "", false), std::nullopt);
+
+    // "Cancel" is the left half of the last row of the 200 by 84 prompt.
+    PushClick((1617 - 200) / 2 + 50, (940 - 84) / 2 + 84 - 8);
+    EXPECT_EQ(TextPrompt::BlockingAnswer("Name", "Cancel", "kept", "", false), std::nullopt);
+
+    engine.FastQuit = false;
+    PushDesktopClose();
+    EXPECT_EQ(TextPrompt::BlockingAnswer("Name", "Closed from the desktop", "kept", "", false), std::nullopt);
+    EXPECT_EQ(engine.CurrentWindow, &base);
+}
+
 TEST_F(BlockingDialogues, AnErrorMessageReturnsOnceDismissed)
 {
     PushKey(SDLK_ESCAPE, 27);

@@ -82,20 +82,28 @@ void TextPrompt::OnDraw()
 std::string TextPrompt::Blocking(std::string title, std::string message, std::string text, std::string placeholder,
                                  bool multiline)
 {
+    return BlockingAnswer(std::move(title), std::move(message), std::move(text), std::move(placeholder), multiline)
+        .value_or(std::string());
+}
+
+std::optional<std::string> TextPrompt::BlockingAnswer(std::string title, std::string message, std::string text,
+                                                      std::string placeholder, bool multiline)
+{
     class BlockingTextCallback : public TextDialogueCallback
     {
     public:
-        explicit BlockingTextCallback(std::string *answer) : answer(answer) {}
+        explicit BlockingTextCallback(std::optional<std::string> *answer) : answer(answer) {}
         void TextCallback(int result, std::string text) override
         {
-            *answer = result == ResultOkay ? std::move(text) : std::string();
+            if (result == ResultOkay)
+                *answer = std::move(text);
             ui::Engine::Instance().BreakNestedLoop();
         }
 
     private:
-        std::string *answer;
+        std::optional<std::string> *answer;
     };
-    std::string answer;
+    std::optional<std::string> answer;
     new TextPrompt(std::move(title), std::move(message), std::move(text), std::move(placeholder), multiline,
                    new BlockingTextCallback(&answer));
     MainLoop();

@@ -3,6 +3,7 @@
 // callback, after the answering event; callers keep no pointer.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ui/Window.h"
@@ -34,6 +35,10 @@ public:
     // after "Cancel", Escape, or when the loop ends without an answer.
     static std::string Blocking(std::string title, std::string message, std::string text, std::string placeholder,
                                 bool multiline);
+    // As Blocking, but tells a cancel from an empty answer: none unless "Okay" or Return
+    // answered.
+    static std::optional<std::string> BlockingAnswer(std::string title, std::string message, std::string text,
+                                                     std::string placeholder, bool multiline);
 
     void OnDraw() override;
 
