@@ -104,17 +104,44 @@ protected:
     FileBrowserActivity *browser = nullptr;
 };
 
-TEST_F(FileBrowserQuestions, ACancelledOrFailedRenameSaysWhyAndReloadsNothing)
+TEST_F(FileBrowserQuestions, ACancelledRenameRenamesNothingAndSaysNothing)
 {
     SearchAlpha();
     ui::SaveButton *tile = Tile("alpha");
     ASSERT_NE(tile, nullptr);
+    // "Cancel" is the left half of the last row of the 200 by 84 prompt.
+    const ui::Point cancel((1617 - 200) / 2 + 50, (940 - 84) / 2 + 84 - 8);
+    const struct
+    {
+        const char *how;
+        int backspaces;  // typed into the name first
+        bool withButton; // the button, or Escape
+    } cancels[] = {
+        {"Escape", 0, false},
+        {"Cancel", 0, true},
+        {"Cancel on an emptied box", 5, true},
+    };
+    for (const auto &c : cancels)
+    {
+        SCOPED_TRACE(c.how);
+        PushBackspaces(c.backspaces);
+        if (c.withButton)
+            PushClick(cancel.X, cancel.Y);
+        else
+            PushKey(SDLK_ESCAPE, 27);
+        tile->DoSecondaryAction();
+        EXPECT_EQ(engine.CurrentWindow, browser) << "no message";
+        EXPECT_EQ(browser->task, nullptr) << "not reloaded";
+        EXPECT_TRUE(std::filesystem::exists("Saves/alpha.kvs"));
+        EXPECT_EQ(TileNames(), std::set<std::string>{"alpha"});
+    }
+}
 
-    PushKey(SDLK_ESCAPE, 27);
-    PushDesktopClose();
-    tile->DoSecondaryAction();
-    EXPECT_EQ(TakeError(), std::make_pair(std::string("Error"), std::string("No save name given")));
-    EXPECT_EQ(browser->task, nullptr) << "not reloaded";
+TEST_F(FileBrowserQuestions, ARefusedOrFailedRenameSaysWhyAndReloadsNothing)
+{
+    SearchAlpha();
+    ui::SaveButton *tile = Tile("alpha");
+    ASSERT_NE(tile, nullptr);
 
     // Names that would move the file out of "Saves", or into a folder of it, or that
     // are blank, are refused before anything is renamed.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "client/LocalFileName.h"
 #include "client/SaveFile.h"
@@ -125,6 +126,8 @@ void FileBrowserActivity::LoadDirectory(std::string directory, std::string searc
     progressBar->SetProgress(-1);
     progressBar->SetStatus("Loading files");
 
+    listedSearch = search;
+    searchWhileLoading.reset();
     task = new LoadFilesTask(directory, search);
     task->SetListener(this);
     task->Start();
@@ -132,7 +135,9 @@ void FileBrowserActivity::LoadDirectory(std::string directory, std::string searc
 
 void FileBrowserActivity::DoSearch(std::string search)
 {
-    if (!task)
+    if (task)
+        searchWhileLoading = std::move(search);
+    else
         LoadDirectory(directory, search);
 }
 
@@ -154,6 +159,9 @@ void FileBrowserActivity::NotifyDone(Task *)
     for (ui::SaveButton *button : components)
         delete button;
     components.clear();
+    // Letters typed while the files were read: what is listed must match the box.
+    if (searchWhileLoading && *searchWhileLoading != listedSearch)
+        LoadDirectory(directory, *searchWhileLoading);
 }
 
 void FileBrowserActivity::NotifyProgress(Task *)
@@ -216,7 +224,11 @@ void FileBrowserActivity::DeleteSave(SaveFile *file)
 
 void FileBrowserActivity::RenameSave(SaveFile *file)
 {
-    const std::string newName = TextPrompt::Blocking("Rename", "Change save name", file->GetDisplayName(), "", false);
+    const std::optional<std::string> answer =
+        TextPrompt::BlockingAnswer("Rename", "Change save name", file->GetDisplayName(), "", false);
+    if (!answer)
+        return; // cancelled: the user chose not to rename
+    const std::string &newName = *answer;
     switch (CheckLocalFileName(newName))
     {
     case LocalFileNameCheck::Empty:

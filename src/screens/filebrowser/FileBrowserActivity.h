@@ -5,6 +5,7 @@
 // The window shows itself when made and deletes itself after it exits.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,17 +55,21 @@ public:
     // Clears the shown state and starts a load of the files whose name contains the
     // search text (any case).
     void LoadDirectory(std::string directory, std::string search);
-    // Loads with the new search text unless a load is still running.
+    // Loads with the new search text; while a load runs the text is kept, and listed once
+    // that load has ended.
     void DoSearch(std::string search);
     // Hands a copy of the file to the callback and closes.
     void SelectSave(SaveFile *file);
     // Asks for a new name and renames the file; reloads the list when that worked. A
-    // blank name or one that would move the file out of the folder is refused.
+    // blank name or one that would move the file out of the folder is refused; a
+    // cancelled question does nothing.
     void RenameSave(SaveFile *file);
     // Asks whether to delete the file; removes it and reloads the list when confirmed.
     void DeleteSave(SaveFile *file);
 
     LoadFilesTask *task = nullptr; // the load in progress; blocks a new search
+    std::string listedSearch; // the search text of the latest load
+    std::optional<std::string> searchWhileLoading; // the box's text when it changed during a load
     FileSelectedCallback *callback; // owned, may be null
     ui::ScrollPanel *itemList;
     ui::Label *infoText;

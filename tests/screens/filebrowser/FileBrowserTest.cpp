@@ -212,21 +212,36 @@ TEST_F(FileBrowserTest, NoMatchShowsNoSavesFoundWithTheProgressBarHidden)
     EXPECT_TRUE(browser->infoText->Visible) << "an unreadable directory lists nothing";
 }
 
-TEST_F(FileBrowserTest, TypingWhileALoadRunsStartsNoSecondLoad)
+TEST_F(FileBrowserTest, TextTypedWhileALoadRunsIsListedOnceThatLoadEnds)
 {
-    WriteSave("alpha.kvs", PT_WATR);
-    WriteSave("beta.kvs", PT_LAVA);
+    for (const char *name : {"alpha.kvs", "beta.kvs", "bulk_1.kvs", "bulk_2.kvs"})
+        WriteSave(name, PT_WATR);
     Open();
     LoadFilesTask *first = browser->task;
     ASSERT_NE(first, nullptr);
-    TypeText("alp"); // into the focused search box, before the load was ever polled
-    EXPECT_EQ(browser->task, first);
+    // Into the focused search box before the load was ever polled: the load cannot have
+    // ended for the browser yet, whatever the machine's speed.
+    TypeText("alp");
+    EXPECT_EQ(browser->task, first) << "no second load while one runs";
+    EXPECT_EQ(browser->listedSearch, "");
     ASSERT_TRUE(Loaded());
-    EXPECT_EQ(TileNames(), (std::set<std::string>{"alpha", "beta"})) << "the typed text was dropped";
+    EXPECT_EQ(browser->listedSearch, "alp");
+    EXPECT_EQ(TileNames(), std::set<std::string>{"alpha"}) << "the text typed during the load was listed";
 
-    TypeText("h"); // no load runs now: "alph" applies
+    // Emptied again: the first backspace starts a load, the other two come while it runs.
+    for (int i = 0; i < 3; i++)
+        Key(8, 8);
     ASSERT_TRUE(Loaded());
-    EXPECT_EQ(TileNames(), std::set<std::string>{"alpha"});
+    EXPECT_EQ(browser->listedSearch, "");
+    ASSERT_EQ(TileNames().size(), 4u);
+
+    // A quick typist: the first letter starts a load, the rest arrives while it runs.
+    TypeText("b");
+    ASSERT_NE(browser->task, nullptr);
+    TypeText("ulk_1");
+    ASSERT_TRUE(Loaded());
+    EXPECT_EQ(browser->listedSearch, "bulk_1");
+    EXPECT_EQ(TileNames(), std::set<std::string>{"bulk_1"});
 }
 
 TEST_F(FileBrowserTest, OpeningATileHandsACopyToTheCallbackAndCloses)
