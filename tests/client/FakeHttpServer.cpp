@@ -115,7 +115,12 @@ FakeHttpServer::FakeHttpServer()
 
 FakeHttpServer::~FakeHttpServer()
 {
-    stopping = true;
+    {
+        // Under the lock, so that a reply about to wait at a Hold step sees it.
+        std::lock_guard<std::mutex> lock(mutex);
+        stopping = true;
+    }
+    releasedChanged.notify_all();
     acceptThread.join();
     close(listener);
     std::vector<std::thread> running;
@@ -248,6 +253,15 @@ bool FakeHttpServer::ReadRequest(int client, std::string &pending, std::string &
     return true;
 }
 
+void FakeHttpServer::Release()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        released = true;
+    }
+    releasedChanged.notify_all();
+}
+
 bool FakeHttpServer::RunReply(int client, const Reply &reply)
 {
     for (const Step &step : reply)
@@ -267,6 +281,14 @@ bool FakeHttpServer::RunReply(int client, const Reply &reply)
             break;
         case Step::Close:
             return false;
+        case Step::Hold:
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            releasedChanged.wait(lock, [this] { return released || stopping; });
+            if (!released)
+                return false;
+            break;
+        }
         case Step::Silence:
             // Read and drop until the client goes away or the server stops.
             while (WaitReadable(client, stopping))

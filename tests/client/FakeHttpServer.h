@@ -27,6 +27,7 @@ public:
             Pause,   // wait the milliseconds
             Close,   // close the connection
             Silence, // keep the connection open and say nothing until the client or the server ends
+            Hold,    // wait until the test releases the held replies (or the server ends)
         } kind;
         std::string bytes;
         int milliseconds = 0;
@@ -37,6 +38,7 @@ public:
     static Step Pause(int milliseconds) { return {Step::Pause, {}, milliseconds}; }
     static Step Close() { return {Step::Close, {}}; }
     static Step Silence() { return {Step::Silence, {}}; }
+    static Step Hold() { return {Step::Hold, {}}; }
 
     // The whole reply at once, then a close.
     static Reply Whole(std::string bytes) { return {Send(std::move(bytes)), Close()}; }
@@ -67,6 +69,8 @@ public:
     int Connections() const { return connections; }
     // Waits up to the given time for the count'th request; true when it has come.
     bool WaitForRequests(std::size_t count, int timeoutMilliseconds) const;
+    // Lets every reply waiting at a Hold step, and every later one, go on.
+    void Release();
 
 private:
     void AcceptLoop();
@@ -82,6 +86,8 @@ private:
 
     mutable std::mutex mutex;
     mutable std::condition_variable requestArrived;
+    std::condition_variable releasedChanged;
+    bool released = false;
     std::deque<Reply> script;
     std::map<std::pair<std::string, std::string>, Reply> routes;
     std::vector<std::string> requests;
