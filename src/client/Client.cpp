@@ -14,6 +14,14 @@
 #include "client/http/HttpAuthentication.h"
 #include "client/http/HttpClient.h"
 
+namespace
+{
+bool SameSession(const User &a, const User &b)
+{
+    return a.UserID == b.UserID && a.SessionID == b.SessionID;
+}
+} // namespace
+
 Client &Client::Instance()
 {
     static Client instance;
@@ -51,6 +59,7 @@ void Client::Initialise(std::string proxy)
     DropMissingStamps();
 
     const User user = GetAuthUser();
+    startupUser = user;
     const std::string primaryUrl = std::string("http://") + SaveServerHost + "/Startup.json";
     primaryStartupRequest = HttpRequestStart(nullptr, primaryUrl.c_str(), nullptr, 0, 0);
     if (primaryStartupRequest && user.UserID)
@@ -95,7 +104,9 @@ void Client::ReadStartupReply(const char *body, bool primary)
     try
     {
         const Json::Value root = ReplyDocument::Parse(body);
-        if (primary && !ReplyDocument::Bool(root, "Session"))
+        // The verdict is about the session the request carried: one logged in since then
+        // (the answer can come seconds late) is not the one judged.
+        if (primary && !ReplyDocument::Bool(root, "Session") && SameSession(GetAuthUser(), startupUser))
             SetAuthUser(User());
         AddNotifications(ReplyDocument::Member(root, "Notifications"));
         // Only the update host's answer carries the message of the day and the updates.

@@ -65,7 +65,8 @@ public:
     // Handles one start-up answer once it has come; true when the request is done with.
     bool CheckStartupResponse(HttpContext *request, bool primary);
     // Reads a start-up answer's body (zero-terminated): the session of the primary answer, the
-    // notifications, and from the update host's the message of the day and the updates.
+    // notifications, and from the update host's the message of the day and the updates. An
+    // ended session logs out only the user whose session was asked about, if still current.
     void ReadStartupReply(const char *body, bool primary);
 
     // True when no preferences file could be read at construction.
@@ -239,6 +240,7 @@ private:
     HttpContext *primaryStartupRequest = nullptr;
     HttpContext *secondaryStartupRequest = nullptr;
     bool secondaryStartupStarted = false;
+    User startupUser; // whose session the save server's start-up request asked about
     bool updateAvailable = false;
     UpdateInfo updateInfo;
     std::string lastError;

@@ -189,6 +189,63 @@ TEST_F(ClientStartupTest, SessionFalseAlsoLogsOut)
     EXPECT_EQ(client->GetAuthUser().UserID, 0);
 }
 
+// The save server holds its start-up answer, "Session": false, until the test has logged
+// in (or not): the verdict is about the session the request carried, and only that one
+// is logged out.
+TEST_F(ClientStartupTest, ALateEndedSessionLogsOutOnlyTheSessionItWasAskedAbout)
+{
+    const struct
+    {
+        const char *what;
+        std::string preferences; // who was logged in when the request went out
+        const char *login;       // a login while the answer is held; null: none
+        const char *loginSession;
+        int expectedUser;
+        const char *expectedSession;
+    } cases[] = {
+        {"nobody asked about, then a login", "", "bob", "bobsid", 7, "bobsid"},
+        {"alice asked about, then bob logged in", LoggedInPreferences, "bob", "bobsid", 7, "bobsid"},
+        {"alice asked about, then a new session of hers", LoggedInPreferences, "alice", "sid2", 5, "sid2"},
+        {"alice asked about and still current", LoggedInPreferences, nullptr, nullptr, 0, ""},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        FakeHttpServer::Reply held =
+            FakeHttpServer::Ok(R"({"Session": false, "Notifications": [{"Text": "late", "Link": "l"}]})");
+        held.insert(held.begin(), FakeHttpServer::Hold());
+        StartWith(c.preferences, held, FakeHttpServer::Ok("{}"));
+        ASSERT_TRUE(TickUntil([&] { return !server->RequestsFor(PrimaryPath).empty(); }));
+        if (c.login)
+        {
+            server->Route(SaveServerHost, "/Login.json",
+                          FakeHttpServer::Ok(R"({"Status": 1, "UserID": )" + std::to_string(c.expectedUser) +
+                                             R"(, "SessionID": ")" + c.loginSession +
+                                             R"(", "SessionKey": "key", "Elevation": "None"})"));
+            User user;
+            ASSERT_EQ(client->Login(c.login, "secret", user), 0) << client->GetLastError();
+            client->SetAuthUser(user); // as the login screen does with a login that worked
+        }
+        log.clear();
+        server->Release();
+        ASSERT_TRUE(TickUntil([&] { return std::count(log.begin(), log.end(), "first.Note(late,l)") == 1; }))
+            << ::testing::PrintToString(log);
+
+        EXPECT_EQ(client->GetAuthUser().UserID, c.expectedUser);
+        EXPECT_EQ(client->GetAuthUser().SessionID, c.expectedSession);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "first.User(0)"), c.expectedUser ? 0 : 1);
+        client->Shutdown();
+        std::ifstream file(*folder / "silt.pref");
+        Json::Value written;
+        file >> written;
+        if (c.expectedUser)
+            EXPECT_EQ(written["User"]["ID"].asInt(), c.expectedUser) << written.toStyledString();
+        else
+            EXPECT_TRUE(written["User"].isNull()) << written.toStyledString();
+        HttpInit(nullptr);
+    }
+}
+
 namespace
 {
 struct UpdateCase
