@@ -327,8 +327,8 @@ private:
     // behind the folder. (A stamp that the list lacks is found again by rescanning.)
     void DropMissingStamps();
     // Removes what writes killed half-way left behind in the folders the program writes
-    // into: the preferences file's, the working directory, "Saves" and "stamps". Initialise
-    // does it before this run writes anything.
+    // into (the preferences file's, the working directory, "Saves" and "stamps"), for the
+    // files it writes there only. Initialise does it before this run writes anything.
     void RemoveLeftOverTemporaries();
 
     Json::Value authors;
