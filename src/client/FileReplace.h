@@ -42,7 +42,8 @@ const FileSystemCalls &SystemFileCalls();
 // check and the naming are one step, so a file made at the same moment by another process
 // is never replaced. The mode is as for ReplaceFile's new files. The file is renamed into
 // place without replacing, or linked there where such a rename is missing; where links
-// are missing too, it is made exclusively and written in place. Nothing is left behind
+// are missing too, it is made exclusively and written in place (there alone a run killed
+// while writing leaves the file half written under its name). Nothing is left behind
 // unless the result is Written.
 NewFileResult CreateFileWhole(const std::string &path, const void *bytes, std::size_t size,
                               std::optional<mode_t> mode = std::nullopt,
