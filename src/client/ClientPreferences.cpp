@@ -51,6 +51,25 @@ void CutToReadableDepth(Json::Value &value, int nesting)
         CutToReadableDepth(member, nesting + 1);
 }
 
+// The reader ignores what follows the document; such a file did not read whole either.
+// Called only for a file that reads, so reading it again fails for that alone.
+bool HasTextAfterTheDocument(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    Json::CharReaderBuilder builder;
+    builder["failIfExtra"] = true;
+    Json::Value ignored;
+    std::string errors;
+    try
+    {
+        return !Json::parseFromStream(builder, file, &ignored, &errors);
+    }
+    catch (const std::exception &)
+    {
+        return true;
+    }
+}
+
 // The most levels of arrays and objects written indented. Each level indents every line
 // within it once more, so a deeper document would be written many times its size.
 constexpr int IndentedDepth = 8;
@@ -245,7 +264,7 @@ void Client::ReadPreferences()
         preferences.clear();
         file >> preferences;
         parsed = true;
-        preferencesReadWhole = true;
+        preferencesReadWhole = !HasTextAfterTheDocument(preferencesPath);
     }
     catch (const std::exception &error)
     {

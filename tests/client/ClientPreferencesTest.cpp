@@ -472,6 +472,7 @@ TEST_F(ClientPreferencesTest, AFileThatDidNotReadWholeIsKeptAsItWasBeforeTheFirs
     const Case cases[] = {
         // JSON's grammar allows a lone surrogate escape; the reader stops at it.
         {"a lone surrogate", "{\"Scale\": 2, \"Name\": \"\\ud800\", \"After\": [1, 2],\n\t\"Last\": true}\n"},
+        {"text after the document", "{\"Scale\": 2}\n{\"Scale\": 3, \"Other\": true}\n"},
         {"nested past the reader's limit", nestedjson::WithDeepMember(user, nestedjson::ReaderDepthLimit + 1, true)},
     };
     const std::string kept = file + ".unreadable";
