@@ -197,7 +197,11 @@ public:
 
     // Writes the document, with the logged-in user's "User" block, to the preferences
     // file: a new owner-only file beside it renamed over it, so that an interrupted
-    // write loses nothing. Failures are silent.
+    // write loses nothing. Failures are silent. A file that did not read whole is first
+    // kept beside as it is (path + ".unreadable", or with a number where that is taken),
+    // and said so on the standard error stream; where it cannot be kept, nothing is
+    // written. A document deeper than a few levels is written without indentation, so
+    // that the file does not grow with its depth.
     void WritePreferences();
 
     // The value at a dotted key of the document, or the default when a level is
@@ -209,6 +213,8 @@ public:
 
 private:
     void ReadPreferences();
+    // Keeps the preferences file as it is under a name of its own; false when it cannot.
+    bool KeepUnreadPreferences();
     // Sets the user from the "User" block; throws the library's exception when a
     // member does not convert.
     void ReadUserBlock();
@@ -233,7 +239,7 @@ private:
     };
 
     std::string preferencesPath;
-    mutable std::mutex mutex; // guards lastError, authUser and preferences
+    mutable std::mutex mutex; // guards lastError, authUser, preferences and preferencesReadWhole
 
     std::string messageOfTheDay;
     std::vector<std::pair<std::string, std::string>> serverNotifications;
@@ -245,6 +251,8 @@ private:
     UpdateInfo updateInfo;
     std::string lastError;
     bool firstRun = false;
+    // False while the preferences file holds what the document read from it lacks.
+    bool preferencesReadWhole = true;
     User authUser;
     ThumbnailSlot thumbnailSlots[5];
     Json::Value preferences;
@@ -329,8 +337,8 @@ private:
     // behind the folder. (A stamp that the list lacks is found again by rescanning.)
     void DropMissingStamps();
     // Removes what writes killed half-way left behind in the folders the program writes
-    // into: the preferences file's, the working directory, "Saves" and "stamps". Initialise
-    // does it before this run writes anything.
+    // into (the preferences file's, the working directory, "Saves" and "stamps"), for the
+    // files it writes there only. Initialise does it before this run writes anything.
     void RemoveLeftOverTemporaries();
 
     Json::Value authors;

@@ -11,6 +11,7 @@
 
 #include "client/Client.h"
 #include "client/FileReplace.h"
+#include "client/TemporaryFiles.h"
 
 namespace
 {
@@ -24,6 +25,19 @@ std::string UpperCase(std::string text)
 bool EndsWith(const std::string &text, const std::string &ending)
 {
     return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+// Whether name is prefix, digits and one of the extensions, as screenshots are named.
+bool IsNumberedName(const std::string &name, const std::string &prefix, const std::vector<std::string> &extensions)
+{
+    if (name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    return std::any_of(extensions.begin(), extensions.end(), [&](const std::string &extension) {
+        if (name.size() <= prefix.size() + extension.size() || !EndsWith(name, extension))
+            return false;
+        const std::string number = name.substr(prefix.size(), name.size() - prefix.size() - extension.size());
+        return number.find_first_not_of("0123456789") == std::string::npos;
+    });
 }
 
 template <typename Byte> int WriteWholeFile(const std::vector<Byte> &data, const std::string &path)
@@ -96,12 +110,23 @@ int Client::WriteFile(std::vector<char> data, std::string path)
 
 void Client::RemoveLeftOverTemporaries()
 {
-    const std::string preferencesFolder = std::filesystem::path(preferencesPath).parent_path().string();
-    // Saves, screenshots and frame dumps go to the working directory and "Saves"; the
-    // stamps and their list to "stamps".
-    for (const std::string &folder : {preferencesFolder.empty() ? "." : preferencesFolder, std::string("."),
-                                      std::string("Saves"), std::string("stamps")})
-        ::RemoveLeftOverTemporaries(folder);
+    const std::filesystem::path preferences(preferencesPath);
+    const std::string preferencesName = preferences.filename().string();
+    const std::string preferencesFolder =
+        preferences.has_parent_path() ? preferences.parent_path().string() : std::string(".");
+    ::RemoveLeftOverTemporaries(preferencesFolder,
+                                [&](const std::string &target) { return target == preferencesName; });
+    // Screenshots and frame dumps go to the working directory; saves go to "Saves", and to
+    // the working directory when one opened from there is saved again; stamps and their
+    // list to "stamps".
+    ::RemoveLeftOverTemporaries(".", [&](const std::string &target) {
+        return (preferencesFolder == "." && target == preferencesName) || EndsWith(target, ".kvs") ||
+               IsNumberedName(target, "screenshot_", {".png", ".bmp", ".ppm"}) ||
+               IsNumberedName(target, "frame_", {".ppm"});
+    });
+    ::RemoveLeftOverTemporaries("Saves", [](const std::string &target) { return EndsWith(target, ".kvs"); });
+    ::RemoveLeftOverTemporaries(
+        "stamps", [](const std::string &target) { return EndsWith(target, ".stm") || target == "stamps.def"; });
 }
 
 std::vector<std::string> Client::DirectorySearch(std::string directory, std::string search, std::string extension)

@@ -1,5 +1,7 @@
 // The preferences store of Client: dotted-key lookup and update, the typed getters,
 // and reading and writing the preferences file with the "User" block.
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -49,6 +51,45 @@ void CutToReadableDepth(Json::Value &value, int nesting)
         CutToReadableDepth(member, nesting + 1);
 }
 
+// The reader ignores what follows the document; such a file did not read whole either.
+// Called only for a file that reads, so reading it again fails for that alone.
+bool HasTextAfterTheDocument(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    Json::CharReaderBuilder builder;
+    builder["failIfExtra"] = true;
+    Json::Value ignored;
+    std::string errors;
+    try
+    {
+        return !Json::parseFromStream(builder, file, &ignored, &errors);
+    }
+    catch (const std::exception &)
+    {
+        return true;
+    }
+}
+
+// The most levels of arrays and objects written indented. Each level indents every line
+// within it once more, so a deeper document would be written many times its size.
+constexpr int IndentedDepth = 8;
+
+int Depth(const Json::Value &value)
+{
+    int deepest = 0;
+    if (value.isArray() || value.isObject())
+        for (const Json::Value &member : value)
+            deepest = std::max(deepest, Depth(member));
+    return value.isArray() || value.isObject() ? deepest + 1 : 0;
+}
+
+// The first name of path + ".unreadable", path + ".unreadable-2", ... that nothing has.
+constexpr int KeptNames = 100;
+
+std::string KeptName(const std::string &path, int number)
+{
+    return path + ".unreadable" + (number > 1 ? "-" + std::to_string(number) : "");
+}
 } // namespace
 
 Json::Value Client::LookupPref(const Json::Value &document, std::string key, Json::Value defaultValue)
@@ -213,14 +254,17 @@ void Client::ReadPreferences()
     if (!file.is_open())
     {
         firstRun = true;
+        preferencesReadWhole = true;
         return;
     }
     bool parsed = false;
+    preferencesReadWhole = false;
     try
     {
         preferences.clear();
         file >> preferences;
         parsed = true;
+        preferencesReadWhole = !HasTextAfterTheDocument(preferencesPath);
     }
     catch (const std::exception &error)
     {
@@ -259,11 +303,50 @@ void Client::ReadUserBlock()
     authUser = User(id, username, sessionID, sessionKey, ElevationFromText(elevation));
 }
 
+bool Client::KeepUnreadPreferences()
+{
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(preferencesPath, error)))
+        return true; // gone since: nothing there to lose
+    std::vector<unsigned char> bytes;
+    try
+    {
+        bytes = ReadFile(preferencesPath);
+    }
+    catch (const std::exception &)
+    {
+        return false;
+    }
+    for (int number = 1; number <= KeptNames; number++)
+    {
+        const std::string kept = KeptName(preferencesPath, number);
+        // Owner-only: the file may hold a session key.
+        const NewFileResult result = CreateFileWhole(kept, bytes.data(), bytes.size(), S_IRUSR | S_IWUSR);
+        if (result == NewFileResult::Written)
+        {
+            std::cerr << "The preferences file " << preferencesPath << " could not be read whole; it is kept as "
+                      << kept << " before it is written." << std::endl;
+            return true;
+        }
+        if (result == NewFileResult::Failed)
+            break;
+    }
+    std::cerr << "The preferences file " << preferencesPath
+              << " could not be read whole nor kept; it is not written." << std::endl;
+    return false;
+}
+
 void Client::WritePreferences()
 {
     std::string text;
     {
         std::lock_guard<std::mutex> lock(mutex);
+        if (!preferencesReadWhole)
+        {
+            if (!KeepUnreadPreferences())
+                return;
+            preferencesReadWhole = true;
+        }
         // A document that is neither an object nor null cannot hold the block; it is
         // written as it stands. A "User" member that is no object is replaced.
         if (preferences.isObject() || preferences.isNull())
@@ -286,6 +369,8 @@ void Client::WritePreferences()
         // them as UTF-8 and so changes every text that is not valid UTF-8.
         Json::StreamWriterBuilder builder;
         builder["emitUTF8"] = true;
+        if (Depth(preferences) > IndentedDepth)
+            builder["indentation"] = "";
         text = Json::writeString(builder, preferences);
     }
     ReplaceFile(preferencesPath, text.data(), text.size(), S_IRUSR | S_IWUSR);

@@ -1,53 +1,18 @@
 #include "client/FileReplace.h"
 
+#include "client/TemporaryFiles.h"
+
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
-const std::string TemporaryEnding = ".tmp";
-
-std::string TemporaryName(const std::string &path, pid_t writer, unsigned counter)
-{
-    return path + "." + std::to_string(writer) + "-" + std::to_string(counter) + TemporaryEnding;
-}
-
-bool AllDigits(const std::string &text)
-{
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-}
-
-// The writing process of a name made by TemporaryName, or none for any other name.
-std::optional<pid_t> TemporaryWriter(const std::string &name)
-{
-    if (name.size() <= TemporaryEnding.size() ||
-        name.compare(name.size() - TemporaryEnding.size(), TemporaryEnding.size(), TemporaryEnding) != 0)
-        return std::nullopt;
-    const std::string rest = name.substr(0, name.size() - TemporaryEnding.size());
-    const std::size_t dot = rest.rfind('.');
-    const std::size_t dash = rest.rfind('-');
-    if (dot == std::string::npos || dot == 0 || dash == std::string::npos || dash < dot)
-        return std::nullopt;
-    const std::string writer = rest.substr(dot + 1, dash - dot - 1);
-    if (!AllDigits(writer) || !AllDigits(rest.substr(dash + 1)) || writer.size() > 9)
-        return std::nullopt;
-    return pid_t(std::atol(writer.c_str()));
-}
-
-bool IsRunning(pid_t process)
-{
-    return process > 0 && (kill(process, 0) == 0 || errno == EPERM);
-}
-
 std::string FolderOf(const std::string &path)
 {
     const std::size_t slash = path.rfind('/');
@@ -74,7 +39,7 @@ int CreateBeside(const std::string &path, mode_t creationMode, std::string &temp
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; attempt++)
     {
-        temporary = TemporaryName(path, getpid(), counter++);
+        temporary = TemporaryPathBeside(path, counter++);
         const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, creationMode);
         if (file >= 0 || errno != EEXIST)
             return file;
@@ -82,12 +47,13 @@ int CreateBeside(const std::string &path, mode_t creationMode, std::string &temp
     return -1;
 }
 
-bool WriteAll(int file, const unsigned char *bytes, std::size_t size)
+bool WriteAll(int file, const unsigned char *bytes, std::size_t size,
+              ssize_t (*writeCall)(int, const void *, std::size_t) = write)
 {
     std::size_t written = 0;
     while (written < size)
     {
-        const ssize_t step = write(file, bytes + written, size - written);
+        const ssize_t step = writeCall(file, bytes + written, size - written);
         if (step < 0 && errno == EINTR)
             continue;
         if (step <= 0)
@@ -115,18 +81,60 @@ bool WriteBeside(const std::string &path, const void *bytes, std::size_t size, s
     return good;
 }
 
-// Renames without replacing: false with EEXIST when the target exists. A file system
-// that cannot rename so makes a second link instead, which fails the same way.
-bool RenameNoReplace(const std::string &from, const std::string &to)
+bool IsUnsupported(int error)
 {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    if (link(from.c_str(), to.c_str()) != 0)
-        return false;
-    unlink(from.c_str());
-    return true;
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+
+int SystemRenameNoReplace(const char *from, const char *to)
+{
+    return renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
+enum class NoReplaceMove
+{
+    Moved,
+    Refused, // errno tells why; EEXIST when the target exists
+    Unsupported,
+};
+
+// Renames without replacing. A file system that cannot rename so makes a second link
+// instead, which fails the same way when the target exists.
+NoReplaceMove MoveNoReplace(const std::string &from, const std::string &to, const FileSystemCalls &calls)
+{
+    if (calls.renameNoReplace(from.c_str(), to.c_str()) == 0)
+        return NoReplaceMove::Moved;
+    if (!IsUnsupported(errno))
+        return NoReplaceMove::Refused;
+    if (calls.link(from.c_str(), to.c_str()) == 0)
+    {
+        unlink(from.c_str());
+        return NoReplaceMove::Moved;
+    }
+    // A file system without links refuses them as not permitted.
+    return IsUnsupported(errno) || errno == EPERM ? NoReplaceMove::Unsupported : NoReplaceMove::Refused;
+}
+
+// The last way that never replaces: the file is made exclusively under its own name and
+// written in place. A reader may see it half written, and it is removed again when the
+// write fails.
+NewFileResult WriteInPlace(const std::string &path, const void *bytes, std::size_t size, std::optional<mode_t> mode,
+                           const FileSystemCalls &calls)
+{
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode ? S_IRUSR | S_IWUSR : 0666);
+    if (file < 0)
+        return errno == EEXIST ? NewFileResult::Exists : NewFileResult::Failed;
+    bool good = !mode || fchmod(file, *mode) == 0;
+    good = good && WriteAll(file, static_cast<const unsigned char *>(bytes), size, calls.write);
+    good = good && fsync(file) == 0;
+    good = close(file) == 0 && good;
+    if (!good)
+    {
+        unlink(path.c_str());
+        return NewFileResult::Failed;
+    }
+    SyncFolderOf(path);
+    return NewFileResult::Written;
 }
 } // namespace
 
@@ -149,35 +157,27 @@ bool ReplaceFile(const std::string &path, const void *bytes, std::size_t size, s
     return true;
 }
 
-NewFileResult CreateFileWhole(const std::string &path, const void *bytes, std::size_t size)
+const FileSystemCalls &SystemFileCalls()
+{
+    static const FileSystemCalls calls{SystemRenameNoReplace, link, write};
+    return calls;
+}
+
+NewFileResult CreateFileWhole(const std::string &path, const void *bytes, std::size_t size, std::optional<mode_t> mode,
+                              const FileSystemCalls &calls)
 {
     std::string temporary;
-    if (!WriteBeside(path, bytes, size, std::nullopt, temporary))
+    if (!WriteBeside(path, bytes, size, mode, temporary))
         return NewFileResult::Failed;
-    if (RenameNoReplace(temporary, path))
+    const NoReplaceMove moved = MoveNoReplace(temporary, path, calls);
+    const bool exists = moved == NoReplaceMove::Refused && errno == EEXIST;
+    if (moved == NoReplaceMove::Moved)
     {
         SyncFolderOf(path);
         return NewFileResult::Written;
     }
-    const bool exists = errno == EEXIST;
     unlink(temporary.c_str());
+    if (moved == NoReplaceMove::Unsupported)
+        return WriteInPlace(path, bytes, size, mode, calls);
     return exists ? NewFileResult::Exists : NewFileResult::Failed;
-}
-
-void RemoveLeftOverTemporaries(const std::string &folder)
-{
-    DIR *listing = opendir(folder.c_str());
-    if (!listing)
-        return;
-    while (const dirent *entry = readdir(listing))
-    {
-        const std::optional<pid_t> writer = TemporaryWriter(entry->d_name);
-        if (!writer || (*writer != getpid() && IsRunning(*writer)))
-            continue;
-        const std::string path = folder + "/" + entry->d_name;
-        struct stat status{};
-        if (lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
-            unlink(path.c_str());
-    }
-    closedir(listing);
 }

@@ -4,8 +4,8 @@
 // link in place of the file is replaced, not followed. The same way, a new file can be
 // made whole where no file of its name is.
 //
-// The file beside is named path + "." + process id + "-" + a counter + ".tmp"; a process
-// killed while writing leaves it behind, and RemoveLeftOverTemporaries takes it away.
+// The file beside is named as TemporaryFiles.h says; a process killed while writing
+// leaves it behind, and RemoveLeftOverTemporaries takes it away.
 #pragma once
 
 #include <cstddef>
@@ -27,13 +27,24 @@ enum class NewFileResult
     Failed,
 };
 
-// Makes the file holding exactly the bytes, with the usual mode of new files, only where
-// nothing of its name exists: the check and the naming are one step, so a file made at
-// the same moment by another process is never replaced. Nothing is left behind unless
-// the result is Written.
-NewFileResult CreateFileWhole(const std::string &path, const void *bytes, std::size_t size);
+// The calls CreateFileWhole makes that some file systems lack, and the write of its last
+// way, which a test replaces to try every way anywhere.
+struct FileSystemCalls
+{
+    int (*renameNoReplace)(const char *from, const char *to);
+    int (*link)(const char *from, const char *to);
+    ssize_t (*write)(int file, const void *bytes, std::size_t size);
+};
 
-// Removes from the folder the plain files of that name pattern whose process is no longer
-// running, or is this one: run it before this process writes anything there. Other files,
-// and those of another running process, stay.
-void RemoveLeftOverTemporaries(const std::string &folder);
+const FileSystemCalls &SystemFileCalls();
+
+// Makes the file holding exactly the bytes only where nothing of its name exists: the
+// check and the naming are one step, so a file made at the same moment by another process
+// is never replaced. The mode is as for ReplaceFile's new files. The file is renamed into
+// place without replacing, or linked there where such a rename is missing; where links
+// are missing too, it is made exclusively and written in place (there alone a run killed
+// while writing leaves the file half written under its name). Nothing is left behind
+// unless the result is Written.
+NewFileResult CreateFileWhole(const std::string &path, const void *bytes, std::size_t size,
+                              std::optional<mode_t> mode = std::nullopt,
+                              const FileSystemCalls &calls = SystemFileCalls());

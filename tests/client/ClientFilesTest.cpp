@@ -15,6 +15,7 @@
 
 #include "TempFolder.h"
 #include "client/Client.h"
+#include "client/TemporaryFiles.h"
 #include "client/http/HttpClient.h"
 
 using ::testing::ElementsAre;
@@ -130,38 +131,52 @@ TEST_F(LocalFilesTest, InitialiseRemovesTheWritersLeftOverFilesAndNothingElse)
         killedWrites.push_back(entry.path().string());
     ASSERT_EQ(killedWrites.size(), 1u);
     // Its number stands for a process that has ended; the test's parent runs.
-    const std::string ended = std::to_string(child), running = std::to_string(getppid());
+    const std::string ended = std::to_string(child);
     EXPECT_THAT(std::filesystem::path(killedWrites[0]).filename().string(),
-                ::testing::MatchesRegex("killed\\.kvs\\." + ended + "-[0-9]+\\.tmp"));
+                ::testing::MatchesRegex("killed\\.kvs\\.siltbox-partial\\." + ThisOrigin() + "\\." + ended +
+                                        "-[0-9]+\\.tmp"));
+    // The name a write of this boot and namespace gives the file at the path.
+    const auto marked = [](const std::string &path, pid_t writer, unsigned counter) {
+        const std::size_t slash = path.rfind('/') + 1;
+        return path.substr(0, slash) + MakeTemporaryName({path.substr(slash), ThisOrigin(), writer, counter});
+    };
 
     std::vector<std::string> leftOver = {
-        folder / ("silt.pref." + ended + "-0.tmp"),
-        work + "/screenshot_1.png." + ended + "-3.tmp",
-        work + "/Saves/pond.kvs." + ended + "-12.tmp",
+        marked(folder / "silt.pref", child, 0),
+        marked(work + "/screenshot_000001.png", child, 3),
+        marked(work + "/screenshot_000002.bmp", child, 3),
+        marked(work + "/frame_000004.ppm", child, 3),
+        marked(work + "/opened.kvs", child, 3),
+        marked(work + "/Saves/pond.kvs", child, 12),
         // An earlier run's under this run's number: nothing of this run is written yet.
-        work + "/Saves/pond.kvs." + std::to_string(getpid()) + "-1.tmp",
-        work + "/stamps/53724e0000.stm." + ended + "-1.tmp",
-        work + "/stamps/stamps.def." + ended + "-7.tmp",
+        marked(work + "/Saves/pond.kvs", getpid(), 1),
+        marked(work + "/stamps/53724e0000.stm", child, 1),
+        marked(work + "/stamps/stamps.def", child, 7),
     };
     const std::vector<std::string> kept = {
         work + "/notes.tmp",
-        work + "/a." + ended + ".tmp",
-        work + "/a." + ended + "-.tmp",
-        work + "/a.-1.tmp",
-        work + "/a." + ended + "-1x.tmp",
-        work + "/a-" + ended + "-1.tmp",
-        work + "/." + ended + "-1.tmp",
-        work + "/a." + ended + "-1.tmp.bak",
+        // Names of a user's own, and those of the shape of earlier runs.
+        work + "/report.20240101-1.tmp",
+        work + "/holiday.2024-06.tmp",
+        work + "/mydoc.pdf." + ended + "-0.tmp",
+        work + "/a." + ended + "-1.tmp",
+        work + "/Saves/pond.kvs." + ended + "-1.tmp",
+        // Marked, but of a file the program does not write in that folder.
+        marked(work + "/mydoc.pdf", child, 0),
+        marked(work + "/screenshot_1x.png", child, 0),
+        marked(work + "/Saves/pond.txt", child, 0),
+        marked(work + "/stamps/pond.kvs", child, 0),
+        marked(work + "/silt.pref", child, 0), // the preferences file is not in the working directory
         work + "/Saves/pond.kvs",
-        work + "/Saves/pond.kvs." + running + "-2.tmp", // still being written
-        work + "/other/pond.kvs." + ended + "-1.tmp",   // a folder the program does not write
+        marked(work + "/Saves/pond.kvs", getppid(), 2), // still being written
+        marked(work + "/other/pond.kvs", child, 1),     // a folder the program does not write
     };
     for (const std::string &path : leftOver)
         TempFolder::Write(path, "x");
     for (const std::string &path : kept)
         TempFolder::Write(path, "x");
-    const std::string folderOfThatName = work + "/Saves/lake.kvs." + ended + "-1.tmp";
-    const std::string linkOfThatName = work + "/Saves/link.kvs." + ended + "-1.tmp";
+    const std::string folderOfThatName = marked(work + "/Saves/lake.kvs", child, 1);
+    const std::string linkOfThatName = marked(work + "/Saves/link.kvs", child, 1);
     std::filesystem::create_directories(folderOfThatName);
     std::filesystem::create_symlink(work + "/Saves/pond.kvs", linkOfThatName);
 

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "NestedJson.h"
 #include "TempFolder.h"
@@ -459,3 +460,110 @@ TEST_F(ClientFilesTest, ReadsWholeRegularFilesAndNothingElse)
     EXPECT_THAT(client.ReadFile(folder / "dir.kvs"), IsEmpty());
 }
 } // namespace
+
+TEST_F(ClientPreferencesTest, AFileThatDidNotReadWholeIsKeptAsItWasBeforeTheFirstWrite)
+{
+    struct Case
+    {
+        const char *what;
+        std::string text;
+    };
+    const std::string user = R"("User": {"ID": 12, "Username": "ann"}, "Scale": 2,)";
+    const Case cases[] = {
+        // JSON's grammar allows a lone surrogate escape; the reader stops at it.
+        {"a lone surrogate", "{\"Scale\": 2, \"Name\": \"\\ud800\", \"After\": [1, 2],\n\t\"Last\": true}\n"},
+        {"text after the document", "{\"Scale\": 2}\n{\"Scale\": 3, \"Other\": true}\n"},
+        {"nested past the reader's limit", nestedjson::WithDeepMember(user, nestedjson::ReaderDepthLimit + 1, true)},
+    };
+    const std::string kept = file + ".unreadable";
+    for (const Case &c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(kept);
+        testing::internal::CaptureStderr();
+        auto client = Open(c.text);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(client->GetPrefInteger("Scale", 1), 2);
+        client->SetPref("Added", 5);
+
+        testing::internal::CaptureStderr();
+        client->WritePreferences();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), ::testing::HasSubstr("kept as " + kept));
+        EXPECT_EQ(TempFolder::Read(kept), c.text);
+        EXPECT_EQ(Mode(kept), 0600u) << "the file may hold a session key";
+        EXPECT_EQ(Client(file).GetPrefInteger("Added", 0), 5) << "what was read is written";
+
+        // Kept once: a second write, and a run that reads the written file whole, keep nothing.
+        testing::internal::CaptureStderr();
+        client->WritePreferences();
+        Client(file).WritePreferences();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(TempFolder::Read(kept), c.text);
+        EXPECT_FALSE(std::filesystem::exists(kept + "-2"));
+    }
+}
+
+TEST_F(ClientPreferencesTest, AKeptFileNeverReplacesAnEarlierOneAndAFileThatReadsWholeIsNotKept)
+{
+    const std::string first = "{\"A\": \"\\udbff\", \"B\": 1}", second = "{\"A\": \"\\ud800x\", \"C\": 2}";
+    testing::internal::CaptureStderr();
+    Open(first)->WritePreferences();
+    Open(second)->WritePreferences();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(TempFolder::Read(file + ".unreadable"), first);
+    EXPECT_EQ(TempFolder::Read(file + ".unreadable-2"), second);
+
+    std::filesystem::remove(file + ".unreadable");
+    std::filesystem::remove(file + ".unreadable-2");
+    Open(Document)->WritePreferences();
+    OpenMissing()->WritePreferences();
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(folder.path))
+        names.push_back(entry.path().filename().string());
+    EXPECT_THAT(names, ElementsAre("silt.pref"));
+}
+
+TEST_F(ClientPreferencesTest, AFileThatCannotBeKeptIsNotWrittenOver)
+{
+    const std::string text = "{\"A\": \"\\ud800\", \"B\": 1}";
+    auto client = Open(text);
+    // Folders take the kept name and every numbered one.
+    std::filesystem::create_directories(file + ".unreadable");
+    for (int number = 2; number <= 100; number++)
+        std::filesystem::create_directories(file + ".unreadable-" + std::to_string(number));
+    testing::internal::CaptureStderr();
+    client->WritePreferences();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), ::testing::HasSubstr("it is not written"));
+    EXPECT_EQ(TempFolder::Read(file), text);
+    EXPECT_TRUE(std::filesystem::is_empty(file + ".unreadable"));
+}
+
+TEST_F(ClientPreferencesTest, ADeepDocumentIsWrittenNoLargerThanItReadsAndReadsAgain)
+{
+    // Each level has a few members beside the one that goes deeper: written with a tab for
+    // every level on every line, the file would grow with the square of its depth.
+    const int levels = nestedjson::ReaderDepthLimit - 3;
+    std::string text = "{\"Scale\": 2, ";
+    for (int i = 1; i < levels; i++)
+        text += "\"n\": [1, 2, 3, 4, 5, 6, 7, 8], \"t\": \"level\", \"a\": {";
+    text += "\"z\": 0";
+    text += std::string(std::size_t(levels - 1), '}') + "}";
+
+    auto client = Open(text);
+    const std::size_t read = TempFolder::Read(file).size();
+    client->WritePreferences();
+    const std::string written = TempFolder::Read(file);
+    EXPECT_LE(written.size(), read) << "the file grows by " << written.size() / read << " times";
+    EXPECT_FALSE(std::filesystem::exists(file + ".unreadable")) << "the file read whole";
+
+    testing::internal::CaptureStderr();
+    Client again(file);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(again.GetPrefInteger("Scale", 1), 2);
+    again.WritePreferences();
+    EXPECT_EQ(TempFolder::Read(file), written);
+
+    // A shallow document is still written indented, a line for each value.
+    Open("{\"A\": {\"B\": {\"C\": {\"D\": 1}}}}")->WritePreferences();
+    EXPECT_THAT(TempFolder::Read(file), ::testing::HasSubstr("\n\t\t\t\t\"D\" : 1\n"));
+}

@@ -44,6 +44,7 @@ const std::vector<CorpusSeed> &Seeds()
         {"nested-at-the-limit", WithDeepMember(R"("Scale": 2,)", ReaderDepthLimit, false)},
         {"nested-past-the-limit", WithDeepMember(R"("Scale": 2,)", ReaderDepthLimit + 1, true)},
         {"cut-short", R"({"Scale": 2, "User": {"ID": 5)"},
+        {"lone-surrogate", R"({"Scale": 2, "Name": "\ud800", "After": true})"},
         {"empty", ""},
     };
     return seeds;

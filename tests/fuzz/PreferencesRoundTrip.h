@@ -1,9 +1,11 @@
 // What the preferences fuzz target and the corpus test hold a preferences file to: any bytes
-// are read without a crash or an escaping exception and written back, and what was written
-// reads and writes again to the same bytes.
+// are read without a crash or an escaping exception and written back (a file that does not
+// read whole kept beside as it was), and what was written reads whole and writes again to the
+// same bytes.
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -32,10 +34,19 @@ inline const char *CheckPreferencesBytes(const std::string &path, const char *da
 {
     using namespace preferencesroundtrip;
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(data, static_cast<std::streamsize>(size));
+    // A file that does not read whole is kept beside before it is written over.
+    const std::string kept = path + ".unreadable";
+    std::remove(kept.c_str());
     const std::string first = WrittenBack(path);
     if (first.empty())
         return "nothing was written back";
+    const bool wasKept = std::ifstream(kept).is_open();
+    if (wasKept && ReadWhole(kept) != std::string(data, size))
+        return "the file kept is not the file that was there";
+    std::remove(kept.c_str());
     if (WrittenBack(path) != first)
         return "what was written back reads and writes again differently";
+    if (std::ifstream(kept).is_open())
+        return "what was written back does not read whole";
     return nullptr;
 }
