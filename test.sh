@@ -46,7 +46,7 @@ thread_tests='^(RequestBrokerTest|BrokerRequestsTest|ImageCacheTest|DownloadWork
 thread_tests+='|TaskWindowTest|SearchModelTest|SearchControllerTest|PreviewModelTest|NewtonianGravityTest'
 thread_tests+='|SingletonTest|PipeGraphicsThreadsTest|SaveRendererTest|StampsTest|ClientPreferencesTest'
 thread_tests+='|ClientRefusalTest|ClientLoginTest|SaveButtonTest|AvatarButtonTest|ProfileActivityTest'
-thread_tests+='|ProfileErrors|FileBrowserTest|RendererBandsTest)\.'
+thread_tests+='|ProfileErrors|FileBrowserTest|RendererBandsTest|ScriptedThumbnailsTest)\.'
 # Each process under ThreadSanitizer holds several times the memory of a plain one: half
 # as many at once.
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \

@@ -79,6 +79,12 @@ public:
     // it may use); 1 draws the frame on the calling thread alone, as does any frame while
     // a script draws an element.
     int drawingThreads;
+    // Whether a script's graphics functions draw this renderer's elements. Only the game's
+    // renderer sets it: it draws on the thread that runs the interpreter. Every other
+    // renderer (the save renderer's thumbnails on the request broker's worker) draws each
+    // element with its built-in graphics, as if no script had set one, and never reads the
+    // script hook table, so it may draw on any thread.
+    bool scriptGraphics = false;
 
     // Spark and flare lengths draw from this stream, never from the simulation's, so
     // drawing a frame leaves the simulation's random sequence untouched.
@@ -254,6 +260,8 @@ private:
             AddPixelUnchecked(x, y, r, g, b, a);
     }
 
+    // The one test of whether a script's graphics function draws the type here.
+    bool ScriptDraws(int type) const;
     bool Banded() const;
     void RenderSimulationInBands();
     void SetBands();

@@ -57,7 +57,7 @@ bool Renderer::Banded() const
     if (drawingThreads <= 1 || !simulation)
         return false;
     for (int t = 0; t < PT_NUM; t++)
-        if (ElementGraphicsHooks[t])
+        if (ScriptDraws(t))
             return false;
     return true;
 }

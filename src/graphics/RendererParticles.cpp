@@ -400,7 +400,7 @@ bool Renderer::GraphicsOfType(Particle &part, int i, int nx, int ny, ParticleLoo
     int cacheable = 1;
     if (element.Graphics)
     {
-        if (ElementGraphicsHooks[t])
+        if (ScriptDraws(t))
             cacheable = RunElementGraphicsScript(this, &part, nx, ny, &look.pixelMode, &look.colourA,
                                                  &look.colourR, &look.colourG, &look.colourB, &look.fireA,
                                                  &look.fireR, &look.fireG, &look.fireB, i);

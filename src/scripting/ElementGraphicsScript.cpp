@@ -21,7 +21,7 @@ int RunElementGraphicsScript(Renderer *, Particle *cpart, int, int, int *pixelMo
                              int *colourG, int *colourB, int *fireA, int *fireR, int *fireG, int *fireB, int index)
 {
     const int type = cpart->type;
-    if (!luaInterface || type < 0 || type >= PT_NUM || !ElementGraphicsHooks[type])
+    if (!OnInterpreterThread() || type < 0 || type >= PT_NUM || !ElementGraphicsHooks[type])
         return 0;
     lua_State *L = luaInterface->luaState;
     lua_rawgeti(L, LUA_REGISTRYINDEX, ElementGraphicsHooks[type]);

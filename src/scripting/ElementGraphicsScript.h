@@ -15,6 +15,8 @@ extern int ElementGraphicsHooks[PT_NUM];
 // takes up to ten results in order: cache flag, pixel mode, colour alpha, red, green,
 // blue, fire alpha, red, green, blue; a missing result leaves its value unchanged.
 // Returns the cache flag; a failing script logs its error and returns 0, values unchanged.
+// Called from any thread but the interpreter's it runs nothing and returns 0, values
+// unchanged; the renderer that may call it is the game's alone (Renderer::scriptGraphics).
 int RunElementGraphicsScript(Renderer *ren, Particle *cpart, int nx, int ny, int *pixelMode, int *colourA,
                              int *colourR, int *colourG, int *colourB, int *fireA, int *fireR, int *fireG,
                              int *fireB, int index);

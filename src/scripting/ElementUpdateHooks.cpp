@@ -12,7 +12,7 @@ int RunElementUpdateScript(Simulation *, int i, int x, int y, int emptyNeighbour
                            Particle *parts, int[YRES][XRES])
 {
     const int type = parts[i].type;
-    if (!luaInterface || type < 0 || type >= PT_NUM || !ElementUpdateHooks[type])
+    if (!OnInterpreterThread() || type < 0 || type >= PT_NUM || !ElementUpdateHooks[type])
         return 0;
     lua_State *L = luaInterface->luaState;
     lua_rawgeti(L, LUA_REGISTRYINDEX, ElementUpdateHooks[type]);

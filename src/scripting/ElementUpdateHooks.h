@@ -24,6 +24,7 @@ extern int ElementUpdateHooks[PT_NUM];
 
 // Runs the script update registered for the type of particle i with the element
 // update's arguments: 1 when the script reports that the particle's step is over,
-// 0 otherwise (also when no script is registered or the script fails).
+// 0 otherwise (also when no script is registered, the script fails, or the caller is not
+// on the interpreter's thread, where no script is run).
 int RunElementUpdateScript(Simulation *sim, int i, int x, int y, int emptyNeighbourCount,
                            int unlikeNeighbourCount, Particle *parts, int pmap[YRES][XRES]);

@@ -103,6 +103,11 @@ LuaScriptInterface::LuaScriptInterface(GameController *controller, GameModel *mo
     SetLegacyFieldMetatable(L, this);
 }
 
+bool OnInterpreterThread()
+{
+    return luaInterface && luaInterface->interpreterThread == std::this_thread::get_id();
+}
+
 LuaScriptInterface::~LuaScriptInterface()
 {
     lua_close(luaState);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <thread>
 
 #include "scripting/CommandInterface.h"
 #include "scripting/LuaHeaders.h"
@@ -73,6 +74,9 @@ public:
     // Script output while a console line runs: appended to lastError after "; ".
     void AppendConsoleOutput(const std::string &text);
 
+    // The thread that made the interpreter, the main thread: the only one that may enter it.
+    const std::thread::id interpreterThread = std::this_thread::get_id();
+
 private:
     // Runs the handler list under the key with the arguments pushed by pushArguments;
     // with wantAnswer the handlers' results decide the answer.
@@ -87,6 +91,10 @@ extern GameModel *luaModel;
 extern Simulation *luaSimulation;
 extern Renderer *luaRenderer;
 extern Canvas *luaCanvas;
+// Whether the calling thread may run script functions: an interpreter exists and this is
+// its thread. The simulation and renderer test it before they call a script hook, so that
+// a call from any other thread runs no script instead of entering Lua beside the main thread.
+bool OnInterpreterThread();
 // true lets the game act on keys no handler consumed; false takes every key away.
 extern bool legacyShortcutsEnabled;
 // The registry reference of the sbx table made at set-up, which scripts cannot replace.

@@ -52,6 +52,9 @@ GameModel::GameModel()
     std::fill(std::begin(regularToolset), std::end(regularToolset), nullptr);
     activeTools = regularToolset;
 
+    // The game's renderer draws on the main thread, the interpreter's: it alone may run
+    // a script's graphics functions.
+    ren->scriptGraphics = true;
     ren->SetRenderModes({RENDER_FIRE, RENDER_EFFE, RENDER_BASC});
     ren->SetDisplayModes({});
     ren->SetColourMode(0);
