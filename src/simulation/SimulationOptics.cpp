@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "common/FloatConversion.h"
+#include "simulation/Becomes.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
@@ -394,9 +395,8 @@ int Simulation::SparkConductorAt(int x, int y, int type)
     if (p.type != type || p.life)
         return 0;
     p.ctype = type;
-    ChangePartTypeUnchecked(ID(r), x, y, PT_SPRK);
-    if (!p.type)
-        return 0; // sparks are disabled
+    if (!BecomesUnchecked(*this, ID(r), x, y, PT_SPRK))
+        return 0;
     p.life = 4;
     return 1;
 }
