@@ -417,7 +417,7 @@ int SpecialHighTransition(Simulation &sim, Particle &p, int t, const HeatContext
             if (h.boilingTemperature < sim.elements[PT_TUNG].HighTemperature)
                 return -1;
             // Broken tungsten melts as tungsten; only the type field changes here.
-            sim.WriteTypeField(p, PT_TUNG);
+            sim.WriteSlotType(int(&p - sim.parts), PT_TUNG);
             p.ctype = PT_TUNG;
         }
         else

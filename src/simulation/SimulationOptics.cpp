@@ -313,8 +313,8 @@ void Simulation::CreateGainPhoton(int i)
     const float glowTemp = parts[ID(pmap[py][px])].temp;
 
     TakeFreeSlot(*this, j);
+    WriteSlotType(j, PT_PHOT);
     Particle &p = parts[j];
-    WriteTypeField(p, PT_PHOT);
     p.life = 680;
     p.x = x;
     p.y = y;
@@ -347,7 +347,7 @@ void Simulation::CreateCherenkovPhoton(int i)
     TakeFreeSlot(*this, j);
     const int q = RandomInt();
     Particle &p = parts[j];
-    WriteTypeField(p, PT_PHOT);
+    WriteSlotType(j, PT_PHOT);
     p.ctype = 0xF80;
     p.life = 680;
     p.tmp = 0;
