@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
+#include "common/TextEscapes.h"
 #include "graphics/PictureFiles.h"
-#include "graphics/TextEscapes.h"
 
 namespace
 {
