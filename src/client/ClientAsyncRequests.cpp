@@ -10,7 +10,7 @@
 #include "client/ReplyDocument.h"
 #include "client/UserInfo.h"
 #include "client/WebRequest.h"
-#include "graphics/TextFormat.h"
+#include "common/TextFormat.h"
 
 namespace
 {

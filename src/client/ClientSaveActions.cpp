@@ -10,7 +10,7 @@
 #include "client/SaveInfo.h"
 #include "client/SaveReplies.h"
 #include "client/ServerRequests.h"
-#include "graphics/TextFormat.h"
+#include "common/TextFormat.h"
 
 using namespace ServerRequests;
 

@@ -6,7 +6,7 @@
 #include "client/SaveReplies.h"
 #include "client/ServerRequests.h"
 #include "client/http/HttpClient.h"
-#include "graphics/TextFormat.h"
+#include "common/TextFormat.h"
 
 using namespace ServerRequests;
 

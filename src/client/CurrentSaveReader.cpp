@@ -16,7 +16,7 @@
 #include "client/ParticleEncoding.h"
 #include "client/SaveFormatVersion.h"
 #include "client/SaveValueEncoding.h"
-#include "graphics/TextFormat.h"
+#include "common/TextFormat.h"
 #include "simulation/SimulationConfig.h"
 
 namespace

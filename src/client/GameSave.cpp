@@ -5,7 +5,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "graphics/TextFormat.h"
+#include "common/TextFormat.h"
 #include "simulation/SimulationConfig.h"
 
 namespace

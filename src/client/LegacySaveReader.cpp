@@ -13,7 +13,7 @@
 #include "client/GameSave.h"
 #include "client/OldVersionFixups.h"
 #include "client/OldWallTypes.h"
-#include "graphics/TextFormat.h"
+#include "common/TextFormat.h"
 #include "simulation/GameOfLife.h"
 #include "simulation/SimulationConfig.h"
 #include "simulation/elements/ElementList.h"

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "graphics/Singleton.h"
+#include "common/Singleton.h"
 
 class GameSave;
 class ImageBuffer;

@@ -7,7 +7,7 @@
 #include "client/RequestBroker.h"
 #include "client/RequestListener.h"
 #include "client/ThumbRenderRequest.h"
-#include "graphics/TextFormat.h"
+#include "common/TextFormat.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include "client/http/HttpAuthentication.h"
 #include "client/http/HttpClient.h"
 #include "client/http/HttpMultipart.h"
-#include "graphics/TextFormat.h"
+#include "common/TextFormat.h"
 
 namespace ServerRequests
 {

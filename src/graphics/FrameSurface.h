@@ -12,8 +12,8 @@
 
 #include <string>
 
+#include "common/WindowSizes.h"
 #include "graphics/Pixel.h"
-#include "simulation/SimulationConfig.h"
 
 class ImageBuffer;
 

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <string>
 
+#include "common/TextEscapes.h"
 #include "common/WindowSizes.h"
 #include "graphics/Font.h"
 #include "graphics/FrameSurface.h"
-#include "graphics/TextEscapes.h"
 
 int FrameSurface::DrawChar(int x, int y, unsigned char code, int r, int g, int b, int a)
 {

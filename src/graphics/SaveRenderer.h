@@ -5,7 +5,7 @@
 
 #include <mutex>
 
-#include "graphics/Singleton.h"
+#include "common/Singleton.h"
 
 class Canvas;
 class GameSave;

@@ -6,9 +6,9 @@
 // newline included.
 #include <algorithm>
 
+#include "common/TextEscapes.h"
 #include "graphics/Canvas.h"
 #include "graphics/Font.h"
-#include "graphics/TextEscapes.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/TextEscapes.h"
+#include "common/TextEscapes.h"
 #include "scripting/LuaScriptInterface.h"
 #include "scripting/SBXScriptInterface.h"
 

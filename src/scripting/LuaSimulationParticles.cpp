@@ -62,8 +62,9 @@ const ParticleProperty &FieldArgument(lua_State *L)
     return luaParticleFields[0]; // not reached: luaL_error does not return
 }
 
-void WriteField(lua_State *L, Particle &particle, const ParticleProperty &field)
+void WriteField(lua_State *L, int index, const ParticleProperty &field)
 {
+    Particle &particle = luaSimulation->parts[index];
     char *place = reinterpret_cast<char *>(&particle) + field.Offset;
     switch (field.Type)
     {
@@ -78,7 +79,7 @@ void WriteField(lua_State *L, Particle &particle, const ParticleProperty &field)
         {
             if (value < 0 || value >= PT_NUM)
                 luaL_error(L, "Invalid element ID (%d)", value);
-            luaSimulation->WriteTypeField(particle, value);
+            luaSimulation->WriteSlotType(index, value);
             break;
         }
         std::memcpy(place, &value, sizeof value);
@@ -315,7 +316,7 @@ int LuaPartProperty(lua_State *L)
     Particle &particle = luaSimulation->parts[index];
     if (count == 3)
     {
-        WriteField(L, particle, field);
+        WriteField(L, index, field);
         return 0;
     }
     PushField(L, particle, field);

@@ -9,7 +9,7 @@
 #include "client/GameSave.h"
 #include "client/SaveFile.h"
 #include "client/SaveInfo.h"
-#include "graphics/TextFormat.h"
+#include "common/TextFormat.h"
 #include "screens/game/GameController.h"
 #include "screens/game/GameModel.h"
 #include "scripting/LuaArguments.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "graphics/TextEscapes.h"
+#include "common/TextEscapes.h"
 #include "screens/game/GameController.h"
 #include "screens/game/GameModel.h"
 #include "scripting/ScriptExceptions.h"

@@ -3,11 +3,26 @@
 
 #include "simulation/Simulation.h"
 
-// Simulation::ChangePartType, true when the particle now has the type. A disabled type
-// (or a second stick figure or spawn point) removes the particle instead: its slot then
-// heads the free list, its life links the list, and nothing may be written to it.
+// True when particle i has the type after a change into it. A change into a disabled
+// type (or a second stick figure or spawn point, or into type 0) removes the particle
+// instead: its slot then heads the free list, its life links the list, and nothing may
+// be written to it.
+inline bool HasBecome(const Simulation &sim, int i, int type)
+{
+    return type != 0 && sim.parts[i].type == type;
+}
+
+// Simulation::ChangePartType, true when the particle now has the type.
 inline bool Becomes(Simulation *sim, int i, int x, int y, int type)
 {
     sim->ChangePartType(i, x, y, type);
-    return sim->parts[i].type == type;
+    return HasBecome(*sim, i, type);
+}
+
+// Simulation::ChangePartTypeUnchecked, for the frame's own rules: (x, y) must be the
+// particle's pixel and the type one of the table's.
+inline bool BecomesUnchecked(Simulation &sim, int i, int x, int y, int type)
+{
+    sim.ChangePartTypeUnchecked(i, x, y, type);
+    return HasBecome(sim, i, type);
 }

@@ -141,9 +141,14 @@ public:
     void DetachPart(int index);
     void ChangePartType(int index, int x, int y, int type);
     void ChangePartTypeUnchecked(int index, int x, int y, int type);
-    // Writes the type field alone (no maps, counts or side records), for the rules that
-    // change a record's type in passing; marks the slot when the record is in parts.
-    void WriteTypeField(Particle &p, int type);
+    // Writes the type field of slot index alone (no maps, counts or side records), for
+    // the rules that change a particle's type in passing, and marks the slot. Records
+    // that are not slots (portal storage, scratch copies) take a plain assignment.
+    void WriteSlotType(int index, int type)
+    {
+        parts[index].type = type;
+        retypedSlots.Mark(index);
+    }
     // The type of the particle a nonzero pmap entry names: inside the particle loop,
     // after a map rebuild, the entry's low byte unless the slot's type changed since;
     // otherwise the record's.

@@ -22,6 +22,7 @@
 #include "common/FloatConversion.h"
 #include "scripting/ElementUpdateHooks.h"
 #include "simulation/Air.h"
+#include "simulation/Becomes.h"
 #include "simulation/NewtonianGravity.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -416,7 +417,7 @@ int SpecialHighTransition(Simulation &sim, Particle &p, int t, const HeatContext
             if (h.boilingTemperature < sim.elements[PT_TUNG].HighTemperature)
                 return -1;
             // Broken tungsten melts as tungsten; only the type field changes here.
-            sim.WriteTypeField(p, PT_TUNG);
+            sim.WriteSlotType(int(&p - sim.parts), PT_TUNG);
             p.ctype = PT_TUNG;
         }
         else
@@ -551,8 +552,7 @@ bool ApplyTemperatureTransition(Simulation &sim, int i, int n, const HeatContext
         sim.KillPart(i);
         return false;
     }
-    sim.ChangePartTypeUnchecked(i, h.x, h.y, n);
-    if (!p.type)
+    if (!BecomesUnchecked(sim, i, h.x, h.y, n))
         return false;
     if (n == PT_PLSM || n == PT_FIRE || n == PT_CFLM)
         p.life = RandomInt() % 50 + 120;
@@ -666,20 +666,21 @@ void TouchElectricity(Simulation &sim, int i, int t, int x, int y, int cx, int c
     Particle &p = sim.parts[i];
     if (sim.electricityMap[ny][nx] == 12 && p.life == 0)
     {
-        sim.ChangePartTypeUnchecked(i, x, y, PT_SPRK);
-        if (!p.type)
-            return; // sparks are disabled
+        if (!BecomesUnchecked(sim, i, x, y, PT_SPRK))
+            return;
         p.ctype = t;
         p.life = 4;
     }
 }
 
-void IgniteExplosive(Simulation &sim, Particle &p, const Element &el, int i, int x, int y, int cx, int cy)
+// An explosive set off by pressure; false when the fire it became is disabled.
+bool IgniteExplosive(Simulation &sim, Particle &p, const Element &el, int i, int x, int y, int cx, int cy)
 {
     p.life = RandomInt() % 80 + 180;
     p.temp = ClampTemperature(sim.elements[PT_FIRE].Temperature + float(el.Flammable / 2));
-    sim.ChangePartTypeUnchecked(i, x, y, PT_FIRE);
+    const bool burning = BecomesUnchecked(sim, i, x, y, PT_FIRE);
     sim.pressure[cy][cx] += 0.25f;
+    return burning;
 }
 
 // Breakable metal cracks under pressure or gravity stress: above `strong` always,
@@ -825,8 +826,7 @@ void UpdateParticle(Simulation &sim, int i)
 
     if ((el->Explosive & 2) && sim.pressure[cy][cx] > 2.5f)
     {
-        IgniteExplosive(sim, p, *el, i, x, y, cx, cy);
-        if (!p.type)
+        if (!IgniteExplosive(sim, p, *el, i, x, y, cx, cy))
             return;
         t = p.type;
         el = &sim.elements[t];
@@ -836,8 +836,7 @@ void UpdateParticle(Simulation &sim, int i)
     if (n >= 0)
     {
         p.life = 0;
-        sim.ChangePartTypeUnchecked(i, x, y, n);
-        if (!p.type)
+        if (!BecomesUnchecked(sim, i, x, y, n))
             return;
         if (n == PT_FIRE)
             p.life = RandomInt() % 50 + 120;

@@ -338,7 +338,7 @@ void CaptureInPortal(Simulation &sim, int i, int x, int y, int nx, int ny, Parti
         {
             slot = sim.parts[i];
             // The slot returns to the free list at the next map rebuild.
-            sim.WriteTypeField(sim.parts[i], 0);
+            sim.WriteSlotType(i, 0);
             return;
         }
 }

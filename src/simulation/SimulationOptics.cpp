@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "common/FloatConversion.h"
+#include "simulation/Becomes.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
@@ -312,8 +313,8 @@ void Simulation::CreateGainPhoton(int i)
     const float glowTemp = parts[ID(pmap[py][px])].temp;
 
     TakeFreeSlot(*this, j);
+    WriteSlotType(j, PT_PHOT);
     Particle &p = parts[j];
-    WriteTypeField(p, PT_PHOT);
     p.life = 680;
     p.x = x;
     p.y = y;
@@ -346,7 +347,7 @@ void Simulation::CreateCherenkovPhoton(int i)
     TakeFreeSlot(*this, j);
     const int q = RandomInt();
     Particle &p = parts[j];
-    WriteTypeField(p, PT_PHOT);
+    WriteSlotType(j, PT_PHOT);
     p.ctype = 0xF80;
     p.life = 680;
     p.tmp = 0;
@@ -394,9 +395,8 @@ int Simulation::SparkConductorAt(int x, int y, int type)
     if (p.type != type || p.life)
         return 0;
     p.ctype = type;
-    ChangePartTypeUnchecked(ID(r), x, y, PT_SPRK);
-    if (!p.type)
-        return 0; // sparks are disabled
+    if (!BecomesUnchecked(*this, ID(r), x, y, PT_SPRK))
+        return 0;
     p.life = 4;
     return 1;
 }

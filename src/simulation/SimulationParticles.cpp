@@ -202,7 +202,7 @@ int SparkAt(Simulation &sim, int index, int x, int y)
     }
 
     // The conductor becomes a spark in place; elementCount is left to the recount.
-    sim.WriteTypeField(occupant, PT_SPRK);
+    sim.WriteSlotType(j, PT_SPRK);
     occupant.life = 4;
     occupant.ctype = u;
     sim.pmap[y][x] = PMAP(j, PT_SPRK);
@@ -707,7 +707,7 @@ int Simulation::CreatePart(int index, int x, int y, int type, int value)
     {
     case StartResult::Refused:
         // The slot stays out of the free chain until the next map rebuild relays it.
-        WriteTypeField(p, 0);
+        WriteSlotType(i, 0);
         return -1;
     case StartResult::Done:
         return i;
@@ -755,7 +755,7 @@ void Simulation::DetachPart(int index)
     if (t >= 1 && t < PT_NUM && elementCount[t] > 0)
         elementCount[t]--;
     ReleaseSideEntries(*this, index, true);
-    WriteTypeField(parts[index], 0);
+    WriteSlotType(index, 0);
     parts[index].life = freeListHead;
     freeListHead = index;
 }
@@ -823,7 +823,7 @@ void Simulation::ChangePartTypeUnchecked(int index, int x, int y, int type)
         break;
     }
 
-    WriteTypeField(p, type);
+    WriteSlotType(index, type);
     if (!InArea(x, y))
         return;
     if (IsEnergy(*this, type))
@@ -838,14 +838,6 @@ void Simulation::ChangePartTypeUnchecked(int index, int x, int y, int type)
         if (Names(photons[y][x], index))
             photons[y][x] = 0;
     }
-}
-
-void Simulation::WriteTypeField(Particle &p, int type)
-{
-    p.type = type;
-    const auto address = reinterpret_cast<std::uintptr_t>(&p), first = reinterpret_cast<std::uintptr_t>(parts);
-    if (address >= first && address < first + sizeof(parts))
-        retypedSlots.Mark(int((address - first) / sizeof(Particle)));
 }
 
 // --- Lookup by name ---

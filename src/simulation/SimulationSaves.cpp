@@ -200,6 +200,8 @@ bool LoadParticle(Simulation &sim, const Particle &saved, const int (&palette)[P
     const int i = ChooseSlot(sim, px, py);
     if (i < 0)
         return false;
+    // Unmarked: a slot taken from a map entry was marked when DetachPart freed it, and
+    // one from the free chain is named by no map entry.
     sim.parts[i] = part;
     sim.elementCount[part.type]++;
 

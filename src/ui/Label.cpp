@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "Clipboard.h"
+#include "common/TextEscapes.h"
+#include "common/TextFormat.h"
 #include "graphics/Canvas.h"
-#include "graphics/TextEscapes.h"
-#include "graphics/TextFormat.h"
 #include "ui/ContextMenu.h"
 
 namespace ui

@@ -6,8 +6,8 @@
 
 #include "Clipboard.h"
 #include "Platform.h"
+#include "common/TextFormat.h"
 #include "graphics/Canvas.h"
-#include "graphics/TextFormat.h"
 #include "ui/ContextMenu.h"
 #include "ui/KeyCodes.h"
 #include "ui/Window.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "common/TextEscapes.h"
 #include "graphics/Canvas.h"
 #include "graphics/Font.h"
 #include "graphics/ImageBuffer.h"
 #include "graphics/SharedCanvasTest.h"
-#include "graphics/TextEscapes.h"
 #include "simulation/SimulationConfig.h"
 
 namespace

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "common/TextEscapes.h"
 #include "graphics/Canvas.h"
-#include "graphics/TextEscapes.h"
 
 namespace
 {

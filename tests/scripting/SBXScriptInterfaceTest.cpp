@@ -6,8 +6,8 @@
 #include <memory>
 #include <set>
 
+#include "common/TextEscapes.h"
 #include "graphics/Canvas.h"
-#include "graphics/TextEscapes.h"
 #include "screens/game/GameController.h"
 #include "screens/game/GameModel.h"
 #include "screens/preview/PreviewController.h"

@@ -2,8 +2,8 @@
 // the clipboard and the context menu, the shown text and its highlight.
 #include <gtest/gtest.h>
 
+#include "common/TextEscapes.h"
 #include "graphics/Canvas.h"
-#include "graphics/TextEscapes.h"
 #include "ui/Button.h"
 #include "ui/ContextMenu.h"
 #include "ui/Label.h"

@@ -1,8 +1,8 @@
 // The game window's dispatchers: every event is offered to the controller (and through
 // it to the scripts) before the window's own hooks and widgets see it; and the few
 // operations through which the controller reads and sets the window.
+#include "common/TextEscapes.h"
 #include "graphics/Renderer.h"
-#include "graphics/TextEscapes.h"
 #include "screens/game/GameController.h"
 #include "screens/game/GameView.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "client/OnlineAddresses.h"
-#include "graphics/TextEscapes.h"
+#include "common/TextEscapes.h"
 #include "screens/game/GameView.h"
 
 namespace

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Platform.h"
+#include "common/TextEscapes.h"
 #include "graphics/Canvas.h"
-#include "graphics/TextEscapes.h"
 #include "screens/options/OptionsController.h"
 #include "screens/options/OptionsModel.h"
 #include "ui/Button.h"

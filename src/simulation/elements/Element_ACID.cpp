@@ -72,21 +72,23 @@ int Element_ACID::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
             const int n = ID(r);
             if (IsExplosive(t))
             {
-                if (Becomes(sim, i, x, y, PT_FIRE))
+                const bool burning = Becomes(sim, i, x, y, PT_FIRE);
+                if (burning)
                     self.life = 4;
                 if (Becomes(sim, n, x + rx, y + ry, PT_FIRE))
                     parts[n].life = 4;
-                if (!self.type)
+                if (!burning)
                     return 1;
             }
             else if (t == PT_WTRV)
             {
                 if (RandomInt() % 250 == 0)
                 {
-                    if (Becomes(sim, i, x, y, PT_CAUS))
+                    const bool caustic = Becomes(sim, i, x, y, PT_CAUS);
+                    if (caustic)
                         self.life = 25 + RandomInt() % 50;
                     sim->KillPart(n);
-                    if (!self.type)
+                    if (!caustic)
                         return 1;
                 }
             }

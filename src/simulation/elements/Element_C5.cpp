@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "graphics/Renderer.h"
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -88,9 +89,8 @@ int Element_C5::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourC
             Particle &n = parts[ID(r)];
             if (!Cold(*sim, n, rt) || RandomInt() % 6)
                 continue;
-            sim->ChangePartType(i, x, y, PT_CFLM);
-            if (parts[i].type != PT_CFLM)
-                return 1; // the cold flame is disabled: the particle is gone
+            if (!Becomes(sim, i, x, y, PT_CFLM))
+                return 1;
             parts[i].temp = 0.0f;
             n.temp = 0.0f;
             parts[i].life = 50 + RandomInt() % 150;

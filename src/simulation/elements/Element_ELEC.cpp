@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -88,8 +89,7 @@ bool Meets(Simulation *sim, int i, int r, int nx, int ny)
             return false; // marked to let electrons pass
         [[fallthrough]];
     case PT_NEUT:
-        sim->ChangePartType(ID(r), nx, ny, PT_H2);
-        if (target.type == PT_H2) // not removed for a disabled H2
+        if (Becomes(sim, ID(r), nx, ny, PT_H2))
         {
             target.life = 0;
             target.ctype = 0;

@@ -436,7 +436,9 @@ void Element_PIPE::StoreParticle(const Particle &source, Particle &pipe)
 void Element_PIPE::ReleaseStored(Simulation *sim, Particle &source, Particle &destination)
 {
     const int type = source.tmp & 0xFF;
-    sim->WriteTypeField(destination, type);
+    // A plain write: the destination is a portal slot, or a new particle that
+    // CreatePart already gave this type.
+    destination.type = type;
     destination.temp = source.temp;
     destination.life = source.tmp2;
     destination.tmp = TruncateToInt(source.pavg0);

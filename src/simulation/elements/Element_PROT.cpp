@@ -7,6 +7,7 @@
 
 #include "common/FloatConversion.h"
 #include "common/Numeric.h"
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -74,9 +75,16 @@ float WifiShift(float protonTemp)
     return 0.0f;
 }
 
-// The proton acts on particle n of type rt that it passes through; true when it
-// then shares its heat with n.
-bool ActsOn(Simulation *sim, int i, int x, int y, float p, int n, int rt)
+// What the proton's passage through a particle leaves it to do.
+enum class Contact
+{
+    Passes,     // goes on without sharing heat
+    SharesHeat, // shares its heat with the particle
+    Gone,       // the proton was removed
+};
+
+// The proton acts on particle n of type rt that it passes through.
+Contact ActsOn(Simulation *sim, int i, int x, int y, float p, int n, int rt)
 {
     Particle &proton = sim->parts[i];
     Particle &target = sim->parts[n];
@@ -88,38 +96,36 @@ bool ActsOn(Simulation *sim, int i, int x, int y, float p, int n, int rt)
         {
             // Takes the spark off the conductor.
             const int conductor = target.ctype;
-            sim->ChangePartType(n, x, y, conductor);
             // A refused change (a second stick figure) removes the particle instead.
-            if (target.type != conductor)
-                return false;
+            if (!Becomes(sim, n, x, y, conductor))
+                return Contact::Passes;
             target.life += 44;
             target.ctype = 0;
-            return true;
+            return Contact::SharesHeat;
         }
         break;
     case PT_LCRY:
         if (target.life > 5 && RandomInt() % 10 == 0)
         {
-            sim->ChangePartType(i, x, y, PT_PHOT);
-            if (proton.type != PT_PHOT)
-                return false;
+            if (!Becomes(sim, i, x, y, PT_PHOT))
+                return Contact::Gone;
             proton.life = int(std::clamp(2 * std::int64_t(proton.life), std::int64_t(INT_MIN), std::int64_t(INT_MAX)));
             proton.ctype = 0x3FFFFFFF;
         }
-        return true;
+        return Contact::SharesHeat;
     case PT_DEUT:
         if (RandomInt() % 200 < std::int64_t(target.life / 100) - TruncateToInt(p) + 4)
         {
             Element_NEUT::FusionBurst(sim, n, x, y, PT_PROT, -6.0f);
-            return false; // the DEUT is gone
+            return Contact::Passes; // the DEUT is gone
         }
-        return true;
+        return Contact::SharesHeat;
     case PT_WIFI:
         target.temp = Clamp(target.temp + WifiShift(proton.temp), MIN_TEMP, MAX_TEMP);
-        return false;
+        return Contact::Passes;
     case PT_EXOT:
         target.ctype = PT_PROT;
-        return true;
+        return Contact::SharesHeat;
     default:
         break;
     }
@@ -132,7 +138,7 @@ bool ActsOn(Simulation *sim, int i, int x, int y, float p, int n, int rt)
     }
     else if ((record.Properties & PROP_CONDUCTS) && target.life < 5)
         target.life += 40;
-    return true;
+    return Contact::SharesHeat;
 }
 
 // Turns the proton's collision energy into a particle of matter beside it.
@@ -193,10 +199,10 @@ int Element_PROT::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
     else
     {
         const int n = ID(r);
-        const bool shareHeat = ActsOn(sim, i, x, y, p, n, TYP(r));
-        if (!proton.type)
-            return 1; // refused to become a photon, and removed
-        if (shareHeat)
+        const Contact contact = ActsOn(sim, i, x, y, p, n, TYP(r));
+        if (contact == Contact::Gone)
+            return 1;
+        if (contact == Contact::SharesHeat)
         {
             Particle &target = parts[n];
             target.temp = Clamp(target.temp + (proton.temp - target.temp) * 0.25f, MIN_TEMP, MAX_TEMP);

@@ -6,6 +6,7 @@
 
 #include "common/FloatConversion.h"
 #include "common/Numeric.h"
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -91,8 +92,7 @@ int Element_SWCH::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
             }
             else if (self.life == 10 && other.life > 0 && other.ctype != PT_PSCN && other.ctype != PT_NSCN)
             {
-                sim->ChangePartType(i, x, y, PT_SPRK);
-                if (self.type != PT_SPRK)
+                if (!Becomes(sim, i, x, y, PT_SPRK))
                     return 1;
                 self.ctype = PT_SWCH;
                 self.life = 4;

@@ -6,6 +6,7 @@
 
 #include "common/FloatConversion.h"
 #include "common/Numeric.h"
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -81,8 +82,7 @@ int Element_THDR::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
                 other.ctype != PT_SPRK)
             {
                 other.ctype = rt;
-                sim->ChangePartType(ID(r), x + rx, y + ry, PT_SPRK);
-                if (other.type == PT_SPRK)
+                if (Becomes(sim, ID(r), x + rx, y + ry, PT_SPRK))
                     other.life = 4;
                 vanish = true;
             }
@@ -92,8 +92,7 @@ int Element_THDR::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
                 if (sim->legacyEnable && RandomInt() % 200 == 0)
                 {
                     parts[i].life = RandomInt() % 50 + 120;
-                    sim->ChangePartType(i, x, y, PT_FIRE);
-                    if (!parts[i].type)
+                    if (!Becomes(sim, i, x, y, PT_FIRE))
                         return 1;
                 }
                 else

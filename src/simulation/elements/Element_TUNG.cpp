@@ -7,6 +7,7 @@
 #include "common/FloatConversion.h"
 #include "common/Numeric.h"
 #include "graphics/Renderer.h"
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -77,14 +78,12 @@ int Element_TUNG::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
         {
             if (RandomInt() % 100)
             {
-                sim->ChangePartType(i, x, y, PT_LAVA);
-                if (self.type == PT_LAVA)
+                if (Becomes(sim, i, x, y, PT_LAVA))
                     self.ctype = PT_TUNG;
             }
             else
             {
-                sim->ChangePartType(i, x, y, PT_FIRE);
-                if (self.type == PT_FIRE)
+                if (Becomes(sim, i, x, y, PT_FIRE))
                     self.life = RandomInt() % 500;
             }
             return 1;
@@ -102,8 +101,7 @@ int Element_TUNG::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
     const float change = self.pavg1 - self.pavg0;
     if (change > 0.5f || change < -0.5f)
     {
-        sim->ChangePartType(i, x, y, PT_BRMT);
-        if (self.type == PT_BRMT)
+        if (Becomes(sim, i, x, y, PT_BRMT))
             self.ctype = PT_TUNG;
         return 1;
     }

@@ -6,6 +6,7 @@
 
 #include "common/FloatConversion.h"
 #include "common/Numeric.h"
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -230,9 +231,9 @@ int Element_VIBR::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
             }
             if (self.type != PT_BVBR && rt == PT_ANAR)
             {
-                sim->ChangePartType(i, x, y, PT_BVBR);
+                const bool broken = Becomes(sim, i, x, y, PT_BVBR);
                 pressure -= 1.0f;
-                if (!self.type)
+                if (!broken)
                     return 1;
             }
         }

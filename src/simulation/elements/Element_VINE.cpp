@@ -6,6 +6,7 @@
 
 #include "common/FloatConversion.h"
 #include "common/Numeric.h"
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -63,17 +64,19 @@ int Element_VINE::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
     if (rx || ry)
     {
         if ((r >> 4) % 15 == 0)
-            sim->ChangePartType(i, x, y, PT_PLNT);
+        {
+            if (!Becomes(sim, i, x, y, PT_PLNT))
+                return 1;
+        }
         else if (!pmap[y + ry][x + rx])
         {
             const int tip = sim->CreatePart(-1, x + rx, y + ry, PT_VINE);
             if (tip < 0)
                 return 0;
             parts[tip].temp = self.temp;
-            sim->ChangePartType(i, x, y, PT_PLNT);
+            if (!Becomes(sim, i, x, y, PT_PLNT))
+                return 1;
         }
-        if (!self.type)
-            return 1;
     }
     if (self.temp > 350.0f && self.temp > float(self.tmp2))
         self.tmp2 = TruncateToInt(self.temp);

@@ -6,6 +6,7 @@
 
 #include "common/FloatConversion.h"
 #include "common/Numeric.h"
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -87,8 +88,7 @@ int Element_VIRS::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
         if (self.pavg0)
             return 0;
         // Cured: back to what it was, or gone when it was born a virus.
-        sim->ChangePartType(i, x, y, self.tmp2);
-        if (!self.type)
+        if (!Becomes(sim, i, x, y, self.tmp2))
             return 1;
         self.tmp2 = 0;
         self.pavg0 = 0;

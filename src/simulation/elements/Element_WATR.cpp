@@ -6,6 +6,7 @@
 
 #include "common/FloatConversion.h"
 #include "common/Numeric.h"
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -78,21 +79,22 @@ int Element_WATR::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
             case PT_SALT:
                 if (RandomInt() % 50 == 0)
                 {
-                    sim->ChangePartType(i, x, y, PT_SLTW);
+                    // The salt may dissolve too, even when the water is gone.
+                    const bool salted = Becomes(sim, i, x, y, PT_SLTW);
                     if (RandomInt() % 3 == 0)
                         sim->ChangePartType(ID(r), x + rx, y + ry, PT_SLTW);
+                    if (!salted)
+                        return 1;
                 }
                 break;
             case PT_RBDM:
             case PT_LRBD:
                 if ((sim->legacyEnable || parts[i].temp > 285.15f) && RandomInt() % 100 == 0)
                 {
-                    sim->ChangePartType(i, x, y, PT_FIRE);
-                    if (parts[i].type == PT_FIRE)
-                    {
-                        parts[i].life = 4;
-                        parts[i].ctype = PT_WATR;
-                    }
+                    if (!Becomes(sim, i, x, y, PT_FIRE))
+                        return 1;
+                    parts[i].life = 4;
+                    parts[i].ctype = PT_WATR;
                 }
                 break;
             case PT_FIRE:
@@ -100,15 +102,12 @@ int Element_WATR::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
                     return 1;
                 break;
             case PT_SLTW:
-                if (RandomInt() % 2000 == 0)
-                    sim->ChangePartType(i, x, y, PT_SLTW);
+                if (RandomInt() % 2000 == 0 && !Becomes(sim, i, x, y, PT_SLTW))
+                    return 1;
                 break;
             default:
                 break;
             }
-            // A change into a disabled type removed the particle.
-            if (!parts[i].type)
-                return 1;
         }
     return 0;
 }

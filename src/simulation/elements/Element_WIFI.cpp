@@ -6,6 +6,7 @@
 
 #include "common/FloatConversion.h"
 #include "common/Numeric.h"
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -80,8 +81,7 @@ int Element_WIFI::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
             if (sim->wireless[channel][0] && (rt == PT_PSCN || rt == PT_NSCN || rt == PT_INWR) && !other.life)
             {
                 other.ctype = rt;
-                sim->ChangePartType(ID(r), x + rx, y + ry, PT_SPRK);
-                if (other.type == PT_SPRK)
+                if (Becomes(sim, ID(r), x + rx, y + ry, PT_SPRK))
                     other.life = 4;
             }
             // A spark made just above does not transmit.

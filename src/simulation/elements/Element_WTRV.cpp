@@ -6,6 +6,7 @@
 
 #include "common/FloatConversion.h"
 #include "common/Numeric.h"
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -66,8 +67,7 @@ int Element_WTRV::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
             if ((TYP(r) == PT_RBDM || TYP(r) == PT_LRBD) && !sim->legacyEnable &&
                 parts[i].temp > 285.15f && RandomInt() % 100 == 0)
             {
-                sim->ChangePartType(i, x, y, PT_FIRE);
-                if (parts[i].type != PT_FIRE)
+                if (!Becomes(sim, i, x, y, PT_FIRE))
                     return 1;
                 parts[i].life = 4;
                 parts[i].ctype = PT_WATR;

@@ -6,6 +6,7 @@
 
 #include "common/FloatConversion.h"
 #include "common/Numeric.h"
+#include "simulation/Becomes.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -65,8 +66,7 @@ int Element_YEST::Update(Simulation *sim, int i, int x, int y, int emptyNeighbou
                 continue;
             if (RandomInt() % 6 == 0 && !sim->legacyEnable)
             {
-                sim->ChangePartType(i, x, y, PT_DYST);
-                if (!parts[i].type)
+                if (!Becomes(sim, i, x, y, PT_DYST))
                     return 1;
             }
         }

@@ -22,21 +22,7 @@
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 #include "ui/Engine.h"
-
-// SDL 1.2 key symbols the tests press.
-enum TestKey
-{
-    KeyTab = 9,
-    KeyReturn = 13,
-    KeyEscape = 27,
-    KeyDelete = 127,
-    KeyInsert = 277,
-    KeyF1 = 282,
-    KeyF3 = 284,
-    KeyShift = 304,
-    KeyCtrl = 306,
-    KeyAlt = 308
-};
+#include "ui/KeyCodes.h"
 
 // Answers true to everything and remembers the releases it is told of.
 class RecordingInterface : public CommandInterface

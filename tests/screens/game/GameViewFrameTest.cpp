@@ -231,8 +231,8 @@ TEST_F(GamePaintTest, HudPicture)
     model->Log("First line of the log", false);
     model->Log("Second line of the log", false);
     controller->SwitchGravity();
-    Press(KeyShift, true);
-    Press(KeyAlt, true, false, true);
+    Press(KeyLeftShift, true);
+    Press(KeyLeftAlt, true, false, true);
     Engine().ForwardMouseMove(600, 300);
     Engine().ForwardMouseDown(600, 300, 1);
     Engine().ForwardMouseMove(760, 330);

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
+#include "common/TextEscapes.h"
 #include "graphics/PictureFiles.h"
-#include "graphics/TextEscapes.h"
 
 namespace
 {
@@ -42,30 +42,30 @@ TEST(GameViewSnapTest, LinesSnapToEightDirectionsAndRectanglesToSquares)
 TEST_F(GamePaintTest, ModifiersPickTheDrawMode)
 {
     EXPECT_EQ(view->GetDrawMode(), 0);
-    Press(KeyShift, true);
+    Press(KeyLeftShift, true);
     EXPECT_EQ(view->GetDrawMode(), 1);
     EXPECT_FLOAT_EQ(model->GetToolStrength(), 10.0f);
-    Press(KeyCtrl, true, true);
+    Press(KeyLeftCtrl, true, true);
     EXPECT_EQ(view->GetDrawMode(), 3);
-    Release(KeyShift, false, true);
+    Release(KeyLeftShift, false, true);
     EXPECT_EQ(view->GetDrawMode(), 2);
     EXPECT_FLOAT_EQ(model->GetToolStrength(), 0.1f);
-    Release(KeyCtrl);
+    Release(KeyLeftCtrl);
     EXPECT_EQ(view->GetDrawMode(), 0);
     EXPECT_FLOAT_EQ(model->GetToolStrength(), 1.0f);
 
     // After a simulation tool, ctrl+shift draws points.
     SelectTool(0, "DEFAULT_TOOL_HEAT");
-    Press(KeyCtrl, false, true);
-    Press(KeyShift, true, true);
+    Press(KeyLeftCtrl, false, true);
+    Press(KeyLeftShift, true, true);
     EXPECT_EQ(view->GetDrawMode(), 0);
 }
 
 TEST_F(GamePaintTest, LinesAndRectanglesSnapWithAlt)
 {
     controller->SetBrushSize(ui::Point(0, 0));
-    Press(KeyShift, true);
-    Press(KeyAlt, true, false, true);
+    Press(KeyLeftShift, true);
+    Press(KeyLeftAlt, true, false, true);
     Drag({100, 100}, {110, 103});
     for (int x = 100; x <= 110; x++)
         EXPECT_EQ(TypeAt(x, 100), PT_DUST) << x;
@@ -74,11 +74,11 @@ TEST_F(GamePaintTest, LinesAndRectanglesSnapWithAlt)
     for (int k = 0; k <= 8; k++)
         EXPECT_EQ(TypeAt(100 + k, 200 + k), PT_DUST) << k;
     EXPECT_EQ(TypeAt(110, 206), PT_NONE);
-    Release(KeyShift, false, false, true);
+    Release(KeyLeftShift, false, false, true);
 
     // A snapped rectangle is the square on the diagonal through the start.
     const int before = Count(PT_DUST);
-    Press(KeyCtrl, false, true, true);
+    Press(KeyLeftCtrl, false, true, true);
     Drag({300, 300}, {310, 303});
     EXPECT_EQ(Count(PT_DUST) - before, 7 * 7);
     EXPECT_EQ(TypeAt(306, 306), PT_DUST);
@@ -89,7 +89,7 @@ TEST_F(GamePaintTest, ShiftDuringAFreeHandStrokeChangesOnlyTheStrength)
 {
     Engine().ForwardMouseMove(200, 200);
     Engine().ForwardMouseDown(200, 200, 1);
-    Press(KeyShift, true);
+    Press(KeyLeftShift, true);
     EXPECT_EQ(view->GetDrawMode(), 0);
     EXPECT_FLOAT_EQ(model->GetToolStrength(), 10.0f);
     Engine().ForwardMouseMove(230, 200);
@@ -113,15 +113,15 @@ TEST_F(GamePaintTest, ButtonsAndAltPickTheToolSlot)
     for (const SlotCase &c : cases)
     {
         if (c.ctrl)
-            Press(KeyCtrl, false, true, c.alt);
+            Press(KeyLeftCtrl, false, true, c.alt);
         if (c.alt)
-            Press(KeyAlt, false, c.ctrl, true);
+            Press(KeyLeftAlt, false, c.ctrl, true);
         Click({400, 400}, c.button);
         EXPECT_EQ(model->GetLastTool(), model->GetActiveTool(c.slot)) << c.button << c.ctrl << c.alt;
         if (c.alt)
-            Release(KeyAlt);
+            Release(KeyLeftAlt);
         if (c.ctrl)
-            Release(KeyCtrl);
+            Release(KeyLeftCtrl);
     }
 }
 
@@ -150,7 +150,7 @@ TEST_F(GamePaintTest, CrossingTheZoomWindowsEdgeEndsAFreeHandStroke)
 
 TEST_F(GamePaintTest, LosingTheFocusEndsTheStrokeAndTheModifiers)
 {
-    Press(KeyShift, true);
+    Press(KeyLeftShift, true);
     Engine().ForwardMouseDown(100, 100, 1);
     interface->releases.clear();
     view->OnBlur();
@@ -165,11 +165,11 @@ TEST_F(GamePaintTest, TheWheelResizesTheBrushOnTheAxisShiftOrCtrlPicks)
     Brush *brush = model->GetBrush();
     Engine().ForwardMouseWheel(100, 100, 1);
     EXPECT_EQ(brush->GetRadius(), ui::Point(5, 5));
-    Press(KeyShift, true);
+    Press(KeyLeftShift, true);
     Engine().ForwardMouseWheel(100, 100, 1);
     EXPECT_EQ(brush->GetRadius(), ui::Point(6, 5));
-    Release(KeyShift);
-    Press(KeyCtrl, false, true);
+    Release(KeyLeftShift);
+    Press(KeyLeftCtrl, false, true);
     Engine().ForwardMouseWheel(100, 100, -2);
     EXPECT_EQ(brush->GetRadius(), ui::Point(6, 3));
 }

@@ -13,17 +13,13 @@
 #include "simulation/elements/ElementTypes.h"
 #include "ui/Button.h"
 #include "ui/DropDown.h"
+#include "ui/KeyCodes.h"
 #include "ui/Label.h"
 #include "ui/Textbox.h"
 #include "ui/dialogues/ErrorMessage.h"
 
 namespace
 {
-constexpr int KeyReturn = 13;
-constexpr int KeyEscape = 27;
-constexpr int KeyUp = 273;
-constexpr int KeyDown = 274;
-
 ParticleProperty PropertyNamed(const std::string &name)
 {
     for (const ParticleProperty &property : Particle::GetPropertyList())

@@ -13,9 +13,9 @@
 
 #include "WaitUntil.h"
 
+#include "common/TextEscapes.h"
 #include "graphics/Canvas.h"
 #include "graphics/PictureFiles.h"
-#include "graphics/TextEscapes.h"
 #include "screens/ControllerCallback.h"
 #include "screens/GameScreenFixture.h"
 #include "screens/options/OptionsCallback.h"

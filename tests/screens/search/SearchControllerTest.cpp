@@ -7,6 +7,7 @@
 #include "WaitUntil.h"
 #include "tasks/TaskWindow.h"
 #include "ui/Button.h"
+#include "ui/KeyCodes.h"
 #include "ui/Textbox.h"
 #include "ui/dialogues/ConfirmPrompt.h"
 #include "ui/dialogues/ErrorMessage.h"
@@ -17,11 +18,6 @@ using ::testing::ElementsAre;
 
 namespace
 {
-constexpr int KeyBackspace = 8;
-constexpr int KeyReturn = 13;
-constexpr int KeyEscape = 27;
-constexpr int KeyLeftControl = 306;
-
 class SearchControllerTest : public SearchScreenTest
 {
 protected:
@@ -271,11 +267,11 @@ TEST_F(SearchControllerTest, FiltersExcludeEachOtherAndLoggingOutTurnsMyOwnOff)
 TEST_F(SearchControllerTest, EscapeLeavesWithoutEndingTheController)
 {
     OpenSettled();
-    engine.ForwardKeyPress(KeyLeftControl, 0, false, true, false);
+    engine.ForwardKeyPress(KeyLeftCtrl, 0, false, true, false);
     EXPECT_TRUE(controller->GetInstantOpen());
-    engine.ForwardKeyRelease(KeyLeftControl, 0, false, false, false);
+    engine.ForwardKeyRelease(KeyLeftCtrl, 0, false, false, false);
     EXPECT_FALSE(controller->GetInstantOpen());
-    engine.ForwardKeyPress(KeyLeftControl, 0, false, true, false);
+    engine.ForwardKeyPress(KeyLeftCtrl, 0, false, true, false);
     Key(KeyEscape);
     EXPECT_NE(engine.CurrentWindow, view);
     EXPECT_EQ(exits, 1);

@@ -255,6 +255,71 @@ TEST_F(DisabledTargetTypeTest, AReactionIntoADisabledTypeLeavesTheFreeListWhole)
              return Scene{m, m};
          },
          wholeStep},
+        {"WATR dissolving SALT", PT_SLTW, 1000, [] { return ChangesBeside(PT_WATR, PT_SALT); }},
+        {"WATR burning beside RBDM", PT_FIRE, 1000, [] { return ChangesBeside(PT_WATR, PT_RBDM); }},
+        {"WATR turning salty beside SLTW", PT_SLTW, 8000, [] { return ChangesBeside(PT_WATR, PT_SLTW); }},
+        {"WTRV burning beside RBDM", PT_FIRE, 1000, [] { return ChangesBeside(PT_WTRV, PT_RBDM); }},
+        {"TUNG melting", PT_LAVA, 300,
+         []
+         {
+             const int t = Place(PT_TUNG, X, Y);
+             P(t).temp = 4000.0f;
+             return Scene{t, t};
+         }},
+        {"TUNG shattering at a pressure jump", PT_BRMT, 1,
+         []
+         {
+             const int t = Place(PT_TUNG, X, Y);
+             P(t).pavg1 = 0.0f;
+             SetPressure(X, Y, 10.0f);
+             return Scene{t, t};
+         }},
+        {"C5 meeting cold flame", PT_CFLM, 200, [] { return ChangesBeside(PT_C5, PT_CFLM); }},
+        {"SWCH taking a spark", PT_SPRK, 1,
+         []
+         {
+             Spark(PT_METL, X + 1, Y, 3);
+             const int s = PlaceWithLife(PT_SWCH, X, Y, 10);
+             return Scene{s, s};
+         }},
+        {"THDR striking a conductor", PT_SPRK, 1, [] { return ChangesNeighbour(PT_THDR, PT_METL); }},
+        {"WIFI sparking PSCN", PT_SPRK, 1,
+         []
+         {
+             for (auto &channel : sim->wireless)
+                 channel[0] = 1;
+             return ChangesNeighbour(PT_WIFI, PT_PSCN);
+         }},
+        {"YEST turning into DYST", PT_DYST, 300, [] { return ChangesBeside(PT_YEST, PT_DYST); }},
+        {"VIRS cured into a disabled type", PT_WOOD, 100,
+         []
+         {
+             const int v = Place(PT_VIRS, X, Y);
+             P(v).pavg0 = 1.0f;
+             P(v).tmp2 = PT_WOOD;
+             return Scene{v, v};
+         }},
+        {"VINE turning into PLNT", PT_PLNT, 50,
+         []
+         {
+             const int v = Place(PT_VINE, X, Y);
+             return Scene{v, v};
+         }},
+        {"PROT turning into PHOT in LCRY", PT_PHOT, 300,
+         []
+         {
+             PlaceWithLife(PT_LCRY, X, Y, 10);
+             const int p = Place(PT_PROT, X, Y);
+             return Scene{p, p};
+         }},
+        {"WAX melting by its heat transition", PT_MWAX, 500,
+         []
+         {
+             const int w = Place(PT_WAX, X, Y);
+             P(w).temp = 400.0f;
+             return Scene{w, w};
+         },
+         wholeStep},
         {"a conductor sparked at its pixel", PT_SPRK, 1,
          []
          {

@@ -1,7 +1,7 @@
 // Text cleaning, date and time formatting and percent-encoding.
-#include "graphics/TextFormat.h"
+#include "common/TextFormat.h"
 
-#include "graphics/TextEscapes.h"
+#include "common/TextEscapes.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "WaitUntil.h"
-#include "graphics/Singleton.h"
+#include "common/Singleton.h"
 
 namespace
 {

@@ -1,5 +1,5 @@
 // The fixed colours of the TEXT_COLOUR escape.
-#include "graphics/TextEscapes.h"
+#include "common/TextEscapes.h"
 
 bool TextColourOfLetter(char letter, int &r, int &g, int &b)
 {

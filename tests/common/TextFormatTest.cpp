@@ -2,8 +2,8 @@
 
 #include <ctime>
 
-#include "graphics/TextEscapes.h"
-#include "graphics/TextFormat.h"
+#include "common/TextEscapes.h"
+#include "common/TextFormat.h"
 
 namespace
 {
