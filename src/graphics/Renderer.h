@@ -79,6 +79,10 @@ public:
     // it may use); 1 draws the frame on the calling thread alone, as does any frame while
     // a script draws an element.
     int drawingThreads;
+    // Every frame drawn in this many bands (1 to 4) whatever the processor count, so
+    // that tests check each band count on every machine; 0 leaves the choice to the
+    // renderer.
+    int forcedBands = 0;
 
     // Spark and flare lengths draw from this stream, never from the simulation's, so
     // drawing a frame leaves the simulation's random sequence untouched.
@@ -255,6 +259,7 @@ private:
     }
 
     bool Banded() const;
+    int BandsOfFrame() const;
     void RenderSimulationInBands();
     void SetBands();
     void SortParticles(int range);

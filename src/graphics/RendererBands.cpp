@@ -54,12 +54,19 @@ constexpr bool GraphicsKeepToTheParticle(int type)
 // may change particles while they are drawn: such frames are drawn on one thread.
 bool Renderer::Banded() const
 {
-    if (drawingThreads <= 1 || !simulation)
+    if ((drawingThreads <= 1 && forcedBands <= 0) || !simulation)
         return false;
     for (int t = 0; t < PT_NUM; t++)
         if (ElementGraphicsHooks[t])
             return false;
     return true;
+}
+
+// How many bands a frame is drawn in: one a processor the process may use, or the
+// forced count.
+int Renderer::BandsOfFrame() const
+{
+    return std::clamp(forcedBands > 0 ? forcedBands : drawingThreads, 1, DrawingWorkers::MAX_PARTS);
 }
 
 void Renderer::RenderSimulationInBands()
@@ -110,7 +117,7 @@ void Renderer::RenderSimulationInBands()
 // others did in the last frame.
 void Renderer::SetBands()
 {
-    bandCount = std::clamp(drawingThreads, 1, DrawingWorkers::MAX_PARTS);
+    bandCount = BandsOfFrame();
     long long total = 0;
     for (int cy = 0; cy < YCELLS; cy++)
         total += bandRowWeight[cy] + ROW_BASE_WEIGHT;
