@@ -5,16 +5,17 @@
 // Index of the implementation:
 //   Renderer.cpp           construction, mode lists and words, one frame, frame services
 //   RendererPrimitives.cpp the drawing primitives over the current target
-//   RendererParticles.cpp  particles, their graphics cache, the grid and stick figures
+//   RendererParticles.cpp  particle looks, their graphics cache, the grid and stick figures
 //   RendererWalls.cpp      walls and the wall icons
 //   RendererEffects.cpp    air, gravity field, fire, flash, gravity zones, lensing
 //   RendererSigns.cpp      signs and the zoom window
-//   RendererBands.cpp      one frame drawn in bands of rows on several threads
+//   RendererBands.cpp      one frame drawn in bands of rows, on one thread or several
 //
 // Every drawing step writes through `frame` (stride 1617), never through the canvas,
 // so that one frame can be diverted to the warp frame. A Renderer is used by one
 // thread at a time; RenderSimulation itself may split the frame into bands of rows
-// drawn side by side (RendererBands.cpp), which gives the same picture, byte for byte.
+// drawn side by side (RendererBands.cpp), which gives the same picture, byte for byte,
+// as one band.
 #pragma once
 
 #include <cstdint>
@@ -260,8 +261,7 @@ private:
 
     bool Banded() const;
     int BandsOfFrame() const;
-    void RenderSimulationInBands();
-    void SetBands();
+    void SetBands(int count);
     void SortParticles(int range);
     void WorkOutLooks();
     void DrawBandParticles(const Band &band, int index);

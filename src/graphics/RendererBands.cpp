@@ -1,6 +1,7 @@
-// One frame drawn in bands of rows side by side. Each band walks the particles in slot
-// order and writes only its own rows, so every pixel sees the same writes in the same
-// order as on one thread, and the picture is the same byte for byte.
+// One frame drawn in bands of rows side by side, or in one band on the calling thread.
+// Each band walks the particles in slot order and writes only its own rows, so every
+// pixel sees the same writes in the same order whatever the band count, and the picture
+// is the same byte for byte.
 //
 // The frame goes in stages, all threads meeting between them:
 //   1. each thread takes an equal range of slots and leaves, for every band, the
@@ -43,18 +44,19 @@ constexpr int WeightOfReach(int reach)
 }
 
 // Graphics functions that draw from the renderer's random stream or fill its pipe
-// particle; every other one reads its particle alone.
-constexpr bool GraphicsKeepToTheParticle(int type)
+// particle, and scripts, which run Lua and may do anything; every other one reads its
+// particle alone.
+bool GraphicsKeepToTheParticle(const Simulation &, int type)
 {
-    return type != PT_GOLD && type != PT_EXOT && type != PT_PIPE && type != PT_PPIP;
+    return type != PT_GOLD && type != PT_EXOT && type != PT_PIPE && type != PT_PPIP && !ElementGraphicsHooks[type];
 }
 } // namespace
 
 // A script's graphics function runs Lua, which only the calling thread may enter, and
-// may change particles while they are drawn: such frames are drawn on one thread.
+// may change particles while they are drawn: such frames are drawn in one band.
 bool Renderer::Banded() const
 {
-    if ((drawingThreads <= 1 && forcedBands <= 0) || !simulation)
+    if (!simulation)
         return false;
     for (int t = 0; t < PT_NUM; t++)
         if (ElementGraphicsHooks[t])
@@ -66,12 +68,14 @@ bool Renderer::Banded() const
 // forced count.
 int Renderer::BandsOfFrame() const
 {
+    if (!Banded())
+        return 1;
     return std::clamp(forcedBands > 0 ? forcedBands : drawingThreads, 1, DrawingWorkers::MAX_PARTS);
 }
 
-void Renderer::RenderSimulationInBands()
+void Renderer::RenderSimulation()
 {
-    SetBands();
+    SetBands(BandsOfFrame());
     PrepareTypeLooks();
     Pixel *const kept = frame;
     const bool warp = displayMode & DISPLAY_WARP;
@@ -115,9 +119,9 @@ void Renderer::RenderSimulationInBands()
 
 // Band edges on cell rows, placed so that each band holds about as many particles as the
 // others did in the last frame.
-void Renderer::SetBands()
+void Renderer::SetBands(int count)
 {
-    bandCount = BandsOfFrame();
+    bandCount = count;
     long long total = 0;
     for (int cy = 0; cy < YCELLS; cy++)
         total += bandRowWeight[cy] + ROW_BASE_WEIGHT;
@@ -137,14 +141,11 @@ void Renderer::SetBands()
             bandOfCellRow[row] = (unsigned char)b;
 }
 
-// The skips are those of the one-thread walk; the looks worked out here are those of
-// types cached before the frame, which that walk would work out to the same values.
+// The looks worked out here are those of types cached before the frame, or of graphics
+// functions that read their particle alone, which the walk in slot order would work out
+// to the same values.
 void Renderer::SortParticles(int range)
 {
-    Simulation &sim = *simulation;
-    const int count = (sim.highestLiveIndex < NPART ? sim.highestLiveIndex : NPART - 1) + 1;
-    const int begin = int((long long)count * range / bandCount);
-    const int end = int((long long)count * (range + 1) / bandCount);
     std::vector<BandEntry> *entries = bandEntries[range];
     for (int b = 0; b < bandCount; b++)
         entries[b].clear();
@@ -152,6 +153,12 @@ void Renderer::SortParticles(int range)
     worked.clear();
     int *weights = rangeRowWeight[range];
     std::fill(weights, weights + YCELLS, 0);
+    if (!simulation)
+        return;
+    Simulation &sim = *simulation;
+    const int count = (sim.highestLiveIndex < NPART ? sim.highestLiveIndex : NPART - 1) + 1;
+    const int begin = int((long long)count * range / bandCount);
+    const int end = int((long long)count * (range + 1) / bandCount);
     for (int i = begin; i < end; i++)
     {
         Particle &part = sim.parts[i];
@@ -178,10 +185,12 @@ void Renderer::SortParticles(int range)
         }
         // A look that reads the particle and changes nothing is worked out here, unless
         // it takes draws of the random stream: the type's graphics were cached, or its
-        // graphics function keeps to its particle and would not fill the cache.
+        // graphics function keeps to its particle and would not fill the cache. Only
+        // bands side by side gain by calling a function here; in one band the walk in
+        // slot order calls each one as often as the graphics cache allows, and no more.
         const std::uint32_t index = std::uint32_t(worked.size());
         const bool cachedBefore = graphicsCache[t].ready;
-        if (cachedBefore || GraphicsKeepToTheParticle(t))
+        if (cachedBefore || (bandCount > 1 && GraphicsKeepToTheParticle(sim, t)))
         {
             ParticleLook look;
             const bool cached = LookOfParticle(part, i, nx, ny, look, false);
@@ -211,18 +220,17 @@ void Renderer::SortParticles(int range)
     }
 }
 
-// The looks the sorting left open, in slot order, with the graphics cache, the type looks
-// and the random stream going as in the one-thread walk; the weights for the next
-// frame's bands are gathered here too.
+// The looks the sorting left open, in slot order, as the graphics cache, the type looks
+// and the random stream need; the weights for the next frame's bands are gathered here
+// too.
 void Renderer::WorkOutLooks()
 {
-    Simulation &sim = *simulation;
     for (int range = 0; range < bandCount; range++)
         for (WorkedLook &worked : workedLooks[range])
         {
             if (!worked.open)
                 continue;
-            Particle &part = sim.parts[worked.i];
+            Particle &part = simulation->parts[worked.i];
             const int t = part.type;
             const bool undecorated = !decorationsEnabled || !(part.dcolour >> 24);
             if (undecorated && frameLookReady[t])
@@ -261,8 +269,13 @@ void Renderer::DrawBandParticles(const Band &band, int index)
             const int nx = int(at % WINDOWW), ny = int(at / WINDOWW);
             if (kind == KIND_TYPED)
             {
+                // A script's graphics function may have changed the particle's type
+                // since it was sorted.
                 const int i = int(entry.value);
-                ParticleLook look = frameLooks[parts[i].type].look;
+                const int t = parts[i].type;
+                if (t <= 0 || t >= PT_NUM || !frameLookReady[t])
+                    continue;
+                ParticleLook look = frameLooks[t].look;
                 DrawParticle(band, i, nx, ny, look, {});
                 continue;
             }
@@ -280,8 +293,11 @@ void Renderer::DrawBandBeforeFire(int index)
     DrawAir(band);
     DrawGravityField(band);
     DrawWalls(band);
-    DrawGrid(band);
-    DrawBandParticles(band, index);
+    if (simulation)
+    {
+        DrawGrid(band);
+        DrawBandParticles(band, index);
+    }
     if (displayMode & DISPLAY_PERS)
         KeepTrail(band);
 }

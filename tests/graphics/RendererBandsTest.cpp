@@ -1,4 +1,4 @@
-// A frame drawn in bands on several threads against the same frame drawn on one: every
+// A frame drawn in four bands on four threads against the same frame in one band: every
 // render preset and a few mode mixes over scenes that hold every element, decorations,
 // stick figures, walls of every kind, fire, trails, lensing and signs, compared byte for
 // byte in the frame, the trail, the fire cells and the random stream.
@@ -153,7 +153,7 @@ void ApplyMode(Renderer &ren, const ModeCase &mode)
     }
 }
 
-// Two renderers over one simulation, one drawing on its own thread, the other in bands.
+// Two renderers over one simulation, one drawing in one band, the other in four.
 struct RendererPair
 {
     Canvas oneCanvas, bandCanvas;
@@ -161,8 +161,8 @@ struct RendererPair
 
     explicit RendererPair(Simulation &sim) : one(&oneCanvas, &sim), banded(&bandCanvas, &sim)
     {
-        one.drawingThreads = 1;
-        banded.drawingThreads = 4;
+        one.forcedBands = 1;
+        banded.forcedBands = 4;
     }
 
     void Apply(const ModeCase &mode)
@@ -235,10 +235,11 @@ void ExpectSameFrames(void (*build)(Simulation &), int stepsBetween)
 
 namespace
 {
-// The every-element scene in each mode case as drawn when the one-thread pass was the
-// drawing of a processor alone: three frames, a few steps apart, hashed over the frame,
-// the trail, the warp frame and the fire cells, with the next draw of the random stream.
-// A deliberate change of the drawing updates them (the observed values are printed).
+// The every-element scene in each mode case as a processor alone drew it before all
+// drawing went through the bands: three frames, a few steps apart, hashed over the
+// frame, the trail, the warp frame and the fire cells, with the next draw of the random
+// stream. A deliberate change of the drawing updates them (the observed values are
+// printed).
 constexpr unsigned PINNED_PICTURES[] = {
     0x53A899ECu, 0x777B48B6u, 0x4991ADABu, 0x4F094B07u, 0x57DB119Du, 0x75E96A10u, 0xBB9151F9u, 0x8DC800D3u,
     0x07B836D2u, 0xD3127554u, 0x9AE834AFu, 0xC8D45126u, 0xA16FC70Du, 0x81653441u, 0x0A09C66Du, 0x6E0D0AF2u,
@@ -256,13 +257,12 @@ struct Drawing
 struct BandWay
 {
     const char *name;
-    int drawingThreads, forcedBands;
+    int forcedBands;
 };
 
 constexpr BandWay BAND_WAYS[] = {
-    {"the one-thread pass", 1, 0},
-    {"one band", 1, 1},
-    {"four bands", 1, 4},
+    {"one band", 1},
+    {"four bands", 4},
 };
 
 unsigned HashUpdate(unsigned crc, const void *data, size_t size)
@@ -294,7 +294,6 @@ unsigned HashOfEveryWay(const ModeCase &mode)
     {
         ways.push_back(std::make_unique<Drawing>(*sim));
         ApplyMode(ways[w]->ren, mode);
-        ways[w]->ren.drawingThreads = BAND_WAYS[w].drawingThreads;
         ways[w]->ren.forcedBands = BAND_WAYS[w].forcedBands;
     }
     unsigned crc = 0xFFFFFFFFu;
