@@ -43,12 +43,11 @@ constexpr int WeightOfReach(int reach)
     return reach > 5 ? WORKED_WEIGHT : 1 + 2 * reach * reach;
 }
 
-// Graphics functions that draw from the renderer's random stream or fill its pipe
-// particle, and scripts, which run Lua and may do anything; every other one reads its
-// particle alone.
-bool GraphicsKeepToTheParticle(const Simulation &, int type)
+// Whether a type's graphics read its particle alone: the element says so of its
+// function, and a script, which runs Lua and may do anything, never does.
+bool GraphicsKeepToTheParticle(const Simulation &sim, int type)
 {
-    return type != PT_GOLD && type != PT_EXOT && type != PT_PIPE && type != PT_PPIP && !ElementGraphicsHooks[type];
+    return !sim.elements[type].GraphicsUseRendererState && !ElementGraphicsHooks[type];
 }
 } // namespace
 
