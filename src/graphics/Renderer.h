@@ -264,6 +264,7 @@ private:
     void SetBands(int count);
     void SortParticles(int range);
     void WorkOutLooks();
+    void WorkOutLook(WorkedLook &worked);
     void DrawBandParticles(const Band &band, int index);
     void DrawBandBeforeFire(int index);
     void DrawBandFromFire(const Band &band);

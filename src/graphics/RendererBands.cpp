@@ -182,14 +182,30 @@ void Renderer::SortParticles(int range)
             weights[ny / CELL] += WeightOfReach(typeLook.reach);
             continue;
         }
+        const std::uint32_t index = std::uint32_t(worked.size());
+        if (bandCount == 1)
+        {
+            // Alone, the calling thread walks in slot order and works out every look
+            // here, calling each graphics function as often as the cache allows.
+            WorkedLook alone{i, at, {}, {}, true, WINDOWH};
+            WorkOutLook(alone);
+            const ParticleLook &look = alone.look;
+            if (look.pixelMode == PMODE_FLAT && look.fireA == 0)
+            {
+                weights[ny / CELL]++;
+                entries[0].push_back({KIND_FLAT | at, PixRGB(look.colourR, look.colourG, look.colourB)});
+                continue;
+            }
+            weights[ny / CELL] += WeightOfReach(alone.reach);
+            worked.push_back(alone);
+            entries[0].push_back({KIND_WORKED | at, index});
+            continue;
+        }
         // A look that reads the particle and changes nothing is worked out here, unless
         // it takes draws of the random stream: the type's graphics were cached, or its
-        // graphics function keeps to its particle and would not fill the cache. Only
-        // bands side by side gain by calling a function here; in one band the walk in
-        // slot order calls each one as often as the graphics cache allows, and no more.
-        const std::uint32_t index = std::uint32_t(worked.size());
+        // graphics function keeps to its particle and would not fill the cache.
         const bool cachedBefore = graphicsCache[t].ready;
-        if (cachedBefore || (bandCount > 1 && GraphicsKeepToTheParticle(sim, t)))
+        if (cachedBefore || GraphicsKeepToTheParticle(sim, t))
         {
             ParticleLook look;
             const bool cached = LookOfParticle(part, i, nx, ny, look, false);
@@ -226,23 +242,8 @@ void Renderer::WorkOutLooks()
 {
     for (int range = 0; range < bandCount; range++)
         for (WorkedLook &worked : workedLooks[range])
-        {
-            if (!worked.open)
-                continue;
-            Particle &part = simulation->parts[worked.i];
-            const int t = part.type;
-            const bool undecorated = !decorationsEnabled || !(part.dcolour >> 24);
-            if (undecorated && frameLookReady[t])
-                worked.look = frameLooks[t].look;
-            else
-            {
-                LookOfParticle(part, worked.i, int(worked.at % WINDOWW), int(worked.at / WINDOWW), worked.look);
-                if (undecorated)
-                    KeepTypeLook(t, worked.look);
-            }
-            worked.draws = DrawsOf(part, worked.look);
-            worked.reach = ReachOf(worked.look.pixelMode);
-        }
+            if (worked.open)
+                WorkOutLook(worked);
     for (int cy = 0; cy < YCELLS; cy++)
     {
         int weight = 0;
@@ -250,6 +251,26 @@ void Renderer::WorkOutLooks()
             weight += rangeRowWeight[range][cy];
         bandRowWeight[cy] = weight;
     }
+}
+
+// One open look, with the type look, the graphics cache and the random stream as the
+// walk in slot order has left them.
+void Renderer::WorkOutLook(WorkedLook &worked)
+{
+    Particle &part = simulation->parts[worked.i];
+    const int t = part.type;
+    const bool undecorated = !decorationsEnabled || !(part.dcolour >> 24);
+    if (undecorated && frameLookReady[t])
+        worked.look = frameLooks[t].look;
+    else
+    {
+        LookOfParticle(part, worked.i, int(worked.at % WINDOWW), int(worked.at / WINDOWW), worked.look);
+        if (undecorated)
+            KeepTypeLook(t, worked.look);
+    }
+    worked.draws = DrawsOf(part, worked.look);
+    worked.reach = ReachOf(worked.look.pixelMode);
+    worked.open = false;
 }
 
 void Renderer::DrawBandParticles(const Band &band, int index)
