@@ -1,6 +1,5 @@
 // Whether the particle pass draws a particle, and at which pixel: a live type inside
-// the area, not hidden under an energy particle (stick figures always show). Both the
-// one-thread pass and the banded sort ask this, so the two draw the same particles.
+// the area, not hidden under an energy particle (stick figures always show).
 #pragma once
 
 #include "common/FloatConversion.h"

@@ -158,40 +158,6 @@ void Renderer::ClearScreen()
         canvas->Clear();
 }
 
-void Renderer::RenderSimulation()
-{
-    if (Banded())
-    {
-        RenderSimulationInBands();
-        return;
-    }
-    if (displayMode & DISPLAY_PERS)
-        std::memcpy(frame, persistentFrame, sizeof(Pixel) * PERSISTENT_PIXELS);
-    Pixel *kept = frame;
-    const bool warp = displayMode & DISPLAY_WARP;
-    if (warp)
-    {
-        frame = warpFrame;
-        std::memset(warpFrame, 0, sizeof(Pixel) * FRAME_PIXELS);
-    }
-    DrawAir();
-    DrawGravityField();
-    DrawWalls();
-    RenderParticles();
-    // Fire, flash, zones and signs come after this copy and leave no trail.
-    if (displayMode & DISPLAY_PERS)
-        KeepTrail(Band{});
-    RenderFire();
-    DrawEmpFlash();
-    DrawGravityZones();
-    DrawSigns();
-    if (warp)
-    {
-        frame = kept;
-        RenderGravityLensing(warpFrame);
-    }
-}
-
 // The band's rows of the simulation area, faded by one, become the next frame's trail.
 void Renderer::KeepTrail(const Band &band)
 {

@@ -5,16 +5,17 @@
 // Index of the implementation:
 //   Renderer.cpp           construction, mode lists and words, one frame, frame services
 //   RendererPrimitives.cpp the drawing primitives over the current target
-//   RendererParticles.cpp  particles, their graphics cache, the grid and stick figures
+//   RendererParticles.cpp  particle looks, their graphics cache, the grid and stick figures
 //   RendererWalls.cpp      walls and the wall icons
 //   RendererEffects.cpp    air, gravity field, fire, flash, gravity zones, lensing
 //   RendererSigns.cpp      signs and the zoom window
-//   RendererBands.cpp      one frame drawn in bands of rows on several threads
+//   RendererBands.cpp      one frame drawn in bands of rows, on one thread or several
 //
 // Every drawing step writes through `frame` (stride 1617), never through the canvas,
 // so that one frame can be diverted to the warp frame. A Renderer is used by one
 // thread at a time; RenderSimulation itself may split the frame into bands of rows
-// drawn side by side (RendererBands.cpp), which gives the same picture, byte for byte.
+// drawn side by side (RendererBands.cpp), which gives the same picture, byte for byte,
+// as one band.
 #pragma once
 
 #include <cstdint>
@@ -85,6 +86,10 @@ public:
     // element with its built-in graphics, as if no script had set one, and never reads the
     // script hook table, so it may draw on any thread.
     bool scriptGraphics = false;
+    // Every frame drawn in this many bands (1 to 4) whatever the processor count, so
+    // that tests check each band count on every machine; 0 leaves the choice to the
+    // renderer.
+    int forcedBands = 0;
 
     // Spark and flare lengths draw from this stream, never from the simulation's, so
     // drawing a frame leaves the simulation's random sequence untouched.
@@ -263,10 +268,11 @@ private:
     // The one test of whether a script's graphics function draws the type here.
     bool ScriptDraws(int type) const;
     bool Banded() const;
-    void RenderSimulationInBands();
-    void SetBands();
+    int BandsOfFrame() const;
+    void SetBands(int count);
     void SortParticles(int range);
     void WorkOutLooks();
+    void WorkOutLook(WorkedLook &worked);
     void DrawBandParticles(const Band &band, int index);
     void DrawBandBeforeFire(int index);
     void DrawBandFromFire(const Band &band);

@@ -1,6 +1,7 @@
-// One frame drawn in bands of rows side by side. Each band walks the particles in slot
-// order and writes only its own rows, so every pixel sees the same writes in the same
-// order as on one thread, and the picture is the same byte for byte.
+// One frame drawn in bands of rows side by side, or in one band on the calling thread.
+// Each band walks the particles in slot order and writes only its own rows, so every
+// pixel sees the same writes in the same order whatever the band count, and the picture
+// is the same byte for byte.
 //
 // The frame goes in stages, all threads meeting between them:
 //   1. each thread takes an equal range of slots and leaves, for every band, the
@@ -42,19 +43,19 @@ constexpr int WeightOfReach(int reach)
     return reach > 5 ? WORKED_WEIGHT : 1 + 2 * reach * reach;
 }
 
-// Graphics functions that draw from the renderer's random stream or fill its pipe
-// particle; every other one reads its particle alone.
-constexpr bool GraphicsKeepToTheParticle(int type)
+// Whether a type's graphics read its particle alone: the element says so of its
+// function, and a script's (scriptDraws), which runs Lua and may do anything, never does.
+bool GraphicsKeepToTheParticle(const Simulation &sim, int type, bool scriptDraws)
 {
-    return type != PT_GOLD && type != PT_EXOT && type != PT_PIPE && type != PT_PPIP;
+    return !sim.elements[type].GraphicsUseRendererState && !scriptDraws;
 }
 } // namespace
 
 // A script's graphics function runs Lua, which only the calling thread may enter, and
-// may change particles while they are drawn: such frames are drawn on one thread.
+// may change particles while they are drawn: such frames are drawn in one band.
 bool Renderer::Banded() const
 {
-    if (drawingThreads <= 1 || !simulation)
+    if (!simulation)
         return false;
     for (int t = 0; t < PT_NUM; t++)
         if (ScriptDraws(t))
@@ -62,9 +63,18 @@ bool Renderer::Banded() const
     return true;
 }
 
-void Renderer::RenderSimulationInBands()
+// How many bands a frame is drawn in: one a processor the process may use, or the
+// forced count.
+int Renderer::BandsOfFrame() const
 {
-    SetBands();
+    if (!Banded())
+        return 1;
+    return std::clamp(forcedBands > 0 ? forcedBands : drawingThreads, 1, DrawingWorkers::MAX_PARTS);
+}
+
+void Renderer::RenderSimulation()
+{
+    SetBands(BandsOfFrame());
     PrepareTypeLooks();
     Pixel *const kept = frame;
     const bool warp = displayMode & DISPLAY_WARP;
@@ -108,9 +118,9 @@ void Renderer::RenderSimulationInBands()
 
 // Band edges on cell rows, placed so that each band holds about as many particles as the
 // others did in the last frame.
-void Renderer::SetBands()
+void Renderer::SetBands(int count)
 {
-    bandCount = std::clamp(drawingThreads, 1, DrawingWorkers::MAX_PARTS);
+    bandCount = count;
     long long total = 0;
     for (int cy = 0; cy < YCELLS; cy++)
         total += bandRowWeight[cy] + ROW_BASE_WEIGHT;
@@ -130,14 +140,11 @@ void Renderer::SetBands()
             bandOfCellRow[row] = (unsigned char)b;
 }
 
-// The skips are those of the one-thread walk; the looks worked out here are those of
-// types cached before the frame, which that walk would work out to the same values.
+// The looks worked out here are those of types cached before the frame, or of graphics
+// functions that read their particle alone, which the walk in slot order would work out
+// to the same values.
 void Renderer::SortParticles(int range)
 {
-    Simulation &sim = *simulation;
-    const int count = (sim.highestLiveIndex < NPART ? sim.highestLiveIndex : NPART - 1) + 1;
-    const int begin = int((long long)count * range / bandCount);
-    const int end = int((long long)count * (range + 1) / bandCount);
     std::vector<BandEntry> *entries = bandEntries[range];
     for (int b = 0; b < bandCount; b++)
         entries[b].clear();
@@ -145,6 +152,12 @@ void Renderer::SortParticles(int range)
     worked.clear();
     int *weights = rangeRowWeight[range];
     std::fill(weights, weights + YCELLS, 0);
+    if (!simulation)
+        return;
+    Simulation &sim = *simulation;
+    const int count = (sim.highestLiveIndex < NPART ? sim.highestLiveIndex : NPART - 1) + 1;
+    const int begin = int((long long)count * range / bandCount);
+    const int end = int((long long)count * (range + 1) / bandCount);
     for (int i = begin; i < end; i++)
     {
         Particle &part = sim.parts[i];
@@ -169,12 +182,30 @@ void Renderer::SortParticles(int range)
             weights[ny / CELL] += WeightOfReach(typeLook.reach);
             continue;
         }
+        const std::uint32_t index = std::uint32_t(worked.size());
+        if (bandCount == 1)
+        {
+            // Alone, the calling thread walks in slot order and works out every look
+            // here, calling each graphics function as often as the cache allows.
+            WorkedLook alone{i, at, {}, {}, true, WINDOWH};
+            WorkOutLook(alone);
+            const ParticleLook &look = alone.look;
+            if (look.pixelMode == PMODE_FLAT && look.fireA == 0)
+            {
+                weights[ny / CELL]++;
+                entries[0].push_back({KIND_FLAT | at, PixRGB(look.colourR, look.colourG, look.colourB)});
+                continue;
+            }
+            weights[ny / CELL] += WeightOfReach(alone.reach);
+            worked.push_back(alone);
+            entries[0].push_back({KIND_WORKED | at, index});
+            continue;
+        }
         // A look that reads the particle and changes nothing is worked out here, unless
         // it takes draws of the random stream: the type's graphics were cached, or its
         // graphics function keeps to its particle and would not fill the cache.
-        const std::uint32_t index = std::uint32_t(worked.size());
         const bool cachedBefore = graphicsCache[t].ready;
-        if (cachedBefore || GraphicsKeepToTheParticle(t))
+        if (cachedBefore || GraphicsKeepToTheParticle(sim, t, ScriptDraws(t)))
         {
             ParticleLook look;
             const bool cached = LookOfParticle(part, i, nx, ny, look, false);
@@ -204,31 +235,15 @@ void Renderer::SortParticles(int range)
     }
 }
 
-// The looks the sorting left open, in slot order, with the graphics cache, the type looks
-// and the random stream going as in the one-thread walk; the weights for the next
-// frame's bands are gathered here too.
+// The looks the sorting left open, in slot order, as the graphics cache, the type looks
+// and the random stream need; the weights for the next frame's bands are gathered here
+// too.
 void Renderer::WorkOutLooks()
 {
-    Simulation &sim = *simulation;
     for (int range = 0; range < bandCount; range++)
         for (WorkedLook &worked : workedLooks[range])
-        {
-            if (!worked.open)
-                continue;
-            Particle &part = sim.parts[worked.i];
-            const int t = part.type;
-            const bool undecorated = !decorationsEnabled || !(part.dcolour >> 24);
-            if (undecorated && frameLookReady[t])
-                worked.look = frameLooks[t].look;
-            else
-            {
-                LookOfParticle(part, worked.i, int(worked.at % WINDOWW), int(worked.at / WINDOWW), worked.look);
-                if (undecorated)
-                    KeepTypeLook(t, worked.look);
-            }
-            worked.draws = DrawsOf(part, worked.look);
-            worked.reach = ReachOf(worked.look.pixelMode);
-        }
+            if (worked.open)
+                WorkOutLook(worked);
     for (int cy = 0; cy < YCELLS; cy++)
     {
         int weight = 0;
@@ -236,6 +251,26 @@ void Renderer::WorkOutLooks()
             weight += rangeRowWeight[range][cy];
         bandRowWeight[cy] = weight;
     }
+}
+
+// One open look, with the type look, the graphics cache and the random stream as the
+// walk in slot order has left them.
+void Renderer::WorkOutLook(WorkedLook &worked)
+{
+    Particle &part = simulation->parts[worked.i];
+    const int t = part.type;
+    const bool undecorated = !decorationsEnabled || !(part.dcolour >> 24);
+    if (undecorated && frameLookReady[t])
+        worked.look = frameLooks[t].look;
+    else
+    {
+        LookOfParticle(part, worked.i, int(worked.at % WINDOWW), int(worked.at / WINDOWW), worked.look);
+        if (undecorated)
+            KeepTypeLook(t, worked.look);
+    }
+    worked.draws = DrawsOf(part, worked.look);
+    worked.reach = ReachOf(worked.look.pixelMode);
+    worked.open = false;
 }
 
 void Renderer::DrawBandParticles(const Band &band, int index)
@@ -254,8 +289,13 @@ void Renderer::DrawBandParticles(const Band &band, int index)
             const int nx = int(at % WINDOWW), ny = int(at / WINDOWW);
             if (kind == KIND_TYPED)
             {
+                // A script's graphics function may have changed the particle's type
+                // since it was sorted.
                 const int i = int(entry.value);
-                ParticleLook look = frameLooks[parts[i].type].look;
+                const int t = parts[i].type;
+                if (t <= 0 || t >= PT_NUM || !frameLookReady[t])
+                    continue;
+                ParticleLook look = frameLooks[t].look;
                 DrawParticle(band, i, nx, ny, look, {});
                 continue;
             }
@@ -273,8 +313,11 @@ void Renderer::DrawBandBeforeFire(int index)
     DrawAir(band);
     DrawGravityField(band);
     DrawWalls(band);
-    DrawGrid(band);
-    DrawBandParticles(band, index);
+    if (simulation)
+    {
+        DrawGrid(band);
+        DrawBandParticles(band, index);
+    }
     if (displayMode & DISPLAY_PERS)
         KeepTrail(band);
 }

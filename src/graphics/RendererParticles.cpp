@@ -9,7 +9,6 @@
 
 #include "common/FloatConversion.h"
 #include "graphics/HeatColourTable.h"
-#include "graphics/ParticleShown.h"
 #include "graphics/Renderer.h"
 #include "scripting/ElementGraphicsScript.h"
 #include "simulation/Simulation.h"
@@ -137,44 +136,17 @@ struct BlurPairs
 const BlurPairs BLUR_PAIRS;
 } // namespace
 
+// The grid and the particles over the whole target, drawn as one band.
 void Renderer::RenderParticles()
 {
     if (!simulation)
         return;
-    const Band frameBand;
-    DrawGrid(frameBand);
-    Simulation &sim = *simulation;
-    std::fill(std::begin(frameLookReady), std::end(frameLookReady), false);
-    const int last = sim.highestLiveIndex < NPART ? sim.highestLiveIndex : NPART - 1;
-    for (int i = 0; i <= last; i++)
-    {
-        Particle &part = sim.parts[i];
-        int nx, ny;
-        if (!ParticleShown(sim, part, nx, ny))
-            continue;
-        const int t = part.type;
-
-        // Without a decoration the look of most particles is their type's, worked out
-        // once a frame; every other particle goes the whole way.
-        const bool undecorated = !decorationsEnabled || !(part.dcolour >> 24);
-        if (undecorated && frameLookReady[t])
-        {
-            const TypeLook &typeLook = frameLooks[t];
-            if (typeLook.flatOnly)
-                frame[ny * WINDOWW + nx] = typeLook.colour;
-            else
-            {
-                ParticleLook look = typeLook.look;
-                DrawParticle(frameBand, i, nx, ny, look, DrawsOf(part, look));
-            }
-            continue;
-        }
-        ParticleLook look;
-        LookOfParticle(part, i, nx, ny, look);
-        if (undecorated)
-            KeepTypeLook(t, look);
-        DrawParticle(frameBand, i, nx, ny, look, DrawsOf(part, look));
-    }
+    SetBands(1);
+    PrepareTypeLooks();
+    SortParticles(0);
+    WorkOutLooks();
+    DrawGrid(bands[0]);
+    DrawBandParticles(bands[0], 0);
 }
 
 // The look just worked out for an undecorated particle becomes its type's for the rest

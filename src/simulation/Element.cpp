@@ -15,7 +15,7 @@ Element::Element()
       HeatConduct(128), Description("No description"), Properties(TYPE_SOLID), LowPressure(-257.0f),
       LowPressureTransition(NT), HighPressure(257.0f), HighPressureTransition(NT), LowTemperature(-1.0f),
       LowTemperatureTransition(NT), HighTemperature(10000.0f), HighTemperatureTransition(NT), Update(nullptr),
-      Graphics(&Element::FallbackGraphics), IconGenerator(nullptr)
+      Graphics(&Element::FallbackGraphics), GraphicsUseRendererState(false), IconGenerator(nullptr)
 {
 }
 

@@ -55,6 +55,10 @@ public:
 
     ElementUpdateFunction Update;
     ElementGraphicsFunction Graphics;
+    // Graphics draws from the renderer's random stream or fills its pipe particle, so a
+    // frame works out this element's looks one at a time, in slot order, on the drawing
+    // thread; every other graphics function reads its particle alone.
+    bool GraphicsUseRendererState;
     IconGeneratorFunction IconGenerator;
 
     Element();

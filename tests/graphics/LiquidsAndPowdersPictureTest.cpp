@@ -9,6 +9,7 @@
 #include "PictureFiles.h"
 #include "RendererScene.h"
 #include "graphics/Canvas.h"
+#include "graphics/PictureBands.h"
 #include "graphics/Renderer.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -125,7 +126,11 @@ private:
     Simulation &sim;
 };
 
-TEST(LiquidsAndPowdersPicture, SixtyFramesOfEachScene)
+class LiquidsAndPowdersPicture : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(LiquidsAndPowdersPicture, SixtyFramesOfEachScene)
 {
     auto sim = std::make_unique<Simulation>();
     SimulationRandom().Seed(31);
@@ -144,6 +149,7 @@ TEST(LiquidsAndPowdersPicture, SixtyFramesOfEachScene)
 
     Canvas canvas;
     auto ren = std::make_unique<Renderer>(&canvas, sim.get());
+    ren->forcedBands = GetParam();
     for (int frame = 0; frame < 3; frame++)
     {
         ren->ClearScreen();
@@ -173,4 +179,5 @@ TEST(LiquidsAndPowdersPicture, SixtyFramesOfEachScene)
     EXPECT_EQ(mercuryAfter, mercury);
     EXPECT_GT(sim->elementCount[PT_ACID], 0);
 }
+INSTANTIATE_PICTURE_BANDS(LiquidsAndPowdersPicture);
 } // namespace

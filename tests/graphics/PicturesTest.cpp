@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "PictureFiles.h"
+#include "graphics/PictureBands.h"
 #include "graphics/Canvas.h"
 #include "graphics/Icons.h"
 #include "graphics/Renderer.h"
@@ -87,7 +88,7 @@ void BuildScene(Simulation &sim)
 
 // The scene stepped for a second of simulated time and rendered, made once for the
 // pictures of it.
-class ScenePicturesTest : public testing::Test
+class ScenePicturesTest : public testing::TestWithParam<int>
 {
 protected:
     static void SetUpTestSuite()
@@ -95,7 +96,6 @@ protected:
         sim = new Simulation();
         BuildScene(*sim);
         canvas = new Canvas();
-        ren = new Renderer(canvas, sim);
         // Let the powders fall and the liquids spread.
         SimulationRandom().Seed(7);
         for (int frame = 0; frame < 60; frame++)
@@ -104,6 +104,20 @@ protected:
             sim->UpdateParticleRange(0, NPART);
             sim->EndFrame();
         }
+    }
+    static void TearDownTestSuite()
+    {
+        delete canvas;
+        delete sim;
+        canvas = nullptr;
+        sim = nullptr;
+    }
+
+    // The settled scene drawn three times in the test's band count.
+    void SetUp() override
+    {
+        ren = std::make_unique<Renderer>(canvas, sim);
+        ren->forcedBands = GetParam();
         for (int frame = 0; frame < 3; frame++)
         {
             ren->ClearScreen();
@@ -111,26 +125,16 @@ protected:
             ren->FinishFrame();
         }
     }
-    static void TearDownTestSuite()
-    {
-        delete ren;
-        delete canvas;
-        delete sim;
-        ren = nullptr;
-        canvas = nullptr;
-        sim = nullptr;
-    }
 
     static Simulation *sim;
     static Canvas *canvas;
-    static Renderer *ren;
+    std::unique_ptr<Renderer> ren;
 };
 
 Simulation *ScenePicturesTest::sim = nullptr;
 Canvas *ScenePicturesTest::canvas = nullptr;
-Renderer *ScenePicturesTest::ren = nullptr;
 
-TEST_F(ScenePicturesTest, FramePngOfAScene)
+TEST_P(ScenePicturesTest, FramePngOfAScene)
 {
     std::unique_ptr<ImageBuffer> image(ren->DumpFrame());
     const std::string path = WritePng(*image, "frame.png");
@@ -140,7 +144,7 @@ TEST_F(ScenePicturesTest, FramePngOfAScene)
 
 // The whole window frame shrunk as thumbnails are: the resampler on the left, nearest
 // neighbour on the right, a 4-pixel gap between.
-TEST_F(ScenePicturesTest, ResampledPngOfTheScene)
+TEST_P(ScenePicturesTest, ResampledPngOfTheScene)
 {
     const int w = 200, h = 116;
     std::unique_ptr<Pixel[]> resampled(Canvas::ResampleImage(canvas->GetFrame(), WINDOWW, WINDOWH, w, h));
@@ -167,4 +171,5 @@ TEST_F(ScenePicturesTest, ResampledPngOfTheScene)
     };
     EXPECT_LT(roughness(resampled.get()), roughness(nearest.get()));
 }
+INSTANTIATE_PICTURE_BANDS(ScenePicturesTest);
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "PictureFiles.h"
 #include "graphics/Canvas.h"
+#include "graphics/PictureBands.h"
 #include "graphics/Renderer.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -67,10 +68,15 @@ struct Scene
     }
 };
 
-TEST(PipesFiguresPortalsPictureTest, PipeIntoPortalAndFigures)
+class PipesFiguresPortalsPictureTest : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(PipesFiguresPortalsPictureTest, PipeIntoPortalAndFigures)
 {
     SimulationRandom().Seed(77);
     Scene scene;
+    scene.ren->forcedBands = GetParam();
     Simulation &sim = *scene.sim;
 
     // The pipe ends beside a PRTI; the PRTO on the same channel hangs over a box.
@@ -123,4 +129,5 @@ TEST(PipesFiguresPortalsPictureTest, PipeIntoPortalAndFigures)
     const std::string path = WritePng(doubled, "pipes-figures-portals.png");
     EXPECT_GT(std::filesystem::file_size(path), 500u);
 }
+INSTANTIATE_PICTURE_BANDS(PipesFiguresPortalsPictureTest);
 } // namespace

@@ -1,4 +1,4 @@
-// A frame drawn in bands on several threads against the same frame drawn on one: every
+// A frame drawn in four bands on four threads against the same frame in one band: every
 // render preset and a few mode mixes over scenes that hold every element, decorations,
 // stick figures, walls of every kind, fire, trails, lensing and signs, compared byte for
 // byte in the frame, the trail, the fire cells and the random stream.
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "graphics/Canvas.h"
+#include "graphics/Crc32.h"
 #include "graphics/RenderModes.h"
 #include "graphics/Renderer.h"
 #include "simulation/NewtonianGravity.h"
@@ -91,25 +92,68 @@ struct ModeCase
 
 const std::vector<ModeCase> &ModeCases()
 {
-    static const std::vector<ModeCase> cases = [] {
+    static const std::vector<ModeCase> cases = []
+    {
         std::vector<ModeCase> list;
         for (int p = 0; p < RENDER_PRESET_COUNT; p++)
             list.push_back({"preset", p, {}, {}, 0, false});
-        list.push_back({"blob, trails and lensing", -1,
+        list.push_back({"blob, trails and lensing",
+                        -1,
                         {RENDER_FIRE, RENDER_SPRK, RENDER_EFFE, RENDER_BLOB},
-                        {DISPLAY_PERS, DISPLAY_WARP}, COLOUR_DEFAULT, false});
-        list.push_back({"fancy with extras", -1,
+                        {DISPLAY_PERS, DISPLAY_WARP},
+                        COLOUR_DEFAULT,
+                        false});
+        list.push_back({"fancy with extras",
+                        -1,
                         {RENDER_FIRE, RENDER_SPRK, RENDER_GLOW, RENDER_BLUR, RENDER_EFFE, RENDER_BASC},
-                        {DISPLAY_WARP, DISPLAY_AIRH}, COLOUR_DEFAULT, true});
-        list.push_back({"heat colours with extras", -1, {RENDER_EFFE, RENDER_BASC}, {DISPLAY_PERS},
-                        COLOUR_HEAT, true});
+                        {DISPLAY_WARP, DISPLAY_AIRH},
+                        COLOUR_DEFAULT,
+                        true});
+        list.push_back(
+            {"heat colours with extras", -1, {RENDER_EFFE, RENDER_BASC}, {DISPLAY_PERS}, COLOUR_HEAT, true});
         list.push_back({"basic colours", -1, {RENDER_FIRE, RENDER_BASC}, {DISPLAY_AIRV}, COLOUR_BASC, true});
+        list.push_back({"a new renderer's modes",
+                        -1,
+                        {RENDER_BASC, RENDER_FIRE, RENDER_SPRK},
+                        {},
+                        COLOUR_DEFAULT,
+                        false});
         return list;
     }();
     return cases;
 }
 
-// Two renderers over one simulation, one drawing on its own thread, the other in bands.
+// The mode case on a renderer, with the cursor on the stick figure, the zoom window on.
+void ApplyMode(Renderer &ren, const ModeCase &mode)
+{
+    if (mode.preset >= 0)
+    {
+        const RenderPreset &preset = ren.renderPresets[mode.preset];
+        ren.SetRenderModes(preset.RenderModes);
+        ren.SetDisplayModes(preset.DisplayModes);
+        ren.SetColourMode(preset.ColourMode);
+    }
+    else
+    {
+        ren.SetRenderModes(mode.renderModes);
+        ren.SetDisplayModes(mode.displayModes);
+        ren.SetColourMode(mode.colourMode);
+    }
+    ren.mousePosition = {800, 449};
+    ren.zoomEnabled = true;
+    ren.zoomScopePosition = {780, 430};
+    ren.zoomWindowPosition = {100, 100};
+    if (mode.extras)
+    {
+        ren.gridSize = 3;
+        ren.gravityFieldEnabled = ren.gravityZonesEnabled = true;
+        ren.highlightElement = PT_WATR;
+        ren.debugLines = true;
+        ren.blackDecorations = true;
+    }
+}
+
+// Two renderers over one simulation, one drawing in one band, the other in four.
 struct RendererPair
 {
     Canvas oneCanvas, bandCanvas;
@@ -117,40 +161,14 @@ struct RendererPair
 
     explicit RendererPair(Simulation &sim) : one(&oneCanvas, &sim), banded(&bandCanvas, &sim)
     {
-        one.drawingThreads = 1;
-        banded.drawingThreads = 4;
+        one.forcedBands = 1;
+        banded.forcedBands = 4;
     }
 
     void Apply(const ModeCase &mode)
     {
-        for (Renderer *ren : {&one, &banded})
-        {
-            if (mode.preset >= 0)
-            {
-                const RenderPreset &preset = ren->renderPresets[mode.preset];
-                ren->SetRenderModes(preset.RenderModes);
-                ren->SetDisplayModes(preset.DisplayModes);
-                ren->SetColourMode(preset.ColourMode);
-            }
-            else
-            {
-                ren->SetRenderModes(mode.renderModes);
-                ren->SetDisplayModes(mode.displayModes);
-                ren->SetColourMode(mode.colourMode);
-            }
-            ren->mousePosition = {800, 449};
-            ren->zoomEnabled = true;
-            ren->zoomScopePosition = {780, 430};
-            ren->zoomWindowPosition = {100, 100};
-            if (mode.extras)
-            {
-                ren->gridSize = 3;
-                ren->gravityFieldEnabled = ren->gravityZonesEnabled = true;
-                ren->highlightElement = PT_WATR;
-                ren->debugLines = true;
-                ren->blackDecorations = true;
-            }
-        }
+        ApplyMode(one, mode);
+        ApplyMode(banded, mode);
     }
 
     void Draw()
@@ -197,7 +215,8 @@ void ExpectSameFrames(void (*build)(Simulation &), int stepsBetween)
             ASSERT_EQ(FirstDifferentRow(one, banded), -1);
             ASSERT_TRUE(SameBytes(pair.one.persistentFrame, pair.banded.persistentFrame,
                                   sizeof(Pixel) * WINDOWW * YRES));
-            ASSERT_TRUE(SameBytes(pair.one.warpFrame, pair.banded.warpFrame, sizeof(Pixel) * WINDOWW * WINDOWH));
+            ASSERT_TRUE(
+                SameBytes(pair.one.warpFrame, pair.banded.warpFrame, sizeof(Pixel) * WINDOWW * WINDOWH));
             ASSERT_TRUE(SameBytes(pair.one.fireRed, pair.banded.fireRed, sizeof(pair.one.fireRed)));
             ASSERT_TRUE(SameBytes(pair.one.fireGreen, pair.banded.fireGreen, sizeof(pair.one.fireGreen)));
             ASSERT_TRUE(SameBytes(pair.one.fireBlue, pair.banded.fireBlue, sizeof(pair.one.fireBlue)));
@@ -213,6 +232,122 @@ void ExpectSameFrames(void (*build)(Simulation &), int stepsBetween)
     }
 }
 } // namespace
+
+namespace
+{
+// The every-element scene in each mode case as a processor alone drew it before all
+// drawing went through the bands: three frames, a few steps apart, hashed over the
+// frame, the trail, the warp frame and the fire cells, with the next draw of the random
+// stream. A deliberate change of the drawing updates them (the observed values are
+// printed).
+constexpr unsigned PINNED_PICTURES[] = {
+    0x53A899ECu, 0x777B48B6u, 0x4991ADABu, 0x4F094B07u, 0x57DB119Du, 0x75E96A10u, 0xBB9151F9u, 0x8DC800D3u,
+    0x07B836D2u, 0xD3127554u, 0x9AE834AFu, 0xC8D45126u, 0xA16FC70Du, 0x81653441u, 0x0A09C66Du, 0x6E0D0AF2u,
+};
+
+// One renderer and its canvas.
+struct Drawing
+{
+    Canvas canvas;
+    Renderer ren;
+
+    explicit Drawing(Simulation &sim) : ren(&canvas, &sim) {}
+};
+
+struct BandWay
+{
+    const char *name;
+    int forcedBands;
+};
+
+constexpr BandWay BAND_WAYS[] = {
+    {"one band", 1},
+    {"four bands", 4},
+};
+
+unsigned HashUpdate(unsigned crc, const void *data, size_t size)
+{
+    return Crc32Update(crc, static_cast<const unsigned char *>(data), int(size));
+}
+
+unsigned HashOfDrawing(unsigned crc, const Canvas &canvas, const Renderer &ren)
+{
+    crc = HashUpdate(crc, canvas.GetFrame(), sizeof(Pixel) * WINDOWW * WINDOWH);
+    crc = HashUpdate(crc, ren.persistentFrame, sizeof(Pixel) * WINDOWW * YRES);
+    crc = HashUpdate(crc, ren.warpFrame, sizeof(Pixel) * WINDOWW * WINDOWH);
+    crc = HashUpdate(crc, ren.fireRed, sizeof(ren.fireRed));
+    crc = HashUpdate(crc, ren.fireGreen, sizeof(ren.fireGreen));
+    return HashUpdate(crc, ren.fireBlue, sizeof(ren.fireBlue));
+}
+
+// Every way of drawing over one scene, frame by frame; each must give the first way's
+// picture, whose hash is returned.
+unsigned HashOfEveryWay(const ModeCase &mode)
+{
+    auto sim = std::make_unique<Simulation>();
+    SimulationRandom().Seed(66);
+    BuildEveryElement(*sim);
+    SetField(*sim);
+    constexpr int WAYS = int(std::size(BAND_WAYS));
+    std::vector<std::unique_ptr<Drawing>> ways;
+    for (int w = 0; w < WAYS; w++)
+    {
+        ways.push_back(std::make_unique<Drawing>(*sim));
+        ApplyMode(ways[w]->ren, mode);
+        ways[w]->ren.forcedBands = BAND_WAYS[w].forcedBands;
+    }
+    unsigned crc = 0xFFFFFFFFu;
+    for (int frame = 0; frame < 3; frame++)
+    {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        for (auto &way : ways)
+        {
+            Renderer &ren = way->ren;
+            ren.ClearScreen();
+            ren.RenderSimulation();
+            ren.FinishFrame();
+        }
+        const Renderer &first = ways[0]->ren;
+        const Pixel *expected = ways[0]->canvas.GetFrame();
+        for (int w = 1; w < WAYS; w++)
+        {
+            SCOPED_TRACE(BAND_WAYS[w].name);
+            const Renderer &ren = ways[w]->ren;
+            EXPECT_EQ(FirstDifferentRow(expected, ways[w]->canvas.GetFrame()), -1);
+            EXPECT_TRUE(
+                SameBytes(first.persistentFrame, ren.persistentFrame, sizeof(Pixel) * WINDOWW * YRES));
+            EXPECT_TRUE(SameBytes(first.warpFrame, ren.warpFrame, sizeof(Pixel) * WINDOWW * WINDOWH));
+            EXPECT_TRUE(SameBytes(first.fireRed, ren.fireRed, sizeof(ren.fireRed)));
+            EXPECT_TRUE(SameBytes(first.fireGreen, ren.fireGreen, sizeof(ren.fireGreen)));
+            EXPECT_TRUE(SameBytes(first.fireBlue, ren.fireBlue, sizeof(ren.fireBlue)));
+        }
+        crc = HashOfDrawing(crc, ways[0]->canvas, first);
+        for (int step = 0; step < 3; step++)
+        {
+            sim->BeginFrame();
+            sim->UpdateParticleRange(0, NPART);
+            sim->EndFrame();
+        }
+        SetField(*sim);
+    }
+    const int next = ways[0]->ren.randomStream.Next();
+    for (int w = 1; w < WAYS; w++)
+        EXPECT_EQ(ways[w]->ren.randomStream.Next(), next) << BAND_WAYS[w].name;
+    return ~HashUpdate(crc, &next, sizeof(next));
+}
+} // namespace
+
+TEST(RendererBandsTest, EveryWayOfDrawingGivesThePinnedPictures)
+{
+    const std::vector<ModeCase> &cases = ModeCases();
+    ASSERT_EQ(std::size(PINNED_PICTURES), cases.size());
+    for (size_t k = 0; k < cases.size(); k++)
+    {
+        SCOPED_TRACE(std::string(cases[k].name) + " " + std::to_string(cases[k].preset));
+        const unsigned observed = HashOfEveryWay(cases[k]);
+        EXPECT_EQ(observed, PINNED_PICTURES[k]) << "observed picture hash 0x" << std::hex << observed;
+    }
+}
 
 TEST(RendererBandsTest, EveryElementDrawsTheSameInBands)
 {

@@ -9,6 +9,7 @@
 
 #include "PictureFiles.h"
 #include "graphics/Canvas.h"
+#include "graphics/PictureBands.h"
 #include "graphics/Renderer.h"
 #include "simulation/Random.h"
 #include "simulation/Simulation.h"
@@ -56,9 +57,14 @@ void PasteShrunk(ImageBuffer &image, const Pixel *frame, int x, int y, int w, in
 
 // One row per wall type: plain, charged, and both again under the blob look; below, a
 // field of streamlines in a vortex.
-TEST(RendererPicturesTest, WallsPng)
+class RendererPicturesTest : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(RendererPicturesTest, WallsPng)
 {
     Scene scene;
+    scene.ren->forcedBands = GetParam();
     Simulation &sim = *scene.sim;
     for (int t = 1; t < UI_WALLCOUNT; t++)
         for (int variant = 0; variant < 2; variant++)
@@ -102,7 +108,7 @@ TEST(RendererPicturesTest, WallsPng)
     EXPECT_GT(CountOther(image, 0, 240, 0, 320, 200), 200);
 }
 
-TEST(RendererPicturesTest, WallIconsPng)
+TEST_P(RendererPicturesTest, WallIconsPng)
 {
     constexpr int SCALE = 4, W = 26, H = 14;
     ImageBuffer image(6 * (W * SCALE + 8), 3 * (H * SCALE + 8));
@@ -126,9 +132,10 @@ TEST(RendererPicturesTest, WallIconsPng)
 
 // Pressure blobs released into walled air and stepped, with a hot and a cold spot; the
 // four displays side by side at half size.
-TEST(RendererPicturesTest, AirPng)
+TEST_P(RendererPicturesTest, AirPng)
 {
     Scene scene;
+    scene.ren->forcedBands = GetParam();
     Simulation &sim = *scene.sim;
     sim.aheatEnable = 1;
     for (int cy = 60; cy < 160; cy++)
@@ -163,9 +170,10 @@ TEST(RendererPicturesTest, AirPng)
     }
 }
 
-TEST(RendererPicturesTest, FirePng)
+TEST_P(RendererPicturesTest, FirePng)
 {
     Scene scene;
+    scene.ren->forcedBands = GetParam();
     Simulation &sim = *scene.sim;
     SimulationRandom().Seed(11);
     for (int cx = 0; cx < XCELLS; cx++)
@@ -198,9 +206,10 @@ TEST(RendererPicturesTest, FirePng)
     EXPECT_EQ(CountOther(*image, 0, 0, 0, 250, 250), 0);
 }
 
-TEST(RendererPicturesTest, OverlaysPng)
+TEST_P(RendererPicturesTest, OverlaysPng)
 {
     Scene scene;
+    scene.ren->forcedBands = GetParam();
     Simulation &sim = *scene.sim;
     for (int y = 300; y < 600; y++)
         for (int x = 200; x < 800; x++)
@@ -228,4 +237,5 @@ TEST(RendererPicturesTest, OverlaysPng)
     EXPECT_GT(CountColour(*image, 0x00BFFF, 250, 0, 120, 30), 20) << "the thread sign";
     EXPECT_GT(CountColour(*image, dust, 1600 - 256, 0, 256, 256), 5000) << "the zoom window";
 }
+INSTANTIATE_PICTURE_BANDS(RendererPicturesTest);
 } // namespace

@@ -35,6 +35,7 @@ Element_EXOT::Element_EXOT()
     Properties = TYPE_LIQUID | PROP_NEUTPASS;
     Element::Update = &Element_EXOT::Update;
     Element::Graphics = &Element_EXOT::Graphics;
+    GraphicsUseRendererState = true; // the flicker draws from the renderer's stream
 
 }
 

@@ -34,6 +34,7 @@ Element_GOLD::Element_GOLD()
 
     Element::Update = &Element_GOLD::Update;
     Element::Graphics = &Element_GOLD::Graphics;
+    GraphicsUseRendererState = true; // the sparkle draws from the renderer's stream
 }
 
 int Element_GOLD::Update(Simulation *sim, int i, int x, int y, int emptyNeighbourCount, int unlikeNeighbourCount,

@@ -34,6 +34,7 @@ Element_PIPE::Element_PIPE()
 
     Element::Update = &Element_PIPE::Update;
     Element::Graphics = &Element_PIPE::Graphics;
+    GraphicsUseRendererState = true; // the stored element is drawn through the pipe particle
 }
 
 namespace

@@ -27,6 +27,7 @@ Element_PPIP::Element_PPIP()
     // The pipe's own update and graphics, which read the PPIP bits of tmp.
     Element::Update = &Element_PIPE::Update;
     Element::Graphics = &Element_PIPE::Graphics;
+    GraphicsUseRendererState = true; // the stored element is drawn through the pipe particle
 }
 
 void Element_PPIP::FloodTrigger(Simulation *sim, int x, int y, int conductor)

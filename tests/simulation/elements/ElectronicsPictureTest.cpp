@@ -6,12 +6,13 @@
 
 #include "graphics/Canvas.h"
 #include "graphics/PictureFiles.h"
+#include "graphics/PictureBands.h"
 #include "graphics/Renderer.h"
 #include "simulation/elements/ElectricityFixture.h"
 
 namespace
 {
-class ElectronicsPictureTest : public ElectricityTest
+class ElectronicsPictureTest : public ElectricityTest, public testing::WithParamInterface<int>
 {
 protected:
     static void Row(int type, int x1, int x2, int y)
@@ -71,7 +72,7 @@ protected:
     }
 };
 
-TEST_F(ElectronicsPictureTest, CircuitsAfter40Frames)
+TEST_P(ElectronicsPictureTest, CircuitsAfter40Frames)
 {
     BuildCircuits();
     Frames(40);
@@ -79,6 +80,7 @@ TEST_F(ElectronicsPictureTest, CircuitsAfter40Frames)
 
     auto canvas = std::make_unique<Canvas>();
     Renderer ren(canvas.get(), sim);
+    ren.forcedBands = GetParam();
     ren.ClearScreen();
     ren.RenderSimulation();
     ren.FinishFrame();
@@ -93,4 +95,5 @@ TEST_F(ElectronicsPictureTest, CircuitsAfter40Frames)
     EXPECT_NE(At(480, 60).ctype, 0);
     EXPECT_EQ(TypeAt(600, 60), PT_BRAY);
 }
+INSTANTIATE_PICTURE_BANDS(ElectronicsPictureTest);
 } // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "graphics/Canvas.h"
+#include "graphics/PictureBands.h"
 #include "graphics/PictureFiles.h"
 #include "graphics/Renderer.h"
 #include "simulation/Random.h"
@@ -72,7 +73,11 @@ void LightTnt(Simulation &sim)
         }
 }
 
-TEST(ExplosivesAndGasesPictureTest, ThirtyFramesOfExplosionsLightningAndBurningGasPng)
+class ExplosivesAndGasesPictureTest : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(ExplosivesAndGasesPictureTest, ThirtyFramesOfExplosionsLightningAndBurningGasPng)
 {
     auto sim = std::make_unique<Simulation>();
     SimulationRandom().Seed(30);
@@ -80,6 +85,7 @@ TEST(ExplosivesAndGasesPictureTest, ThirtyFramesOfExplosionsLightningAndBurningG
     const int tnt = Count(*sim, PT_BANG);
     Canvas canvas;
     auto ren = std::make_unique<Renderer>(&canvas, sim.get());
+    ren->forcedBands = GetParam();
     bool lightning = false, embers = false;
     for (int frame = 0; frame < 30; frame++)
     {
@@ -108,4 +114,5 @@ TEST(ExplosivesAndGasesPictureTest, ThirtyFramesOfExplosionsLightningAndBurningG
     const std::string path = WritePng(part, "explosives-and-gases.png");
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
 }
+INSTANTIATE_PICTURE_BANDS(ExplosivesAndGasesPictureTest);
 } // namespace

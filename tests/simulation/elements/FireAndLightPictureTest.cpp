@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "graphics/Canvas.h"
+#include "graphics/PictureBands.h"
 #include "graphics/PictureFiles.h"
 #include "graphics/Renderer.h"
 #include "simulation/Random.h"
@@ -103,7 +104,11 @@ int Count(const Simulation &sim, int type)
     return count;
 }
 
-TEST(FireAndLightPictureTest, SixtyFramesOfBurningLightAndNeutronsPng)
+class FireAndLightPictureTest : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(FireAndLightPictureTest, SixtyFramesOfBurningLightAndNeutronsPng)
 {
     auto sim = std::make_unique<Simulation>();
     SimulationRandom().Seed(28);
@@ -112,6 +117,7 @@ TEST(FireAndLightPictureTest, SixtyFramesOfBurningLightAndNeutronsPng)
     const int deuterium = Count(*sim, PT_DEUT);
     Canvas canvas;
     auto ren = std::make_unique<Renderer>(&canvas, sim.get());
+    ren->forcedBands = GetParam();
     bool coloured = false;
     for (int frame = 0; frame < 60; frame++)
     {
@@ -133,4 +139,5 @@ TEST(FireAndLightPictureTest, SixtyFramesOfBurningLightAndNeutronsPng)
     const std::string path = WritePng(part, "fire-and-light.png");
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
 }
+INSTANTIATE_PICTURE_BANDS(FireAndLightPictureTest);
 } // namespace

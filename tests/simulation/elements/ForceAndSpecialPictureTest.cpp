@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "graphics/Canvas.h"
+#include "graphics/PictureBands.h"
 #include "graphics/PictureFiles.h"
 #include "graphics/Renderer.h"
 #include "simulation/Random.h"
@@ -107,7 +108,11 @@ int Count(const Simulation &sim, int type)
     return count;
 }
 
-TEST(ForceAndSpecialPictureTest, SixtyFramesOfPistonsEmittersClonesHolesAndMatterPng)
+class ForceAndSpecialPictureTest : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(ForceAndSpecialPictureTest, SixtyFramesOfPistonsEmittersClonesHolesAndMatterPng)
 {
     auto sim = std::make_unique<Simulation>();
     SimulationRandom().Seed(34);
@@ -115,6 +120,7 @@ TEST(ForceAndSpecialPictureTest, SixtyFramesOfPistonsEmittersClonesHolesAndMatte
     const int sand = Count(*sim, PT_SAND);
     Canvas canvas;
     auto ren = std::make_unique<Renderer>(&canvas, sim.get());
+    ren->forcedBands = GetParam();
     int spark = -1;
     for (int frame = 0; frame < 60; frame++)
     {
@@ -135,4 +141,5 @@ TEST(ForceAndSpecialPictureTest, SixtyFramesOfPistonsEmittersClonesHolesAndMatte
     const std::string path = WritePng(part, "force-and-special.png");
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
 }
+INSTANTIATE_PICTURE_BANDS(ForceAndSpecialPictureTest);
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "common/FloatConversion.h"
 #include "graphics/Canvas.h"
+#include "graphics/PictureBands.h"
 #include "graphics/PictureFiles.h"
 #include "graphics/Renderer.h"
 #include "simulation/Random.h"
@@ -82,7 +83,11 @@ int Count(const Simulation &sim, int type)
     return count;
 }
 
-TEST(SolidsPictureTest, SixtyFramesOfSolidsWithBehaviourPng)
+class SolidsPictureTest : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(SolidsPictureTest, SixtyFramesOfSolidsWithBehaviourPng)
 {
     auto sim = std::make_unique<Simulation>();
     SimulationRandom().Seed(33);
@@ -90,6 +95,7 @@ TEST(SolidsPictureTest, SixtyFramesOfSolidsWithBehaviourPng)
     const int glass = Count(*sim, PT_GLAS);
     Canvas canvas;
     auto ren = std::make_unique<Renderer>(&canvas, sim.get());
+    ren->forcedBands = GetParam();
     for (int frame = 0; frame < 60; frame++)
     {
         if (frame == 10)
@@ -122,4 +128,5 @@ TEST(SolidsPictureTest, SixtyFramesOfSolidsWithBehaviourPng)
     const std::string path = WritePng(part, "solids.png");
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
 }
+INSTANTIATE_PICTURE_BANDS(SolidsPictureTest);
 } // namespace

@@ -9,12 +9,13 @@
 
 #include "graphics/Canvas.h"
 #include "graphics/PictureFiles.h"
+#include "graphics/PictureBands.h"
 #include "graphics/Renderer.h"
 #include "simulation/elements/ElectricityFixture.h"
 
 namespace
 {
-class WaterSwitchesAndMorePictureTest : public ElectricityTest
+class WaterSwitchesAndMorePictureTest : public ElectricityTest, public testing::WithParamInterface<int>
 {
 protected:
     static void Block(int type, int x1, int x2, int y1, int y2, float temperature = -1.0f)
@@ -100,13 +101,14 @@ protected:
     }
 };
 
-TEST_F(WaterSwitchesAndMorePictureTest, SceneAfter60Frames)
+TEST_P(WaterSwitchesAndMorePictureTest, SceneAfter60Frames)
 {
     BuildScene();
     Frames(60);
 
     auto canvas = std::make_unique<Canvas>();
     Renderer ren(canvas.get(), sim);
+    ren.forcedBands = GetParam();
     ren.ClearScreen();
     ren.RenderSimulation();
     ren.FinishFrame();
@@ -125,4 +127,5 @@ TEST_F(WaterSwitchesAndMorePictureTest, SceneAfter60Frames)
         heads += P(i).type == PT_WIRE && P(i).ctype == 1;
     EXPECT_EQ(heads, 1);
 }
+INSTANTIATE_PICTURE_BANDS(WaterSwitchesAndMorePictureTest);
 } // namespace
