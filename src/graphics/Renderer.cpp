@@ -152,11 +152,24 @@ void Renderer::ClearScreen()
         canvas->Clear();
 }
 
+// One band a processor, but no more than the particles give enough work to, and no more
+// than the pool has workers for.
+int Renderer::BandsForFrame() noexcept
+{
+    if (!Banded())
+        return 1;
+    int wanted = std::clamp(drawingThreads, 1, DrawingWorkers::MAX_PARTS);
+    if (particlesPerBand > 0)
+        wanted = std::clamp(SlotsToDraw() / particlesPerBand, 1, wanted);
+    return wanted > 1 ? workers.Ready(wanted) : 1;
+}
+
 void Renderer::RenderSimulation()
 {
-    if (Banded())
+    const int bands = BandsForFrame();
+    if (bands > 1 && ReserveBandLists(bands))
     {
-        RenderSimulationInBands();
+        RenderSimulationInBands(bands);
         return;
     }
     if (displayMode & DISPLAY_PERS)

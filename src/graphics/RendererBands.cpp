@@ -12,10 +12,12 @@
 //      its trail;
 //   4. each band draws the fire of the cells that spread into it, the pulse flash and
 //      the gravity zones (after every band has finished with the fire cells);
-//   5. the calling thread fades the fire and draws the signs, then the bands add the
-//      gravity lensing, which reads the whole warp frame.
+//   5. the calling thread alone fades the fire and draws the signs, then the bands add
+//      the gravity lensing, which reads the whole warp frame.
+// No stage may throw: a thread that unwound would leave the others waiting at a meeting.
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "common/FloatConversion.h"
 #include "graphics/ParticleShown.h"
@@ -62,15 +64,16 @@ bool Renderer::Banded() const
     return true;
 }
 
-void Renderer::RenderSimulationInBands()
+void Renderer::RenderSimulationInBands(int parts)
 {
+    bandCount = parts;
     SetBands();
     PrepareTypeLooks();
     Pixel *const kept = frame;
     const bool warp = displayMode & DISPLAY_WARP;
     if (warp)
         frame = warpFrame;
-    auto step = [this, kept, warp](int index)
+    auto step = [this, kept, warp](int index) noexcept
     {
         const Band &band = bands[index];
         SortParticles(index);
@@ -90,27 +93,63 @@ void Renderer::RenderSimulationInBands()
         DrawBandBeforeFire(index);
         workers.Meet();
         DrawBandFromFire(band);
-        workers.Meet();
-        if (index == 0)
-        {
-            if (renderMode & FIREMODE)
-                FadeFire();
-            DrawSigns();
-            frame = kept;
-        }
-        if (!warp)
-            return;
-        workers.Meet();
-        RenderGravityLensing(band, warpFrame);
     };
     workers.Run(bandCount, step);
+    // The signs' texts are worked out with strings that may fail to allocate, so they are
+    // drawn here, with no worker running.
+    if (renderMode & FIREMODE)
+        FadeFire();
+    DrawSigns();
+    frame = kept;
+    if (!warp)
+        return;
+    auto lensing = [this](int index) noexcept { RenderGravityLensing(bands[index], warpFrame); };
+    workers.Run(bandCount, lensing);
+}
+
+// Room in every list for the most a frame of this many slots can leave there, made before
+// the workers start, so that the sorting never allocates; false when there is no room to
+// be had, and the frame is drawn on one thread.
+bool Renderer::ReserveBandLists(int parts) noexcept
+{
+    const int count = SlotsToDraw();
+    try
+    {
+        for (int range = 0; range < parts; range++)
+        {
+            const size_t most = size_t((long long)count * (range + 1) / parts - (long long)count * range / parts);
+            // Growing by half again at least, so a count that rises a little each frame
+            // does not allocate each frame.
+            auto grow = [most](auto &list)
+            {
+                if (list.capacity() < most)
+                {
+                    list.clear();
+                    list.reserve(std::max(most, list.capacity() + list.capacity() / 2));
+                }
+            };
+            for (int b = 0; b < parts; b++)
+                grow(bandEntries[range][b]);
+            grow(workedLooks[range]);
+        }
+    }
+    catch (const std::bad_alloc &)
+    {
+        return false;
+    }
+    return true;
+}
+
+int Renderer::SlotsToDraw() const
+{
+    const Simulation &sim = *simulation;
+    return (sim.highestLiveIndex < NPART ? sim.highestLiveIndex : NPART - 1) + 1;
 }
 
 // Band edges on cell rows, placed so that each band holds about as many particles as the
 // others did in the last frame.
 void Renderer::SetBands()
 {
-    bandCount = std::clamp(drawingThreads, 1, DrawingWorkers::MAX_PARTS);
     long long total = 0;
     for (int cy = 0; cy < YCELLS; cy++)
         total += bandRowWeight[cy] + ROW_BASE_WEIGHT;
@@ -135,7 +174,7 @@ void Renderer::SetBands()
 void Renderer::SortParticles(int range)
 {
     Simulation &sim = *simulation;
-    const int count = (sim.highestLiveIndex < NPART ? sim.highestLiveIndex : NPART - 1) + 1;
+    const int count = SlotsToDraw();
     const int begin = int((long long)count * range / bandCount);
     const int end = int((long long)count * (range + 1) / bandCount);
     std::vector<BandEntry> *entries = bandEntries[range];
