@@ -144,7 +144,7 @@ const bool SCENES_REGISTERED = []
 }();
 
 // The falling stroke by particle count drawn in a given number of bands, however few the
-// particles: where more bands stop paying for their waking and meeting.
+// particles: where more bands start to pay for their waking and meeting.
 template <int PARTICLES> void BuildSmallStrokeOf(Simulation &sim)
 {
     bench::BuildFallingStroke(sim, PARTICLES);
@@ -156,6 +156,8 @@ constexpr DrawnScene BAND_SCENES[] = {
     {"20000", BuildSmallStrokeOf<20000>, bench::FALLING_STROKE_FRAMES / 2},
     {"40000", BuildSmallStrokeOf<40000>, bench::FALLING_STROKE_FRAMES / 2},
     {"80000", BuildSmallStrokeOf<80000>, bench::FALLING_STROKE_FRAMES / 2},
+    {"160000", BuildSmallStrokeOf<160000>, bench::FALLING_STROKE_FRAMES / 2},
+    {"320000", BuildSmallStrokeOf<320000>, bench::FALLING_STROKE_FRAMES / 2},
 };
 
 void DrawSceneInBands(benchmark::State &state, const DrawnScene *scene, int preset)
@@ -170,7 +172,7 @@ void DrawSceneInBands(benchmark::State &state, const DrawnScene *scene, int pres
         ren->SetColourMode(ren->renderPresets[preset].ColourMode);
     }
     ren->drawingThreads = int(state.range(0));
-    ren->particlesPerBand = 0;
+    ren->fewestParticlesInBands = 0;
     DrawFrames(state, *ren, sim);
 }
 

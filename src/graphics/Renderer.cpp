@@ -152,16 +152,17 @@ void Renderer::ClearScreen()
         canvas->Clear();
 }
 
-// One band a processor, but no more than the particles give enough work to, and no more
-// than the pool has workers for.
+// One band a drawing thread when the frame has work enough for them (many particles, or
+// the lensing, which reads and writes every pixel), and no more than the pool has
+// workers for.
 int Renderer::BandsForFrame() noexcept
 {
     if (!Banded())
         return 1;
-    int wanted = std::clamp(drawingThreads, 1, DrawingWorkers::MAX_PARTS);
-    if (particlesPerBand > 0)
-        wanted = std::clamp(SlotsToDraw() / particlesPerBand, 1, wanted);
-    return wanted > 1 ? workers.Ready(wanted) : 1;
+    const bool fewParticles = SlotsToDraw() < fewestParticlesInBands;
+    if (fewParticles && !(displayMode & DISPLAY_WARP))
+        return 1;
+    return workers.Ready(drawingThreads);
 }
 
 void Renderer::RenderSimulation()

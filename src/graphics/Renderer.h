@@ -79,11 +79,11 @@ public:
     // it may use); 1 draws the frame on the calling thread alone, as does any frame while
     // a script draws an element.
     int drawingThreads;
-    // Particle slots each band needs at least: a frame of fewer draws on fewer bands, down
-    // to one on the calling thread, as waking and meeting the workers would cost more than
-    // they save. 0 bands every frame by drawingThreads alone.
-    int particlesPerBand = PARTICLES_PER_BAND;
-    static constexpr int PARTICLES_PER_BAND = 40000;
+    // Particle slots from which a frame is drawn in bands: a frame of fewer, without the
+    // lensing's pass over the whole frame, is drawn on the calling thread alone, as waking
+    // and meeting the workers would cost more than they save. 0 bands every frame.
+    int fewestParticlesInBands = FEWEST_PARTICLES_IN_BANDS;
+    static constexpr int FEWEST_PARTICLES_IN_BANDS = 120000;
 
     // Spark and flare lengths draw from this stream, never from the simulation's, so
     // drawing a frame leaves the simulation's random sequence untouched.

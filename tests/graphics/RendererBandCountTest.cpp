@@ -1,6 +1,6 @@
-// How many bands a frame is drawn in: no more than the particles give each band enough
-// work to and no more than the drawing threads allow, seen in the drawing threads a
-// renderer starts. The save renderer draws on the calling thread alone, however many
+// How many bands a frame is drawn in: one for few particles unless the lensing gives
+// the bands work, else as many as the drawing threads allow, seen in the drawing threads
+// a renderer starts. The save renderer draws on the calling thread alone, however many
 // particles its save holds.
 #include <gtest/gtest.h>
 
@@ -29,28 +29,33 @@ void FillSlots(Simulation &sim, int count)
 }
 } // namespace
 
-TEST(RendererBandCountTest, BandsFollowTheParticlesAndTheThreads)
+TEST(RendererBandCountTest, BandsFollowTheParticlesTheLensingAndTheThreads)
 {
     struct Case
     {
-        int slots, drawingThreads, perBand, workersStarted;
+        int slots, drawingThreads, fewest;
+        bool lensing;
+        int workersStarted;
     };
     const Case cases[] = {
-        {999, 4, 1000, 0},  {2000, 4, 1000, 1},   {2999, 4, 1000, 1}, {3000, 4, 1000, 2},
-        {9000, 4, 1000, 3}, {9000, 1, 1000, 0},   {9000, 2, 1000, 1}, {9000, 3, 0, 2},
-        {10, 4, 0, 3},      {0, 4, 1000, 0},
+        {999, 4, 1000, false, 0}, {1000, 4, 1000, false, 3}, {5000, 2, 1000, false, 1},
+        {5000, 1, 1000, false, 0}, {5000, 3, 0, false, 2},   {10, 4, 0, false, 3},
+        {0, 4, 1000, false, 0},    {10, 4, 1000, true, 3},   {10, 2, 1000, true, 1},
+        {10, 1, 1000, true, 0},
     };
     for (const Case &c : cases)
     {
-        SCOPED_TRACE(::testing::Message() << c.slots << " slots, " << c.drawingThreads << " threads, "
-                                          << c.perBand << " a band");
+        SCOPED_TRACE(::testing::Message() << c.slots << " slots, " << c.drawingThreads << " threads, bands from "
+                                          << c.fewest << (c.lensing ? ", lensing" : ""));
         const int before = DrawingThreadsAlive();
         auto sim = std::make_unique<Simulation>();
         FillSlots(*sim, c.slots);
         Canvas canvas;
         Renderer ren(&canvas, sim.get());
         ren.drawingThreads = c.drawingThreads;
-        ren.particlesPerBand = c.perBand;
+        ren.fewestParticlesInBands = c.fewest;
+        if (c.lensing)
+            ren.AddDisplayMode(DISPLAY_WARP);
         ren.RenderSimulation();
         EXPECT_EQ(DrawingThreadsAlive() - before, c.workersStarted);
     }
@@ -59,9 +64,9 @@ TEST(RendererBandCountTest, BandsFollowTheParticlesAndTheThreads)
 TEST(RendererBandCountTest, SaveRendererStartsNoDrawingThreads)
 {
     const int before = DrawingThreadsAlive();
-    // Enough particles that any renderer of its own would draw them in four bands.
+    // Enough particles that any other renderer would draw them in bands.
     GameSave save(XCELLS, YCELLS);
-    const int count = 4 * Renderer::PARTICLES_PER_BAND;
+    const int count = 2 * Renderer::FEWEST_PARTICLES_IN_BANDS;
     for (int k = 0; k < count; k++)
         savetest::AddParticle(save, savetest::MakeParticle(PT_DUST, float(k % XRES), float(k / XRES)));
     save.palette = {{"DEFAULT_PT_DUST", PT_DUST}};

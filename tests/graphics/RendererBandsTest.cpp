@@ -119,7 +119,7 @@ struct RendererPair
     {
         one.drawingThreads = 1;
         banded.drawingThreads = 4;
-        banded.particlesPerBand = 0; // bands however few the particles
+        banded.fewestParticlesInBands = 0; // bands however few the particles
     }
 
     void Apply(const ModeCase &mode)
