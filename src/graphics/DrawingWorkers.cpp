@@ -11,6 +11,8 @@
 #include <immintrin.h>
 #endif
 
+std::atomic<int> DrawingWorkers::startedInProcess{0};
+
 int DrawingWorkers::AvailableParts()
 {
     cpu_set_t processors;
@@ -39,6 +41,7 @@ DrawingWorkers::~DrawingWorkers()
         workers[k].wake.notify_one();
     for (int k = 0; k < started; k++)
         workers[k].thread.join();
+    startedInProcess -= started;
 }
 
 int DrawingWorkers::Ready(int parts) noexcept
@@ -53,6 +56,7 @@ int DrawingWorkers::Ready(int parts) noexcept
             std::thread thread = start(&DrawingWorkers::WorkerEntry, this, started + 1);
             std::lock_guard<std::mutex> guard(lock);
             workers[started++].thread = std::move(thread);
+            startedInProcess++;
         }
     }
     catch (...)
@@ -66,6 +70,11 @@ int DrawingWorkers::Ready(int parts) noexcept
 int DrawingWorkers::Started() const noexcept
 {
     return started;
+}
+
+int DrawingWorkers::StartedInProcess() noexcept
+{
+    return startedInProcess.load();
 }
 
 void DrawingWorkers::Run(int parts, Step work, void *context) noexcept

@@ -46,8 +46,10 @@ public:
     // many parts a step can run now: parts (clamped to 1 .. MAX_PARTS), or fewer when a
     // worker could not be started. Never throws.
     int Ready(int parts) noexcept;
-    // Workers running, for tests and diagnostics.
+    // Workers this pool runs, and those all pools of the process run, for tests and
+    // diagnostics.
     int Started() const noexcept;
+    static int StartedInProcess() noexcept;
 
     // Runs work(0) .. work(parts − 1) and returns when all have finished, with every write
     // a part made visible to the caller. parts is clamped to 1 .. Ready(parts): a part no
@@ -84,6 +86,7 @@ private:
     bool stopping = false;
     std::atomic<int> arrivals{0};      // parts at the current barrier
     std::atomic<unsigned> meetings{0}; // barriers passed
+    static std::atomic<int> startedInProcess;
 
     static void WorkerEntry(DrawingWorkers *pool, int index);
     void Work(int index);

@@ -10,7 +10,6 @@
 #include <system_error>
 #include <thread>
 
-#include "graphics/DrawingThreads.h"
 #include "graphics/DrawingWorkers.h"
 
 namespace
@@ -76,17 +75,17 @@ TEST(DrawingWorkersTest, EachPartRunsOnceOnItsOwnThreadWithPartZeroOnTheCaller)
 
 TEST(DrawingWorkersTest, OnlyTheWorkersAStepNeedsAreStartedAndHandedIt)
 {
-    const int before = DrawingThreadsAlive();
+    const int before = DrawingWorkers::StartedInProcess();
     DrawingWorkers pool;
     EXPECT_EQ(pool.Ready(1), 1);
     EXPECT_EQ(pool.Started(), 0);
-    EXPECT_EQ(DrawingThreadsAlive(), before);
+    EXPECT_EQ(DrawingWorkers::StartedInProcess(), before);
     EXPECT_EQ(pool.Ready(2), 2);
     EXPECT_EQ(pool.Started(), 1);
-    EXPECT_EQ(DrawingThreadsAlive(), before + 1);
+    EXPECT_EQ(DrawingWorkers::StartedInProcess(), before + 1);
     EXPECT_EQ(pool.Ready(4), 4);
     EXPECT_EQ(pool.Started(), 3);
-    EXPECT_EQ(DrawingThreadsAlive(), before + 3);
+    EXPECT_EQ(DrawingWorkers::StartedInProcess(), before + 3);
     // Fewer parts than workers: the others are not handed the step.
     for (int parts : {2, 1, 3})
     {

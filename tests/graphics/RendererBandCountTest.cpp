@@ -1,5 +1,5 @@
 // How many bands a frame is drawn in: one for few particles unless the lensing gives
-// the bands work, else as many as the drawing threads allow, seen in the drawing threads
+// the bands work, else as many as the drawing threads allow, seen in the drawing workers
 // a renderer starts. The save renderer draws on the calling thread alone, however many
 // particles its save holds.
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 
 #include "client/SaveTestSupport.h"
 #include "graphics/Canvas.h"
-#include "graphics/DrawingThreads.h"
+#include "graphics/DrawingWorkers.h"
 #include "graphics/ImageBuffer.h"
 #include "graphics/Renderer.h"
 #include "graphics/SaveRenderer.h"
@@ -47,7 +47,7 @@ TEST(RendererBandCountTest, BandsFollowTheParticlesTheLensingAndTheThreads)
     {
         SCOPED_TRACE(::testing::Message() << c.slots << " slots, " << c.drawingThreads << " threads, bands from "
                                           << c.fewest << (c.lensing ? ", lensing" : ""));
-        const int before = DrawingThreadsAlive();
+        const int before = DrawingWorkers::StartedInProcess();
         auto sim = std::make_unique<Simulation>();
         FillSlots(*sim, c.slots);
         Canvas canvas;
@@ -57,13 +57,13 @@ TEST(RendererBandCountTest, BandsFollowTheParticlesTheLensingAndTheThreads)
         if (c.lensing)
             ren.AddDisplayMode(DISPLAY_WARP);
         ren.RenderSimulation();
-        EXPECT_EQ(DrawingThreadsAlive() - before, c.workersStarted);
+        EXPECT_EQ(DrawingWorkers::StartedInProcess() - before, c.workersStarted);
     }
 }
 
 TEST(RendererBandCountTest, SaveRendererStartsNoDrawingThreads)
 {
-    const int before = DrawingThreadsAlive();
+    const int before = DrawingWorkers::StartedInProcess();
     // Enough particles that any other renderer would draw them in bands.
     GameSave save(XCELLS, YCELLS);
     const int count = 2 * Renderer::FEWEST_PARTICLES_IN_BANDS;
@@ -72,5 +72,5 @@ TEST(RendererBandCountTest, SaveRendererStartsNoDrawingThreads)
     save.palette = {{"DEFAULT_PT_DUST", PT_DUST}};
     std::unique_ptr<ImageBuffer> picture(SaveRenderer::Instance().Render(&save, true, false));
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(DrawingThreadsAlive(), before);
+    EXPECT_EQ(DrawingWorkers::StartedInProcess(), before);
 }
