@@ -142,6 +142,51 @@ const bool SCENES_REGISTERED = []
                 ->Unit(benchmark::kMillisecond);
     return true;
 }();
+
+// The falling stroke by particle count drawn in a given number of bands, however few the
+// particles: where more bands start to pay for their waking and meeting.
+template <int PARTICLES> void BuildSmallStrokeOf(Simulation &sim)
+{
+    bench::BuildFallingStroke(sim, PARTICLES);
+}
+
+constexpr DrawnScene BAND_SCENES[] = {
+    {"5000", BuildSmallStrokeOf<5000>, bench::FALLING_STROKE_FRAMES / 2},
+    {"10000", BuildSmallStrokeOf<10000>, bench::FALLING_STROKE_FRAMES / 2},
+    {"20000", BuildSmallStrokeOf<20000>, bench::FALLING_STROKE_FRAMES / 2},
+    {"40000", BuildSmallStrokeOf<40000>, bench::FALLING_STROKE_FRAMES / 2},
+    {"80000", BuildSmallStrokeOf<80000>, bench::FALLING_STROKE_FRAMES / 2},
+    {"160000", BuildSmallStrokeOf<160000>, bench::FALLING_STROKE_FRAMES / 2},
+    {"320000", BuildSmallStrokeOf<320000>, bench::FALLING_STROKE_FRAMES / 2},
+};
+
+void DrawSceneInBands(benchmark::State &state, const DrawnScene *scene, int preset)
+{
+    Simulation &sim = SceneNamed(*scene);
+    Canvas canvas;
+    auto ren = std::make_unique<Renderer>(&canvas, &sim);
+    if (preset >= 0)
+    {
+        ren->SetRenderModes(ren->renderPresets[preset].RenderModes);
+        ren->SetDisplayModes(ren->renderPresets[preset].DisplayModes);
+        ren->SetColourMode(ren->renderPresets[preset].ColourMode);
+    }
+    ren->drawingThreads = int(state.range(0));
+    ren->fewestParticlesInBands = 0;
+    DrawFrames(state, *ren, sim);
+}
+
+const bool BAND_SCENES_REGISTERED = []
+{
+    for (const DrawnScene &scene : BAND_SCENES)
+        for (const auto &[display, preset] : {std::pair{"default", DEFAULT_DISPLAY}, {"fancy", FANCY_DISPLAY}})
+            benchmark::RegisterBenchmark((std::string("DrawInBands/") + scene.name + "/" + display).c_str(),
+                                         DrawSceneInBands, &scene, preset)
+                ->DenseRange(1, DrawingWorkers::MAX_PARTS)
+                ->ArgName("bands")
+                ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 } // namespace
 
 // The passes one at a time over fields written straight into the grids.

@@ -1,13 +1,17 @@
-// The drawing pool: workers wait for the next step's generation, run their part and
-// report back under the one lock.
+// The drawing pool: each worker sleeps on its own condition until a step is handed to it,
+// runs its part and reports back under the one lock.
 #include "graphics/DrawingWorkers.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <pthread.h>
 #include <sched.h>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
+
+std::atomic<int> DrawingWorkers::startedInProcess{0};
 
 int DrawingWorkers::AvailableParts()
 {
@@ -18,32 +22,77 @@ int DrawingWorkers::AvailableParts()
     return std::clamp(CPU_COUNT(&processors), 1, MAX_PARTS);
 }
 
+std::thread DrawingWorkers::StartNamedThread(Entry entry, DrawingWorkers *pool, int index)
+{
+    std::thread thread(entry, pool, index);
+    char name[16];
+    std::snprintf(name, sizeof(name), "drawing %d", index);
+    pthread_setname_np(thread.native_handle(), name);
+    return thread;
+}
+
 DrawingWorkers::~DrawingWorkers()
 {
     {
         std::lock_guard<std::mutex> guard(lock);
         stopping = true;
     }
-    started.notify_all();
-    for (std::thread &thread : threads)
-        thread.join();
+    for (int k = 0; k < started; k++)
+        workers[k].wake.notify_one();
+    for (int k = 0; k < started; k++)
+        workers[k].thread.join();
+    startedInProcess -= started;
 }
 
-void DrawingWorkers::Run(int parts, void (*work)(void *, int), void *context)
+int DrawingWorkers::Ready(int parts) noexcept
 {
     parts = std::clamp(parts, 1, MAX_PARTS);
+    // Only the caller starts workers, and never while a step runs, so no lock is needed
+    // to read `started`; the new worker reads the pool under the lock.
+    try
+    {
+        while (started < parts - 1)
+        {
+            std::thread thread = start(&DrawingWorkers::WorkerEntry, this, started + 1);
+            std::lock_guard<std::mutex> guard(lock);
+            workers[started++].thread = std::move(thread);
+            startedInProcess++;
+        }
+    }
+    catch (...)
+    {
+        // No thread to be had now (too many threads, no memory): the parts that did
+        // start do the work, and the next frame tries again.
+    }
+    return std::min(parts, started + 1);
+}
+
+int DrawingWorkers::Started() const noexcept
+{
+    return started;
+}
+
+int DrawingWorkers::StartedInProcess() noexcept
+{
+    return startedInProcess.load();
+}
+
+void DrawingWorkers::Run(int parts, Step work, void *context) noexcept
+{
+    parts = std::clamp(parts, 1, started + 1);
     jobParts = parts;
     if (parts > 1)
     {
-        std::unique_lock<std::mutex> guard(lock);
-        while (int(threads.size()) < MAX_PARTS - 1)
-            threads.emplace_back(&DrawingWorkers::Work, this, int(threads.size()) + 1);
-        job = work;
-        jobContext = context;
-        running = int(threads.size());
-        generation++;
-        guard.unlock();
-        started.notify_all();
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            job = work;
+            jobContext = context;
+            running = parts - 1;
+            for (int k = 0; k < parts - 1; k++)
+                workers[k].due = true;
+        }
+        for (int k = 0; k < parts - 1; k++)
+            workers[k].wake.notify_one();
     }
     work(context, 0);
     if (parts > 1)
@@ -53,29 +102,32 @@ void DrawingWorkers::Run(int parts, void (*work)(void *, int), void *context)
     }
 }
 
+void DrawingWorkers::WorkerEntry(DrawingWorkers *pool, int index)
+{
+    pool->Work(index);
+}
+
 void DrawingWorkers::Work(int index)
 {
-    unsigned long long seen = 0;
+    Worker &self = workers[index - 1];
     std::unique_lock<std::mutex> guard(lock);
     for (;;)
     {
-        started.wait(guard, [&] { return stopping || generation != seen; });
+        self.wake.wait(guard, [&] { return stopping || self.due; });
         if (stopping)
             return;
-        seen = generation;
-        void (*work)(void *, int) = job;
-        void *context = jobContext;
-        const bool mine = index < jobParts;
+        self.due = false;
+        const Step work = job;
+        void *const context = jobContext;
         guard.unlock();
-        if (mine)
-            work(context, index);
+        work(context, index);
         guard.lock();
         if (--running == 0)
             finished.notify_one();
     }
 }
 
-void DrawingWorkers::Meet()
+void DrawingWorkers::Meet() noexcept
 {
     if (jobParts <= 1)
         return;

@@ -90,6 +90,11 @@ public:
     // that tests check each band count on every machine; 0 leaves the choice to the
     // renderer.
     int forcedBands = 0;
+    // Particle slots from which a frame is drawn in bands: a frame of fewer, without the
+    // lensing's pass over the whole frame, is drawn on the calling thread alone, as waking
+    // and meeting the workers would cost more than they save. 0 bands every frame.
+    int fewestParticlesInBands = FEWEST_PARTICLES_IN_BANDS;
+    static constexpr int FEWEST_PARTICLES_IN_BANDS = 120000;
 
     // Spark and flare lengths draw from this stream, never from the simulation's, so
     // drawing a frame leaves the simulation's random sequence untouched.
@@ -268,7 +273,9 @@ private:
     // The one test of whether a script's graphics function draws the type here.
     bool ScriptDraws(int type) const;
     bool Banded() const;
-    int BandsOfFrame() const;
+    int BandsOfFrame() noexcept;
+    int SlotsToDraw() const;
+    bool ReserveBandLists(int parts) noexcept;
     void SetBands(int count);
     void SortParticles(int range);
     void WorkOutLooks();

@@ -13,10 +13,12 @@
 //      its trail;
 //   4. each band draws the fire of the cells that spread into it, the pulse flash and
 //      the gravity zones (after every band has finished with the fire cells);
-//   5. the calling thread fades the fire and draws the signs, then the bands add the
-//      gravity lensing, which reads the whole warp frame.
+//   5. the calling thread alone fades the fire and draws the signs, then the bands add
+//      the gravity lensing, which reads the whole warp frame.
+// No stage may throw: a thread that unwound would leave the others waiting at a meeting.
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "common/FloatConversion.h"
 #include "graphics/ParticleShown.h"
@@ -63,24 +65,37 @@ bool Renderer::Banded() const
     return true;
 }
 
-// How many bands a frame is drawn in: one a processor the process may use, or the
-// forced count.
-int Renderer::BandsOfFrame() const
+// How many bands a frame is drawn in: the count tests force, or one a drawing thread
+// when the frame has work enough for them (many particles, or the lensing, which reads
+// and writes every pixel), and no more than the pool has workers for.
+int Renderer::BandsOfFrame() noexcept
 {
     if (!Banded())
         return 1;
-    return std::clamp(forcedBands > 0 ? forcedBands : drawingThreads, 1, DrawingWorkers::MAX_PARTS);
+    if (forcedBands > 0)
+        return workers.Ready(forcedBands);
+    const bool fewParticles = SlotsToDraw() < fewestParticlesInBands;
+    if (fewParticles && !(displayMode & DISPLAY_WARP))
+        return 1;
+    return workers.Ready(drawingThreads);
 }
 
 void Renderer::RenderSimulation()
 {
-    SetBands(BandsOfFrame());
+    int count = BandsOfFrame();
+    if (count > 1 && !ReserveBandLists(count))
+        count = 1;
+    // With no room even for one band's lists the frame cannot be drawn; this throws on
+    // the calling thread, before any worker has been handed a step.
+    if (count == 1 && !ReserveBandLists(1))
+        throw std::bad_alloc();
+    SetBands(count);
     PrepareTypeLooks();
     Pixel *const kept = frame;
     const bool warp = displayMode & DISPLAY_WARP;
     if (warp)
         frame = warpFrame;
-    auto step = [this, kept, warp](int index)
+    auto step = [this, kept, warp](int index) noexcept
     {
         const Band &band = bands[index];
         SortParticles(index);
@@ -100,20 +115,59 @@ void Renderer::RenderSimulation()
         DrawBandBeforeFire(index);
         workers.Meet();
         DrawBandFromFire(band);
-        workers.Meet();
-        if (index == 0)
-        {
-            if (renderMode & FIREMODE)
-                FadeFire();
-            DrawSigns();
-            frame = kept;
-        }
-        if (!warp)
-            return;
-        workers.Meet();
-        RenderGravityLensing(band, warpFrame);
     };
     workers.Run(bandCount, step);
+    // The signs' texts are worked out with strings that may fail to allocate, so they are
+    // drawn here, with no worker running.
+    if (renderMode & FIREMODE)
+        FadeFire();
+    DrawSigns();
+    frame = kept;
+    if (!warp)
+        return;
+    auto lensing = [this](int index) noexcept { RenderGravityLensing(bands[index], warpFrame); };
+    workers.Run(bandCount, lensing);
+}
+
+// Room in every list for the most a frame of this many slots can leave there, made before
+// the workers start, so that the sorting never allocates; false when there is no room to
+// be had.
+bool Renderer::ReserveBandLists(int parts) noexcept
+{
+    const int count = SlotsToDraw();
+    try
+    {
+        for (int range = 0; range < parts; range++)
+        {
+            const size_t most = size_t((long long)count * (range + 1) / parts - (long long)count * range / parts);
+            // Growing by half again at least, so a count that rises a little each frame
+            // does not allocate each frame.
+            auto grow = [most](auto &list)
+            {
+                if (list.capacity() < most)
+                {
+                    list.clear();
+                    list.reserve(std::max(most, list.capacity() + list.capacity() / 2));
+                }
+            };
+            for (int b = 0; b < parts; b++)
+                grow(bandEntries[range][b]);
+            grow(workedLooks[range]);
+        }
+    }
+    catch (const std::bad_alloc &)
+    {
+        return false;
+    }
+    return true;
+}
+
+int Renderer::SlotsToDraw() const
+{
+    if (!simulation)
+        return 0;
+    const Simulation &sim = *simulation;
+    return (sim.highestLiveIndex < NPART ? sim.highestLiveIndex : NPART - 1) + 1;
 }
 
 // Band edges on cell rows, placed so that each band holds about as many particles as the
@@ -155,7 +209,7 @@ void Renderer::SortParticles(int range)
     if (!simulation)
         return;
     Simulation &sim = *simulation;
-    const int count = (sim.highestLiveIndex < NPART ? sim.highestLiveIndex : NPART - 1) + 1;
+    const int count = SlotsToDraw();
     const int begin = int((long long)count * range / bandCount);
     const int end = int((long long)count * (range + 1) / bandCount);
     for (int i = begin; i < end; i++)

@@ -21,6 +21,9 @@ constexpr int PLACEHOLDER_SIZE = 64;
 SaveRenderer::SaveRenderer() : canvas(new Canvas()), simulation(new Simulation()), renderer(nullptr)
 {
     renderer = new Renderer(canvas, simulation);
+    // One band on the rendering thread: the instance is never destroyed, so drawing
+    // workers of its own would run, idle, until the process ends.
+    renderer->drawingThreads = 1;
     renderer->decorationsEnabled = 1;
     renderer->blackDecorations = true;
 }

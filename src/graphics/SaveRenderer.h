@@ -1,6 +1,6 @@
 // Renders saves to pictures with a simulation, renderer and canvas of its own: thumbnails for the
 // request broker's worker, the save being placed in the game and the online preview. One instance
-// serves every thread; its renders never overlap.
+// serves every thread; its renders never overlap, and each is drawn on the calling thread alone.
 #pragma once
 
 #include <mutex>
