@@ -1120,9 +1120,12 @@ void Simulation::RebuildMaps(bool lifeUpdate, bool countStacks)
                 photons[py][px] = PMAP(i, t);
             else
             {
-                // FILT and INVIS never hide another particle.
-                if (!pmap[py][px] || (t != PT_FILT && t != PT_INVIS))
-                    pmap[py][px] = PMAP(i, t);
+                // FILT and INVIS never hide another particle. Their type is tested
+                // first: the map was just cleared, so the entry's load misses, and
+                // every other type writes without it.
+                int &entry = pmap[py][px];
+                if ((t != PT_FILT && t != PT_INVIS) || !entry)
+                    entry = PMAP(i, t);
                 if (countStacks && t != PT_EMBR && t != PT_THDR && t != PT_PLSM && t != PT_FIGH)
                     stackCountMap[py][px]++;
             }

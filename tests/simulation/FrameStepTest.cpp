@@ -130,6 +130,40 @@ TEST_F(FrameStepTest, TheRebuildLaysTheFreeChainAndEntersEveryParticle)
     EXPECT_EQ(sim->parts[b].life, hidden + 1);
 }
 
+// The pixel's entry after a rebuild for particles stacked on it in slot order: FILT
+// and INVIS take an empty pixel but never one already taken, and every other type
+// takes the pixel from whatever came before.
+TEST_F(FrameStepTest, FiltAndInvisTakeOnlyAnEmptyPixelInTheRebuild)
+{
+    struct Case
+    {
+        std::vector<int> stack;
+        int shown; // index into stack
+    };
+    const Case cases[] = {
+        {{PT_FILT}, 0},
+        {{PT_INVIS}, 0},
+        {{PT_FILT, PT_INVIS}, 0},
+        {{PT_INVIS, PT_FILT}, 0},
+        {{PT_FILT, PT_DUST}, 1},
+        {{PT_DUST, PT_FILT}, 0},
+        {{PT_INVIS, PT_DUST, PT_FILT}, 1},
+        {{PT_DUST, PT_INVIS, PT_WATR}, 2},
+        {{PT_FILT, PT_FILT}, 0},
+    };
+    for (const Case &c : cases)
+    {
+        sim->Clear();
+        std::vector<int> slots;
+        for (int type : c.stack)
+            slots.push_back(Place(type, 300, 300));
+        sim->RebuildParticleMaps(false);
+        const int shown = slots[std::size_t(c.shown)];
+        EXPECT_EQ(sim->pmap[300][300], PMAP(shown, c.stack[std::size_t(c.shown)]))
+            << "stack of " << c.stack.size() << " starting with type " << c.stack[0];
+    }
+}
+
 TEST_F(FrameStepTest, TheRebuildClosesTheChainWhenNoSlotIsFree)
 {
     const int a = Place(PT_DUST, 100, 100);
