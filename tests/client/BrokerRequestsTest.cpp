@@ -3,6 +3,7 @@
 // shared save renderer while the main thread renders too; the Client's API and web requests.
 // Results are delivered by DeliverCompleted on the test's thread. The image cache outlives
 // each test, so every test asks for addresses of its own.
+// Test labels: threads
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

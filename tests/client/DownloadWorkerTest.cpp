@@ -1,4 +1,5 @@
 // Downloads on the download worker against the fake HTTP server.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -1,5 +1,6 @@
 // The two real time-outs: they wait the full 16 seconds, so there are only these two and ctest
 // runs them beside the rest.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -1,5 +1,6 @@
 // The request broker with real threads: scripted requests that count their passes and the
 // thread each hook ran on, and listeners that record what reached them.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <atomic>

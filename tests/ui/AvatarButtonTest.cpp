@@ -2,6 +2,7 @@
 // fetch at the component's size on the first tick with a name, the image drawn at the size
 // delivered, the click rules, and blank for good after a failed or empty delivery. The
 // broker's image cache outlives each test, so every test uses user names of its own.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -2,6 +2,7 @@
 // (rendered, fetched from the fake save server reached through the proxy setting, or
 // none), the pointer rules and menus, and a picture of tiles for a person to look at.
 // The broker's image cache outlives each test, so every test uses save ids of its own.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -1,6 +1,7 @@
 // The local save browser on real save files in the test's working folder: the load on
 // its task, tiles named after the files in the grid, files that do not parse left out,
 // the empty result, searching, opening a file, closing, and closing during a load.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <chrono>

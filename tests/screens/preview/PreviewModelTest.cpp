@@ -2,6 +2,7 @@
 // authentication, the id-404 rule, the information and the data meeting in either order,
 // loading failures with their texts, unreadable and newer save data, instant open, comment
 // pages and their paging state, and favourites.
+// Test labels: threads
 #include "PreviewFixture.h"
 
 #include "ui/Button.h"

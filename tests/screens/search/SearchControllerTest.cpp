@@ -1,6 +1,7 @@
 // The search screen driven through the engine: the typed-search delay, Return, the page
 // field, the wheel, Escape, sort and filters with and without a user, the selection and
 // the bulk actions with their questions, task windows, texts and refreshes.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include "SearchFixture.h"

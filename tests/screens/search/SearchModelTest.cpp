@@ -1,6 +1,7 @@
 // The search model against the fake save server: the requests of the two threads, the
 // refusal while a search runs or waits to be taken over, page counts, categories, errors,
 // the selection, the loaded save, and threads that cannot start or outlive the model.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include "SearchFixture.h"

@@ -1,6 +1,7 @@
 // The updater against a loopback update host reached through the proxy setting: the
 // address it asks for, every failure ending in the "Autoupdate failed" prompt with its
 // text, a sound payload still refused as unverified, and the progress it posts.
+// Test labels: threads
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
