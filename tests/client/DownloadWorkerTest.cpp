@@ -208,7 +208,7 @@ TEST_F(DownloadWorkerTest, RunningDownloadCancelledIsAbortedWithoutWaiting)
     server.Script(FakeHttpServer::Ok("next"));
     auto *silent = new AsyncDownload(server.Url("/silent"), false);
     silent->Start();
-    ASSERT_TRUE(server.WaitForRequests(1, 5000));
+    ASSERT_TRUE(server.WaitForRequests(1));
     silent->Cancel();
     auto *next = new AsyncDownload(server.Url("/next"), false);
     next->Start();
@@ -222,7 +222,7 @@ TEST_F(DownloadWorkerTest, AbortedRequestsFinishADownloadTheServerNeverAnswers)
     server.Script({FakeHttpServer::Silence()});
     auto *silent = new AsyncDownload(server.Url("/silent"), false);
     silent->Start();
-    ASSERT_TRUE(server.WaitForRequests(1, 5000));
+    ASSERT_TRUE(server.WaitForRequests(1));
     HttpStopRequests();
     const Outcome outcome = FinishDownload(silent);
     EXPECT_EQ(outcome.status, HttpStatusNetworkNotAvailable);

@@ -235,7 +235,7 @@ TEST_F(SaveButtonTest, AnOnlineSaveWithAnIdIsFetchedOnceWithItsVersion)
     save->SetVersion(7);
     auto *tile = AddTile(new CountingTile({10, 10}, {TileW, TileH}, save));
     Ticks(3);
-    ASSERT_TRUE(server.WaitForRequests(1, 5000));
+    ASSERT_TRUE(server.WaitForRequests(1));
     ASSERT_TRUE(TickUntil([&] { return tile->Thumbnail != nullptr; }));
     Ticks(3);
     Settle();

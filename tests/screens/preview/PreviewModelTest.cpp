@@ -38,7 +38,7 @@ TEST_F(PreviewModelTest, AddressesCarryTheDateAndOnlyTheServerRequestsAreAuthent
         else
             Client::Instance().SetAuthUser(User());
         Open(7, c.date);
-        ASSERT_TRUE(fresh.WaitForRequests(3, 20000));
+        ASSERT_TRUE(fresh.WaitForRequests(3));
         const auto data = fresh.RequestsFor(c.data);
         const auto info = fresh.RequestsFor(c.info);
         const auto comments = fresh.RequestsFor(CommentsPath(7, 0));

@@ -273,7 +273,7 @@ TEST_F(SearchModelTest, AbortedRequestsEndASearchTheServerNeverAnswers)
 {
     Route(QueryTarget("silent"), {FakeHttpServer::Silence()});
     ASSERT_TRUE(model.StartSearch(1, "silent"));
-    ASSERT_TRUE(server.WaitForRequests(1, 5000));
+    ASSERT_TRUE(server.WaitForRequests(1));
     Client::Instance().AbortRequests();
     ASSERT_TRUE(WaitIdle());
     model.Update();
@@ -286,7 +286,7 @@ TEST_F(SearchModelTest, AbortedRequestsEndASearchTheServerNeverAnswers)
     Route(TagsTarget, {FakeHttpServer::Silence()});
     auto *leaving = new SearchModel();
     ASSERT_TRUE(leaving->StartSearch(1, ""));
-    ASSERT_TRUE(server.WaitForRequests(3, 5000));
+    ASSERT_TRUE(server.WaitForRequests(3));
     Client::Instance().AbortRequests();
     delete leaving; // joins both threads, which end at once
     EXPECT_TRUE(WaitIdle());
