@@ -10,6 +10,7 @@
 
 #include "FakeHttpServer.h"
 #include "NestedJson.h"
+#include "WaitUntil.h"
 #include "TempFolder.h"
 #include "client/Client.h"
 #include "client/OnlineAddresses.h"
@@ -77,18 +78,11 @@ protected:
         client->Initialise(server->Address());
     }
 
-    // Ticks (as the main loop does, only faster) until the condition holds or 5 s pass.
+    // Ticks (as the main loop does, only faster) until the condition holds, within the
+    // bound against a hang.
     bool TickUntil(const std::function<bool()> &done)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::chrono::steady_clock::now() < deadline)
-        {
-            client->Tick();
-            if (done())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
+        return StepUntil([&] { client->Tick(); }, done);
     }
 
     // Both answers handled: every request came, and the events counted have been heard.
