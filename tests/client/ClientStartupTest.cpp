@@ -10,8 +10,8 @@
 
 #include "FakeHttpServer.h"
 #include "NestedJson.h"
-#include "WaitUntil.h"
 #include "TempFolder.h"
+#include "WaitUntil.h"
 #include "client/Client.h"
 #include "client/OnlineAddresses.h"
 #include "client/http/HttpClient.h"

@@ -8,6 +8,7 @@
 
 #include "FakeHttpServer.h"
 #include "HttpTestSupport.h"
+#include "WaitUntil.h"
 #include "client/AsyncDownload.h"
 #include "client/DownloadWorker.h"
 
@@ -17,15 +18,9 @@ namespace
 {
 using namespace std::chrono_literals;
 
-template <typename Condition> bool WaitFor(Condition condition, int limitMs = 20000)
+template <typename Condition> bool WaitFor(Condition condition)
 {
-    for (int waited = 0; waited < limitMs; waited += 5)
-    {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(5ms);
-    }
-    return condition();
+    return WaitUntil(condition);
 }
 
 Outcome FinishDownload(AsyncDownload *download)

@@ -5,6 +5,7 @@
 // Test labels: threads
 #include "PreviewFixture.h"
 
+#include "WaitUntil.h"
 #include "ui/Button.h"
 
 using namespace previewtest;
@@ -192,12 +193,7 @@ TEST_F(PreviewModelTest, InstantOpenFetchesNoCommentsAndLeavesOnceTheSaveIsReada
     Serve(InfoReply());
     Open(7, 0, true);
     EXPECT_TRUE(controller->WantsOpen());
-    for (int i = 0; i < 4000 && !controller->HasExited; i++)
-    {
-        engine.Tick();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_TRUE(controller->HasExited);
+    EXPECT_TRUE(StepUntil([&] { engine.Tick(); }, [&] { return controller->HasExited; }));
     EXPECT_EQ(exits, 1);
     EXPECT_NE(Current(), view);
     ASSERT_NE(controller->GetSaveInfo(), nullptr);
