@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <thread>
 
 #include "FakeHttpServer.h"
 #include "HttpTestSupport.h"
+#include "Platform.h"
 #include "WaitUntil.h"
 #include "client/AsyncDownload.h"
 #include "client/DownloadWorker.h"
@@ -224,13 +226,20 @@ TEST_F(DownloadWorkerTest, AbortedRequestsFinishADownloadTheServerNeverAnswers)
     EXPECT_TRUE(outcome.bodyNull);
 }
 
-// Waits the real 30 idle seconds of the worker.
+// The worker's 30 idle seconds pass on a clock the test holds and moves.
 TEST_F(DownloadWorkerTest, IdleThreadEndsAndALateStartRunsOnANewOne)
 {
+    struct HeldClock
+    {
+        HeldClock() { Platform::SetTimeMsOverride(Platform::TimeMs()); }
+        ~HeldClock() { Platform::SetTimeMsOverride(-1); }
+    } held;
+    const std::int64_t start = Platform::TimeMs();
     server.Script(FakeHttpServer::Ok("late"));
     auto *late = new AsyncDownload(server.Url("/late"), false); // created now, started after the idle end
     ASSERT_TRUE(DownloadWorker::Running());
-    ASSERT_TRUE(WaitFor([] { return !DownloadWorker::Running(); }, 40000));
+    Platform::SetTimeMsOverride(start + 31000);
+    ASSERT_TRUE(WaitFor([] { return !DownloadWorker::Running(); }));
     late->Start();
     EXPECT_TRUE(DownloadWorker::Running());
     EXPECT_EQ(FinishDownload(late).body, "late");
