@@ -161,8 +161,8 @@ TEST_F(ScriptWatchdog, EveryConsoleLineAndEventStartsTheClockAgain)
 {
     // A frame that never came: without the restart at each entry, each of these would
     // be asked about at its first look.
-    Run("sbx.register_step(spin) sbx.register_keypress(function() spin() end) "
-        "sbx.register_mouseclick(function() spin() end)");
+    Run("calls = 0 local function handler() calls = calls + 1 spin() end "
+        "sbx.register_step(handler) sbx.register_keypress(handler) sbx.register_mouseclick(handler)");
     const std::pair<const char *, std::function<void()>> entries[] = {
         {"console line", [&] { Run("spin()"); }},
         {"step", [&] { lua->OnTick(); }},
@@ -180,6 +180,7 @@ TEST_F(ScriptWatchdog, EveryConsoleLineAndEventStartsTheClockAgain)
         {
         }
     }
+    EXPECT_EQ(Run("return calls"), "3");
     EXPECT_TRUE(model->GetLog().empty());
 }
 
