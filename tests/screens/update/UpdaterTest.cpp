@@ -242,9 +242,11 @@ TEST_F(UpdaterTest, TheProgressWaitsWithoutALengthAndClimbsWithOne)
         reply.front() = "HTTP/1.1 200 OK\r\n" +
                         (announced ? "Content-Length: " + std::to_string(body.size()) + "\r\n" : std::string()) +
                         "\r\n" + reply.front();
-        // Each piece goes only when the test opens its gate: with a length, once the bar
-        // has shown the piece before; without one, once the piece before has gone out.
-        server.Route(UpdateServerHost, UpdatePath, FakeHttpServer::GatedPieces(reply));
+        // With a length, each piece goes only when the test opens its gate, once the bar
+        // has shown the piece before. Without one the reply ends with its header block
+        // (no body), so the pieces after it are never read and go without gates.
+        server.Route(UpdateServerHost, UpdatePath,
+                     announced ? FakeHttpServer::GatedPieces(reply) : FakeHttpServer::Pieces(reply, 0));
         engine.Running = true;
         new UpdateActivity();
         auto *window = dynamic_cast<TaskWindow *>(engine.CurrentWindow);
@@ -255,12 +257,13 @@ TEST_F(UpdaterTest, TheProgressWaitsWithoutALengthAndClimbsWithOne)
             if (seen.empty() || seen.back() != window->progress)
                 seen.push_back(window->progress);
         };
-        for (int gate = 0; gate + 1 < int(reply.size()); gate++)
+        for (int gate = 0; announced && gate + 1 < int(reply.size()); gate++)
         {
-            const int shown = seen.empty() ? -1 : *std::max_element(seen.begin(), seen.end());
+            // Before the first byte the bar shows 0 or the unknown -1.
+            const int shown = seen.empty() ? 0 : std::max(0, *std::max_element(seen.begin(), seen.end()));
             ASSERT_TRUE(FramesUntil([&] {
                 look();
-                return server.GatesReached() > gate && (!announced || window->progress > shown);
+                return server.GatesReached() > gate && window->progress > shown;
             })) << "piece " << gate;
             server.OpenGate();
         }
@@ -284,6 +287,9 @@ TEST_F(UpdaterTest, TheProgressWaitsWithoutALengthAndClimbsWithOne)
         {
             for (int p : download)
                 EXPECT_TRUE(p == -1 || p == 0) << p;
+            // Without a length the reply has no body.
+            EXPECT_THAT(LabelTexts(engine.CurrentWindow->Components),
+                        ::testing::Contains(Prefix + "Server did not return any data"));
         }
         Answer(false);
     }
