@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -126,6 +127,12 @@ struct AskCase
     int elapsedMs;
     bool asked;
 };
+
+// Shown in the test's name.
+void PrintTo(const AskCase &c, std::ostream *out)
+{
+    *out << c.elapsedMs << "ms";
+}
 
 class ScriptWatchdogAsks : public ScriptWatchdog, public ::testing::WithParamInterface<AskCase>
 {
