@@ -36,21 +36,16 @@ cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
-# --- ThreadSanitizer: the tests that run threads (the request broker and its requests,
-# the download worker, tasks, the search and preview screens' threads, the gravity
-# worker, the Client's locks, the shared save renderer), built in their own folder.
+# --- ThreadSanitizer: the tests that run threads, built in their own folder. Each such
+# test file carries the line "// Test labels: threads", which gives its tests the CTest
+# label "threads" (cmake/TestLabels.cmake); a new threaded test needs no list here.
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSILTBOX_TSAN=ON -DSILTBOX_SANITIZE=OFF \
   -DSILTBOX_FUZZ=OFF -DSILTBOX_BENCH=OFF >/dev/null
 cmake --build build-tsan -j"$jobs" --target siltbox_tests
-thread_tests='^(RequestBrokerTest|BrokerRequestsTest|ImageCacheTest|DownloadWorkerTest|HttpTimeoutTest|TaskTest'
-thread_tests+='|TaskWindowTest|SearchModelTest|SearchControllerTest|PreviewModelTest|NewtonianGravityTest'
-thread_tests+='|SingletonTest|PipeGraphicsThreadsTest|SaveRendererTest|StampsTest|ClientPreferencesTest'
-thread_tests+='|ClientRefusalTest|ClientLoginTest|SaveButtonTest|AvatarButtonTest|ProfileActivityTest'
-thread_tests+='|ProfileErrors|FileBrowserTest|RendererBandsTest|ScriptedThumbnailsTest)\.'
 # Each process under ThreadSanitizer holds several times the memory of a plain one: half
 # as many at once.
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-  ctest --test-dir build-tsan --output-on-failure -j"$(((jobs + 1) / 2))" -R "$thread_tests"
+  ctest --test-dir build-tsan --output-on-failure -j"$(((jobs + 1) / 2))" --no-tests=error -L '^threads$'
 # --- end of the ThreadSanitizer part
 
 # ---- Fuzz targets: built with clang as the README builds them, each run a few seconds ----

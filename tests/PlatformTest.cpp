@@ -18,6 +18,7 @@
 
 #include "Platform.h"
 #include "TempFolder.h"
+#include "WaitUntil.h"
 
 namespace
 {
@@ -149,8 +150,7 @@ TEST_F(OpenUriTest, OpenFolderHandsAnyPathOverAsOneArgumentWithoutWaiting)
 {
     const std::string path = folder / "a b;$(touch pwned)`id`";
     Platform::OpenFolder(path);
-    for (int i = 0; i < 1000 && TempFolder::Read(log).empty(); i++)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    WaitUntil([&] { return !TempFolder::Read(log).empty(); });
     EXPECT_EQ(TempFolder::Read(log), "1\n" + path + "\n");
     EXPECT_FALSE(std::filesystem::exists(folder / "pwned"));
 }

@@ -7,6 +7,8 @@
 #include <thread>
 
 inline constexpr std::chrono::seconds WaitBound{60};
+// The same bound for waits counted in milliseconds.
+inline constexpr int WaitBoundMs = int(std::chrono::milliseconds(WaitBound).count());
 
 // Runs the step and tests the condition until it holds or the bound has passed; the
 // condition's last answer.

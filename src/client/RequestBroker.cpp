@@ -202,6 +202,7 @@ void RequestBroker::WorkerLoop()
     }
     for (;;)
     {
+        workerPasses++;
         // Only while no request is active: a worker held up past the limit (a loaded machine,
         // or a request moved in just before it) would otherwise leave its active requests
         // to wait for the next queueing call, which may never come.

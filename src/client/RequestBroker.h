@@ -7,6 +7,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -68,6 +69,9 @@ public:
     void StartWorker();
     // Whether a worker runs (or is starting); false once it has ended, idle or shut down.
     bool WorkerRunning();
+    // How many passes of its loop the worker has begun, each with one look at the clock:
+    // a test that moves the clock waits for two more to know the worker has seen it.
+    std::uint64_t WorkerPasses() const { return workerPasses.load(); }
 
     // The image and thumbnail requests, each queued for the listener with identifier 0. The
     // fetches download packed images from the content host: any address; an online save's
@@ -104,6 +108,7 @@ private:
     std::mutex pendingMutex;
     std::mutex completedMutex;
     std::thread workerThread;
+    std::atomic<std::uint64_t> workerPasses{0};
     bool running = false; // under runningMutex
     bool stopping = false; // under runningMutex: Shutdown is under way; the worker must not resume
     std::vector<std::pair<int, RequestListener *>> validListeners;

@@ -126,6 +126,15 @@ void ScriptWatchdogHook(lua_State *L, lua_Debug *debug)
     ResetScriptWatchdogClock();
 }
 
+void SetScriptWatchdog(lua_State *L, bool on)
+{
+    // Every 200 instructions of any running Lua code.
+    if (on)
+        lua_sethook(L, ScriptWatchdogHook, LUA_MASKCOUNT, 200);
+    else
+        lua_sethook(L, nullptr, 0, 0);
+}
+
 void PushHandlerList(lua_State *L, const char *key)
 {
     lua_getfield(L, LUA_REGISTRYINDEX, key);

@@ -47,6 +47,11 @@ int LuaPanicHandler(lua_State *L);
 // a quit of the program while the question is open; anything else restarts the clock
 // and lets the script run on.
 void ScriptWatchdogHook(lua_State *L, lua_Debug *debug);
+// Installs ScriptWatchdogHook on the state as its count hook, or takes it off again.
+// Coroutines made later inherit the state's hook. Only tests whose subject is not the
+// watchdog take it off, so that however slowly the machine runs their scripts, no
+// question ever interrupts them.
+void SetScriptWatchdog(lua_State *L, bool on);
 
 // Pushes the handler list kept in the registry under the key, first replacing a
 // missing entry, or one that is not a table, by a new empty table.

@@ -94,7 +94,7 @@ LuaScriptInterface::LuaScriptInterface(GameController *controller, GameModel *mo
 
     RegisterLegacyTable(L); // print is its log
 
-    lua_sethook(L, ScriptWatchdogHook, LUA_MASKCOUNT, 200);
+    SetScriptWatchdog(L, true);
 
     RegisterLegacyProxies(L);
     std::fill(std::begin(ElementUpdateHookModes), std::end(ElementUpdateHookModes), 0);

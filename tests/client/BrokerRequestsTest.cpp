@@ -3,12 +3,14 @@
 // shared save renderer while the main thread renders too; the Client's API and web requests.
 // Results are delivered by DeliverCompleted on the test's thread. The image cache outlives
 // each test, so every test asks for addresses of its own.
+// Test labels: threads
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -18,6 +20,7 @@
 
 #include "FakeHttpServer.h"
 #include "NestedJson.h"
+#include "Platform.h"
 #include "client/SaveComment.h"
 #include "client/SaveInfo.h"
 #include "client/APIRequest.h"
@@ -193,18 +196,35 @@ TEST_F(BrokerRequestsTest, AFailedDownloadCachesNothing)
     }
 }
 
-// At exit the requests are aborted: a thumbnail the server never answers fails at once, within
-// the shared 10-second wait (the server's 16-second time-out lies beyond it), and the
-// broker's shutdown after it has nothing left to wait for.
+// At exit the requests are aborted: a thumbnail the server never answers fails then, and
+// only then. The test holds the clock, so the HTTP time-out (605) never comes; the server
+// keeps the connection open and silent, so only the abort can end the download, with 604,
+// the status every request of the stopped layer ends with. The broker's shutdown after it
+// has nothing left to wait for.
 TEST_F(BrokerRequestsTest, AbortedRequestsEndADownloadTheServerNeverAnswers)
 {
+    struct HeldClock
+    {
+        HeldClock() { Platform::SetTimeMsOverride(Platform::TimeMs()); }
+        ~HeldClock() { Platform::SetTimeMsOverride(-1); }
+    } held;
     server.Route(StaticServerHost, "/7001_small.sbi", {FakeHttpServer::Silence()});
     Collector<ImageBuffer> images;
     broker.QueueThumbnailFetch(7001, 40, 30, &images);
-    ASSERT_TRUE(server.WaitForRequests(1, 5000));
+    ASSERT_TRUE(server.WaitForRequests(1));
+    // Unanswered, the download stays under way however long the worker polls it.
+    const std::uint64_t passes = broker.WorkerPasses();
+    ASSERT_TRUE(WaitUntil([&] { return broker.WorkerPasses() >= passes + 100; }));
+    broker.DeliverCompleted();
+    EXPECT_EQ(images.failures, 0);
+
     Client::Instance().AbortRequests();
     EXPECT_TRUE(StepUntil([&] { broker.DeliverCompleted(); }, [&] { return images.failures == 1; }));
     EXPECT_TRUE(images.results.empty());
+    int status = 0, length = 0;
+    std::free(HttpRequestFinish(HttpRequestStart(nullptr, server.Url("/after").c_str(), nullptr, 0, 0), &status,
+                                &length));
+    EXPECT_EQ(status, HttpStatusNetworkNotAvailable);
     broker.Shutdown();
 }
 

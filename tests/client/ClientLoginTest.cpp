@@ -1,4 +1,5 @@
 // Logging in against a fake save server reached through the proxy setting.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include "FakeHttpServer.h"

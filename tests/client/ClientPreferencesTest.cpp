@@ -1,5 +1,6 @@
 // The preferences store on real files in a temporary folder, each test with its own
 // Client (never the process-wide instance).
+// Test labels: threads
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

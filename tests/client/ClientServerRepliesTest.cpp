@@ -1,5 +1,6 @@
 // The reply check every server call shares, the reply-document reader and the refusal
 // without a user.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <optional>

@@ -1,5 +1,6 @@
 // Client's stamp library on real files: names, the list file, paging, moving, deleting and
 // rescanning, loading stamps, and the list's guard against names that leave "stamps".
+// Test labels: threads
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

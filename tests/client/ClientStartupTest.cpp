@@ -11,6 +11,7 @@
 #include "FakeHttpServer.h"
 #include "NestedJson.h"
 #include "TempFolder.h"
+#include "WaitUntil.h"
 #include "client/Client.h"
 #include "client/OnlineAddresses.h"
 #include "client/http/HttpClient.h"
@@ -77,18 +78,11 @@ protected:
         client->Initialise(server->Address());
     }
 
-    // Ticks (as the main loop does, only faster) until the condition holds or 5 s pass.
+    // Ticks (as the main loop does, only faster) until the condition holds, within the
+    // bound against a hang.
     bool TickUntil(const std::function<bool()> &done)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::chrono::steady_clock::now() < deadline)
-        {
-            client->Tick();
-            if (done())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
+        return StepUntil([&] { client->Tick(); }, done);
     }
 
     // Both answers handled: every request came, and the events counted have been heard.
@@ -213,7 +207,7 @@ TEST_F(ClientStartupTest, ALateEndedSessionLogsOutOnlyTheSessionItWasAskedAbout)
         SCOPED_TRACE(c.what);
         FakeHttpServer::Reply held =
             FakeHttpServer::Ok(R"({"Session": false, "Notifications": [{"Text": "late", "Link": "l"}]})");
-        held.insert(held.begin(), FakeHttpServer::Hold());
+        held.insert(held.begin(), FakeHttpServer::Gate());
         StartWith(c.preferences, held, FakeHttpServer::Ok("{}"));
         ASSERT_TRUE(TickUntil([&] { return !server->RequestsFor(PrimaryPath).empty(); }));
         if (c.login)
@@ -227,7 +221,7 @@ TEST_F(ClientStartupTest, ALateEndedSessionLogsOutOnlyTheSessionItWasAskedAbout)
             client->SetAuthUser(user); // as the login screen does with a login that worked
         }
         log.clear();
-        server->Release();
+        server->OpenGate();
         ASSERT_TRUE(TickUntil([&] { return std::count(log.begin(), log.end(), "first.Note(late,l)") == 1; }))
             << ::testing::PrintToString(log);
 

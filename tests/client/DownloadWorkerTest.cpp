@@ -1,12 +1,16 @@
 // Downloads on the download worker against the fake HTTP server.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <thread>
 
 #include "FakeHttpServer.h"
 #include "HttpTestSupport.h"
+#include "Platform.h"
+#include "WaitUntil.h"
 #include "client/AsyncDownload.h"
 #include "client/DownloadWorker.h"
 
@@ -16,15 +20,9 @@ namespace
 {
 using namespace std::chrono_literals;
 
-template <typename Condition> bool WaitFor(Condition condition, int limitMs = 20000)
+template <typename Condition> bool WaitFor(Condition condition)
 {
-    for (int waited = 0; waited < limitMs; waited += 5)
-    {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(5ms);
-    }
-    return condition();
+    return WaitUntil(condition);
 }
 
 Outcome FinishDownload(AsyncDownload *download)
@@ -207,7 +205,7 @@ TEST_F(DownloadWorkerTest, RunningDownloadCancelledIsAbortedWithoutWaiting)
     server.Script(FakeHttpServer::Ok("next"));
     auto *silent = new AsyncDownload(server.Url("/silent"), false);
     silent->Start();
-    ASSERT_TRUE(server.WaitForRequests(1, 5000));
+    ASSERT_TRUE(server.WaitForRequests(1));
     silent->Cancel();
     auto *next = new AsyncDownload(server.Url("/next"), false);
     next->Start();
@@ -221,20 +219,27 @@ TEST_F(DownloadWorkerTest, AbortedRequestsFinishADownloadTheServerNeverAnswers)
     server.Script({FakeHttpServer::Silence()});
     auto *silent = new AsyncDownload(server.Url("/silent"), false);
     silent->Start();
-    ASSERT_TRUE(server.WaitForRequests(1, 5000));
+    ASSERT_TRUE(server.WaitForRequests(1));
     HttpStopRequests();
     const Outcome outcome = FinishDownload(silent);
     EXPECT_EQ(outcome.status, HttpStatusNetworkNotAvailable);
     EXPECT_TRUE(outcome.bodyNull);
 }
 
-// Waits the real 30 idle seconds of the worker.
+// The worker's 30 idle seconds pass on a clock the test holds and moves.
 TEST_F(DownloadWorkerTest, IdleThreadEndsAndALateStartRunsOnANewOne)
 {
+    struct HeldClock
+    {
+        HeldClock() { Platform::SetTimeMsOverride(Platform::TimeMs()); }
+        ~HeldClock() { Platform::SetTimeMsOverride(-1); }
+    } held;
+    const std::int64_t start = Platform::TimeMs();
     server.Script(FakeHttpServer::Ok("late"));
     auto *late = new AsyncDownload(server.Url("/late"), false); // created now, started after the idle end
     ASSERT_TRUE(DownloadWorker::Running());
-    ASSERT_TRUE(WaitFor([] { return !DownloadWorker::Running(); }, 40000));
+    Platform::SetTimeMsOverride(start + 31000);
+    ASSERT_TRUE(WaitFor([] { return !DownloadWorker::Running(); }));
     late->Start();
     EXPECT_TRUE(DownloadWorker::Running());
     EXPECT_EQ(FinishDownload(late).body, "late");

@@ -1,5 +1,7 @@
 #include "FakeHttpServer.h"
 
+#include "WaitUntil.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -90,6 +92,19 @@ FakeHttpServer::Reply FakeHttpServer::Pieces(const std::vector<std::string> &pie
     return reply;
 }
 
+FakeHttpServer::Reply FakeHttpServer::GatedPieces(const std::vector<std::string> &pieces)
+{
+    Reply reply;
+    for (std::size_t i = 0; i < pieces.size(); i++)
+    {
+        if (i)
+            reply.push_back(Gate());
+        reply.push_back(Send(pieces[i]));
+    }
+    reply.push_back(Close());
+    return reply;
+}
+
 FakeHttpServer::Reply FakeHttpServer::Ok(const std::string &body, bool keepOpen)
 {
     Reply reply{Send("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body)};
@@ -116,11 +131,11 @@ FakeHttpServer::FakeHttpServer()
 FakeHttpServer::~FakeHttpServer()
 {
     {
-        // Under the lock, so that a reply about to wait at a Hold step sees it.
+        // Under the lock, so that no gate waiter misses the news between its test and its wait.
         std::lock_guard<std::mutex> lock(mutex);
         stopping = true;
     }
-    releasedChanged.notify_all();
+    gateOpened.notify_all();
     acceptThread.join();
     close(listener);
     std::vector<std::thread> running;
@@ -130,6 +145,21 @@ FakeHttpServer::~FakeHttpServer()
     }
     for (std::thread &server : running)
         server.join();
+}
+
+void FakeHttpServer::OpenGate()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        gatesOpened++;
+    }
+    gateOpened.notify_all();
+}
+
+int FakeHttpServer::GatesReached() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return gatesReached;
 }
 
 std::string FakeHttpServer::Url(const std::string &path) const
@@ -170,11 +200,10 @@ std::vector<std::string> FakeHttpServer::Requests() const
     return requests;
 }
 
-bool FakeHttpServer::WaitForRequests(std::size_t count, int timeoutMilliseconds) const
+bool FakeHttpServer::WaitForRequests(std::size_t count) const
 {
     std::unique_lock<std::mutex> lock(mutex);
-    return requestArrived.wait_for(lock, std::chrono::milliseconds(timeoutMilliseconds),
-                                   [&] { return requests.size() >= count; });
+    return requestArrived.wait_for(lock, WaitBound, [&] { return requests.size() >= count; });
 }
 
 void FakeHttpServer::AcceptLoop()
@@ -253,15 +282,6 @@ bool FakeHttpServer::ReadRequest(int client, std::string &pending, std::string &
     return true;
 }
 
-void FakeHttpServer::Release()
-{
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        released = true;
-    }
-    releasedChanged.notify_all();
-}
-
 bool FakeHttpServer::RunReply(int client, const Reply &reply)
 {
     for (const Step &step : reply)
@@ -281,11 +301,12 @@ bool FakeHttpServer::RunReply(int client, const Reply &reply)
             break;
         case Step::Close:
             return false;
-        case Step::Hold:
+        case Step::Gate:
         {
             std::unique_lock<std::mutex> lock(mutex);
-            releasedChanged.wait(lock, [this] { return released || stopping; });
-            if (!released)
+            const int mine = gatesReached++;
+            gateOpened.wait(lock, [&] { return gatesOpened > mine || stopping; });
+            if (stopping)
                 return false;
             break;
         }

@@ -27,7 +27,7 @@ public:
             Pause,   // wait the milliseconds
             Close,   // close the connection
             Silence, // keep the connection open and say nothing until the client or the server ends
-            Hold,    // wait until the test releases the held replies (or the server ends)
+            Gate,    // wait until the test opens the next gate (OpenGate) or the server ends
         } kind;
         std::string bytes;
         int milliseconds = 0;
@@ -38,12 +38,15 @@ public:
     static Step Pause(int milliseconds) { return {Step::Pause, {}, milliseconds}; }
     static Step Close() { return {Step::Close, {}}; }
     static Step Silence() { return {Step::Silence, {}}; }
-    static Step Hold() { return {Step::Hold, {}}; }
+    static Step Gate() { return {Step::Gate, {}}; }
 
     // The whole reply at once, then a close.
     static Reply Whole(std::string bytes) { return {Send(std::move(bytes)), Close()}; }
     // The reply in pieces with a pause before each but the first, then a close.
     static Reply Pieces(const std::vector<std::string> &pieces, int pauseMilliseconds);
+    // The reply in pieces with a gate before each but the first, then a close: the test
+    // decides when each piece goes, so a client is seen between pieces on any machine.
+    static Reply GatedPieces(const std::vector<std::string> &pieces);
     // "200 OK" with a Content-Length, then a close (or the connection kept open).
     static Reply Ok(const std::string &body, bool keepOpen = false);
 
@@ -67,10 +70,13 @@ public:
     std::vector<std::string> RequestsFor(const std::string &path) const;
     std::vector<std::string> Requests() const;
     int Connections() const { return connections; }
-    // Waits up to the given time for the count'th request; true when it has come.
-    bool WaitForRequests(std::size_t count, int timeoutMilliseconds) const;
-    // Lets every reply waiting at a Hold step, and every later one, go on.
-    void Release();
+    // Waits for the count'th request, within the bound against a hang; true when it has come.
+    bool WaitForRequests(std::size_t count) const;
+    // Lets the reply at the next gate go on; a gate opened before a reply reaches it is
+    // passed at once.
+    void OpenGate();
+    // How many gates the replies have reached so far, passed or still waiting.
+    int GatesReached() const;
 
 private:
     void AcceptLoop();
@@ -86,10 +92,11 @@ private:
 
     mutable std::mutex mutex;
     mutable std::condition_variable requestArrived;
-    std::condition_variable releasedChanged;
-    bool released = false;
     std::deque<Reply> script;
     std::map<std::pair<std::string, std::string>, Reply> routes;
     std::vector<std::string> requests;
     std::vector<std::thread> servers;
+    std::condition_variable gateOpened;
+    int gatesOpened = 0;
+    int gatesReached = 0;
 };

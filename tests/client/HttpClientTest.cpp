@@ -300,7 +300,7 @@ TEST_F(HttpClientTest, StoppedRequestsEndWith604WhateverThreadWaits)
     server.Script({FakeHttpServer::Silence()});
     Outcome waited;
     std::thread waiter([&] { waited = Get(server.Url("/silent")); });
-    ASSERT_TRUE(server.WaitForRequests(1, 5000));
+    ASSERT_TRUE(server.WaitForRequests(1));
     HttpStopRequests();
     waiter.join();
     EXPECT_EQ(waited.status, HttpStatusNetworkNotAvailable);

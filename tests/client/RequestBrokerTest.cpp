@@ -1,5 +1,6 @@
 // The request broker with real threads: scripted requests that count their passes and the
 // thread each hook ran on, and listeners that record what reached them.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -286,7 +287,8 @@ TEST_F(RequestBrokerTest, FailureOfAListenerThatIsGoneReachesNobody)
 // The worker's clock is held and moved by the test.
 TEST_F(RequestBrokerTest, WorkerEndsAfterTwoIdleSecondsAndTheNextQueueingStartsAnother)
 {
-    const std::int64_t start = Platform::TimeMs();
+    // On a whole second, so that 2999 ms later is still two whole seconds on.
+    const std::int64_t start = Platform::TimeMs() / 1000 * 1000;
     Platform::SetTimeMsOverride(start);
     RecordingListener listener(received);
     ScriptedRequest *first = Queue(listener, 1);
@@ -294,8 +296,11 @@ TEST_F(RequestBrokerTest, WorkerEndsAfterTwoIdleSecondsAndTheNextQueueingStartsA
     ASSERT_TRUE(WaitUntil([&] { return tally.finished == 1; }));
     const int firstThread = first->threadSerial;
 
-    // Two idle seconds at most: the worker stays.
-    Platform::SetTimeMsOverride(start + 1500);
+    // Two idle seconds at most: the worker stays. A pass that begins after the move sees
+    // the new time; once the next one has begun, that pass has decided.
+    Platform::SetTimeMsOverride(start + 2999);
+    const std::uint64_t passes = broker.WorkerPasses();
+    ASSERT_TRUE(WaitUntil([&] { return broker.WorkerPasses() >= passes + 2; }));
     EXPECT_TRUE(broker.WorkerRunning());
     ScriptedRequest *second = Queue(listener, 2);
     second->released = true;

@@ -1,4 +1,5 @@
 // The process-wide instance base: one instance, even when several threads ask for it first at once.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <atomic>

@@ -2,6 +2,7 @@
 // each stage seen by all parts after a meeting; only the workers a step needs are started
 // and handed the step; a worker that cannot be started leaves the step to fewer parts,
 // down to the calling thread alone, and a later step starts it when it can.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <array>

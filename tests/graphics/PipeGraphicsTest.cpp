@@ -1,6 +1,7 @@
 // The pipe graphics on a real renderer: a stored particle's look from the renderer's
 // graphics cache or through its scratch particle, figures shown in the pipe's colour,
 // phase colours when empty, and two renderers drawing pipes on two threads at once.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <memory>

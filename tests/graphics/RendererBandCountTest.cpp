@@ -2,6 +2,7 @@
 // the bands work, else as many as the drawing threads allow, seen in the drawing workers
 // a renderer starts. The save renderer draws on the calling thread alone, however many
 // particles its save holds.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <memory>

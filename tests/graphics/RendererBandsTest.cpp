@@ -2,6 +2,7 @@
 // render preset and a few mode mixes over scenes that hold every element, decorations,
 // stick figures, walls of every kind, fire, trails, lensing and signs, compared byte for
 // byte in the frame, the trail, the fire cells and the random stream.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,5 +1,6 @@
 // The save renderer: picture sizes, the placeholder for bad bytes, the collapsed state of the save,
 // repeatability, the decoration filter and renders from two threads at once.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <algorithm>

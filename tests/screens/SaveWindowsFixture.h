@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "TempFolder.h"
+#include "WaitUntil.h"
 #include "client/Client.h"
 #include "client/FakeHttpServer.h"
 #include "client/GameSave.h"
@@ -97,25 +98,16 @@ protected:
         const ui::Point at = component->ScreenPosition() + ui::Point(component->Size.X / 2, component->Size.Y / 2);
         Click(at.X, at.Y);
     }
-    // Delivers the request broker's results until the condition holds (or a long while passed).
+    // Delivers the request broker's results until the condition holds (within the bound
+    // against a hang).
     bool DeliverUntil(const std::function<bool()> &condition)
     {
-        for (int i = 0; i < 3000 && !condition(); i++)
-        {
-            RequestBroker::Instance().DeliverCompleted();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return condition();
+        return condition() || StepUntil([] { RequestBroker::Instance().DeliverCompleted(); }, condition);
     }
-    // Ticks the engine until the condition holds (or a long while passed).
+    // Ticks the engine until the condition holds (within the bound against a hang).
     bool TickUntil(const std::function<bool()> &condition)
     {
-        for (int i = 0; i < 3000 && !condition(); i++)
-        {
-            engine.Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return condition();
+        return condition() || StepUntil([&] { engine.Tick(); }, condition);
     }
 
     // The title and message of the error, confirmation or information dialogue on top;

@@ -1,6 +1,8 @@
 // Lua interpreter tests on a real game controller: each runs in a fresh temporary
 // working directory with the engine's Canvas set and the controller's view shown, and
-// talks to the LuaScriptInterface that the controller made.
+// talks to the LuaScriptInterface that the controller made. The watchdog is off for
+// that interpreter: a console line here may take any time (its own tests are in
+// tests/window/ScriptWatchdogTest.cpp).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include "screens/game/GameController.h"
 #include "screens/game/GameModel.h"
 #include "screens/game/GameModelFixture.h"
+#include "scripting/LuaScriptHelpers.h"
 #include "scripting/LuaScriptInterface.h"
 #include "ui/Engine.h"
 
@@ -28,6 +31,7 @@ protected:
         ui::Engine::Instance().ShowWindow(controller->GetView());
         lua = dynamic_cast<LuaScriptInterface *>(controller->commandInterface);
         ASSERT_NE(lua, nullptr);
+        SetScriptWatchdog(lua->luaState, false);
     }
     void TearDown() override
     {

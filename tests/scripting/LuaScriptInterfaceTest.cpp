@@ -40,6 +40,22 @@ protected:
     }
 };
 
+// The watchdog is Lua's count hook every 200 instructions; this fixture's interpreter
+// runs without it, so that no test here meets its question however slow the machine.
+TEST_F(LuaScriptInterfaceTest, TheWatchdogIsACountHookThatTestsOfOtherThingsTakeOff)
+{
+    lua_State *L = lua->luaState;
+    EXPECT_EQ(lua_gethook(L), nullptr);
+    EXPECT_EQ(lua_gethookmask(L), 0);
+    SetScriptWatchdog(L, true);
+    EXPECT_EQ(lua_gethook(L), ScriptWatchdogHook);
+    EXPECT_EQ(lua_gethookmask(L), LUA_MASKCOUNT);
+    EXPECT_EQ(lua_gethookcount(L), 200);
+    SetScriptWatchdog(L, false);
+    EXPECT_EQ(lua_gethook(L), nullptr);
+    EXPECT_EQ(lua_gethookmask(L), 0);
+}
+
 TEST_F(LuaScriptInterfaceTest, ConsoleLines)
 {
     const struct

@@ -8,6 +8,7 @@
 #include "graphics/Canvas.h"
 #include "graphics/PictureFiles.h"
 #include "scripting/LuaButton.h"
+#include "scripting/LuaScriptHelpers.h"
 #include "scripting/LuaScriptInterface.h"
 #include "scripting/LuaWidgetFixture.h"
 #include "scripting/LuaWindow.h"
@@ -198,6 +199,7 @@ protected:
         LuaWindowTest::SetUp();
         savedLegacyTable = legacyTableReference;
         second = new LuaScriptInterface(controller.get(), &Model());
+        SetScriptWatchdog(second->luaState, false);
     }
     void TearDown() override
     {

@@ -1,6 +1,7 @@
 // Thumbnails of elements a script draws: the save renderer draws them on the request
 // broker's worker with their built-in graphics while the main thread runs the script, and
 // no script hook is entered from any thread but the interpreter's.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <cstdlib>

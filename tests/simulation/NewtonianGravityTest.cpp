@@ -1,3 +1,4 @@
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -1,4 +1,5 @@
 // A task's worker and its polls: what the listener hears, in which order, and when.
+// Test labels: threads
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // The progress window over a real Canvas, driven through the engine: its notifications,
 // the closing rule after success and after an error, and its pixels.
+// Test labels: threads
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // fetch at the component's size on the first tick with a name, the image drawn at the size
 // delivered, the click rules, and blank for good after a failed or empty delivery. The
 // broker's image cache outlives each test, so every test uses user names of its own.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -105,7 +106,7 @@ TEST_F(AvatarButtonTest, FetchesOnceAtItsSizeAndDrawsTheImageAtTheDeliveredSize)
 
     engine.Tick();
     engine.Tick();
-    ASSERT_TRUE(server.WaitForRequests(1, 5000));
+    ASSERT_TRUE(server.WaitForRequests(1));
     // The image fitted into 40 by 40 keeps its shape: 40 by 20, not stretched.
     ASSERT_TRUE(TickUntil([&] {
         engine.Draw();
@@ -138,7 +139,7 @@ TEST_F(AvatarButtonTest, ANameGivenLaterFetchesOnTheNextTick)
 
     window.button->Name = "later";
     engine.Tick();
-    ASSERT_TRUE(server.WaitForRequests(1, 5000));
+    ASSERT_TRUE(server.WaitForRequests(1));
     EXPECT_EQ(Fetches("later"), 1u);
     // Delivered before the test ends, so that no request is left with the broker.
     EXPECT_TRUE(TickUntil([&] {
@@ -155,7 +156,7 @@ TEST_F(AvatarButtonTest, AFailedOrEmptyDeliveryLeavesItBlankForGood)
     AvatarWindow window("missing");
     engine.ShowWindow(&window);
     engine.Tick();
-    ASSERT_TRUE(server.WaitForRequests(1, 5000));
+    ASSERT_TRUE(server.WaitForRequests(1));
     for (int i = 0; i < 20; i++)
     {
         std::this_thread::sleep_for(10ms);
@@ -207,7 +208,7 @@ TEST_F(AvatarButtonTest, AButtonDestroyedBeforeTheDeliveryIsNotReached)
         AvatarWindow window("gone");
         engine.ShowWindow(&window);
         engine.Tick();
-        ASSERT_TRUE(server.WaitForRequests(1, 5000));
+        ASSERT_TRUE(server.WaitForRequests(1));
         engine.CloseWindow();
     }
     // Whatever finishes now has no listener left.

@@ -2,6 +2,7 @@
 // (rendered, fetched from the fake save server reached through the proxy setting, or
 // none), the pointer rules and menus, and a picture of tiles for a person to look at.
 // The broker's image cache outlives each test, so every test uses save ids of its own.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -234,7 +235,7 @@ TEST_F(SaveButtonTest, AnOnlineSaveWithAnIdIsFetchedOnceWithItsVersion)
     save->SetVersion(7);
     auto *tile = AddTile(new CountingTile({10, 10}, {TileW, TileH}, save));
     Ticks(3);
-    ASSERT_TRUE(server.WaitForRequests(1, 5000));
+    ASSERT_TRUE(server.WaitForRequests(1));
     ASSERT_TRUE(TickUntil([&] { return tile->Thumbnail != nullptr; }));
     Ticks(3);
     Settle();

@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "WaitUntil.h"
 #include "graphics/ImageBuffer.h"
 
 // Skips the test when there is no display to open windows on.
@@ -81,7 +82,7 @@ inline std::string MakeTemporaryFolder()
 }
 
 // The first window named exactly "Siltbox", waited for up to the bound; 0 when none.
-inline unsigned long FindProgramWindow(int boundMs = 20000)
+inline unsigned long FindProgramWindow(int boundMs = WaitBoundMs)
 {
     for (int waited = 0; waited < boundMs; waited += 100)
     {
@@ -153,7 +154,7 @@ inline std::optional<ImageBuffer> Screenshot(unsigned long window, const std::st
 // A loaded machine can take seconds to draw what a quiet one shows at once.
 template <typename Condition>
 std::optional<ImageBuffer> ScreenshotWhen(unsigned long window, const std::string &folder, Condition condition,
-                                          int boundMs = 15000)
+                                          int boundMs = WaitBoundMs)
 {
     std::optional<ImageBuffer> image;
     for (int waited = 0;; waited += 200)
@@ -254,7 +255,7 @@ public:
     RunningProgram &operator=(const RunningProgram &) = delete;
 
     // The exit status once the program has ended within the bound; none while it runs.
-    std::optional<int> WaitForExit(int boundMs = 20000)
+    std::optional<int> WaitForExit(int boundMs = WaitBoundMs)
     {
         for (int waited = 0; !status && waited <= boundMs; waited += 20)
         {

@@ -15,6 +15,7 @@
 #include "client/OnlineAddresses.h"
 #include "client/http/HttpClient.h"
 #include "screens/game/GameModel.h"
+#include "scripting/LuaScriptHelpers.h"
 #include "scripting/LuaScriptInterface.h"
 
 namespace
@@ -31,6 +32,7 @@ protected:
         std::filesystem::current_path(folder.path);
         model = std::make_unique<GameModel>();
         lua = std::make_unique<LuaScriptInterface>(nullptr, model.get());
+        SetScriptWatchdog(lua->luaState, false); // these scripts wait in dialogues, not in loops
         savedHost = ScriptServerHost;
         ScriptServerHost = "scripts.test";
         HttpInit(server.Address().c_str());

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "WaitUntil.h"
 #include "client/FakeHttpServer.h"
 #include "client/OnlineAddresses.h"
 #include "client/http/HttpClient.h"
@@ -41,11 +42,7 @@ TEST_F(PreviewLoadingError, TheBlockingErrorIsShownOnTheNextTickAndThePreviewLea
     controller = new PreviewController(7, false, new CountingCallback(exits));
     PreviewView *view = controller->GetView();
     engine.ShowWindow(view);
-    for (int i = 0; i < 4000 && !view->doError; i++)
-    {
-        controller->Update();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    StepUntil([&] { controller->Update(); }, [&] { return view->doError; });
     ASSERT_TRUE(view->doError);
     EXPECT_EQ(view->doErrorMessage, "HTTP Error 404: Not Found");
     EXPECT_FALSE(controller->HasExited);

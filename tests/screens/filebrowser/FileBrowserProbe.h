@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "WaitUntil.h"
 #include "client/SaveFile.h"
 #include "screens/filebrowser/FileBrowserActivity.h"
 #include "ui/Engine.h"
@@ -16,14 +17,8 @@
 // loaded machines).
 inline bool BrowserLoaded(ui::Engine &engine, const FileBrowserActivity *browser)
 {
-    for (int i = 0; i < 20000; i++)
-    {
-        engine.Tick();
-        if (!browser->task && browser->files.empty() && browser->componentsQueue.empty())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
+    return StepUntil([&] { engine.Tick(); },
+                     [&] { return !browser->task && browser->files.empty() && browser->componentsQueue.empty(); });
 }
 
 inline std::set<std::string> TileNames(const FileBrowserActivity *browser)

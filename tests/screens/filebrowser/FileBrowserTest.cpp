@@ -1,6 +1,7 @@
 // The local save browser on real save files in the test's working folder: the load on
 // its task, tiles named after the files in the grid, files that do not parse left out,
 // the empty result, searching, opening a file, closing, and closing during a load.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "ThreadCount.h"
+#include "WaitUntil.h"
 #include "client/Client.h"
 #include "client/GameSave.h"
 #include "client/RequestBroker.h"
@@ -160,11 +162,7 @@ TEST_F(FileBrowserTest, TilesAreBuiltOnePerFrameInReverseAndAFifthStartsTheSecon
     ASSERT_EQ(listed.size(), 5u);
     Open();
     // Until the load is over, then one tile a frame, shown only once all are built.
-    for (int i = 0; i < 20000 && browser->task; i++)
-    {
-        engine.Tick();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    StepUntil([&] { engine.Tick(); }, [&] { return !browser->task; });
     ASSERT_EQ(browser->task, nullptr);
     EXPECT_EQ(browser->componentsQueue.size(), 1u) << "the frame of the load's end builds the first";
     for (std::size_t built = 2; built <= 5; built++)
@@ -313,11 +311,7 @@ TEST_F(FileBrowserTest, ClosingDuringALoadLeavesNoThreadBehind)
 
     // Closing while tiles are still being built frees the rest as well.
     Open();
-    for (int i = 0; i < 20000 && browser->task; i++)
-    {
-        engine.Tick();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    StepUntil([&] { engine.Tick(); }, [&] { return !browser->task; });
     engine.Tick();
     EXPECT_FALSE(browser->files.empty());
     EXPECT_FALSE(browser->componentsQueue.empty());
@@ -334,17 +328,17 @@ TEST_F(FileBrowserTest, DrawsTheTilesWithTheirThumbnails)
     WriteSave("Foundry.kvs", PT_METL);
     Open();
     ASSERT_TRUE(Loaded());
-    for (int i = 0; i < 20000; i++)
-    {
-        engine.Tick();
-        RequestBroker::Instance().DeliverCompleted();
-        bool all = true;
-        for (ui::SaveButton *tile : browser->components)
-            all = all && tile->Thumbnail;
-        if (all)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    StepUntil(
+        [&] {
+            engine.Tick();
+            RequestBroker::Instance().DeliverCompleted();
+        },
+        [&] {
+            for (ui::SaveButton *tile : browser->components)
+                if (!tile->Thumbnail)
+                    return false;
+            return true;
+        });
     for (ui::SaveButton *tile : browser->components)
         ASSERT_NE(tile->Thumbnail, nullptr);
     tileregions::ExpectThumbnailsInsideTiles(engine, browser->components);

@@ -220,7 +220,7 @@ TEST_F(OpeningsTest, TheProfileNeedsALoggedInUserElseLoginOpens)
     server.Route(StaticServerHost, "/avatars/alice.sbi", previewtest::Status(404, "Not Found"));
     controller->OpenProfile();
     EXPECT_NE(dynamic_cast<ProfileActivity *>(Engine().CurrentWindow), nullptr);
-    ASSERT_TRUE(server.WaitForRequests(1, 5000));
+    ASSERT_TRUE(server.WaitForRequests(1));
     EXPECT_EQ(server.RequestsFor("/User.json?Name=alice").size(), 1u) << "the profile of the logged-in user";
 }
 

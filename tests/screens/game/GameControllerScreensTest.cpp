@@ -13,6 +13,7 @@
 
 #include <sys/stat.h>
 
+#include "WaitUntil.h"
 #include "client/FakeHttpServer.h"
 #include "client/OnlineAddresses.h"
 #include "client/UpdateInfo.h"
@@ -109,8 +110,7 @@ void Announce(Client &client, FakeHttpServer &server, const std::string &updates
     const std::string address = std::string("http://") + UpdateServerHost + "/Startup.json";
     HttpContext *request = HttpRequestStart(nullptr, address.c_str(), nullptr, 0, 0);
     ASSERT_NE(request, nullptr);
-    for (int i = 0; i < 5000 && !client.CheckStartupResponse(request, false); i++)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    WaitUntil([&] { return client.CheckStartupResponse(request, false); });
 }
 } // namespace
 
@@ -189,11 +189,7 @@ TEST_F(ScreensTest, ConfirmingTheUpdaterClosesTheGameAndDownloads)
 
     // The corrupt download ends in the updater's own prompt, whose answer stops the program.
     Engine().Running = true;
-    for (int i = 0; i < 5000 && !dynamic_cast<ConfirmPrompt *>(Engine().CurrentWindow); i++)
-    {
-        Engine().Tick();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    StepUntil([&] { Engine().Tick(); }, [&] { return dynamic_cast<ConfirmPrompt *>(Engine().CurrentWindow) != nullptr; });
     ASSERT_NE(dynamic_cast<ConfirmPrompt *>(Engine().CurrentWindow), nullptr);
     EXPECT_EQ(CurrentTexts().front(), "Autoupdate failed");
     Key(KeyReturn);

@@ -19,6 +19,7 @@
 #include <json/json.h>
 
 #include "GameControllerFixture.h"
+#include "WaitUntil.h"
 #include "client/FakeHttpServer.h"
 #include "client/GameSave.h"
 #include "client/OnlineAddresses.h"
@@ -134,14 +135,7 @@ protected:
     // downloads and tasks take their time.
     bool TickUntil(const std::function<bool()> &condition)
     {
-        for (int i = 0; i < 4000; i++)
-        {
-            if (condition())
-                return true;
-            Engine().Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return condition();
+        return condition() || StepUntil([&] { Engine().Tick(); }, condition);
     }
 
     FakeHttpServer server;

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "WaitUntil.h"
 #include "client/Client.h"
 #include "client/FakeHttpServer.h"
 #include "client/GameSave.h"
@@ -205,17 +206,11 @@ protected:
         else
             controller->Update();
     }
-    // Runs frames until the condition holds (the downloads take their time).
+    // Runs frames until the condition holds (the downloads take their time), within the
+    // bound against a hang.
     bool Until(const std::function<bool()> &condition)
     {
-        for (int i = 0; i < 4000; i++)
-        {
-            if (condition())
-                return true;
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return condition();
+        return condition() || StepUntil([&] { Frame(); }, condition);
     }
     bool Loaded()
     {

@@ -2,8 +2,10 @@
 // authentication, the id-404 rule, the information and the data meeting in either order,
 // loading failures with their texts, unreadable and newer save data, instant open, comment
 // pages and their paging state, and favourites.
+// Test labels: threads
 #include "PreviewFixture.h"
 
+#include "WaitUntil.h"
 #include "ui/Button.h"
 
 using namespace previewtest;
@@ -37,7 +39,7 @@ TEST_F(PreviewModelTest, AddressesCarryTheDateAndOnlyTheServerRequestsAreAuthent
         else
             Client::Instance().SetAuthUser(User());
         Open(7, c.date);
-        ASSERT_TRUE(fresh.WaitForRequests(3, 20000));
+        ASSERT_TRUE(fresh.WaitForRequests(3));
         const auto data = fresh.RequestsFor(c.data);
         const auto info = fresh.RequestsFor(c.info);
         const auto comments = fresh.RequestsFor(CommentsPath(7, 0));
@@ -191,12 +193,7 @@ TEST_F(PreviewModelTest, InstantOpenFetchesNoCommentsAndLeavesOnceTheSaveIsReada
     Serve(InfoReply());
     Open(7, 0, true);
     EXPECT_TRUE(controller->WantsOpen());
-    for (int i = 0; i < 4000 && !controller->HasExited; i++)
-    {
-        engine.Tick();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_TRUE(controller->HasExited);
+    EXPECT_TRUE(StepUntil([&] { engine.Tick(); }, [&] { return controller->HasExited; }));
     EXPECT_EQ(exits, 1);
     EXPECT_NE(Current(), view);
     ASSERT_NE(controller->GetSaveInfo(), nullptr);

@@ -3,6 +3,7 @@
 // formats, "Save" sending once and closing on success, "Edit Avatar" opening the avatar page
 // (the desktop tool replaced by a logging script first on PATH), the biography's growth, the
 // window closing on Escape, and a picture of the window.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>

@@ -1,6 +1,7 @@
 // The profile window's failures against the fake save server: a failed load or save is
 // shown on the next tick in the blocking "Error" dialogue, answered with a queued Escape
 // under the test display, and the window then closes.
+// Test labels: threads
 #include "window/BlockingDialogueFixture.h"
 
 #include <chrono>

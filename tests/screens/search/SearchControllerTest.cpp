@@ -1,10 +1,10 @@
 // The search screen driven through the engine: the typed-search delay, Return, the page
 // field, the wheel, Escape, sort and filters with and without a user, the selection and
 // the bulk actions with their questions, task windows, texts and refreshes.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include "SearchFixture.h"
-#include "WaitUntil.h"
 #include "tasks/TaskWindow.h"
 #include "ui/Button.h"
 #include "ui/KeyCodes.h"
@@ -36,40 +36,22 @@ protected:
         ASSERT_EQ(view->saveButtons.size(), saves.size());
     }
     TaskWindow *CurrentTask() const { return dynamic_cast<TaskWindow *>(engine.CurrentWindow); }
-    // Frames until the running task has posted a status; false after 10 s.
+    // Frames until the running task has posted a status; false only past the bound
+    // against a hang.
     bool TickUntilStatus(TaskWindow *task)
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (task->statusLine->GetText().empty())
-        {
-            if (std::chrono::steady_clock::now() > until)
-                return false;
-            engine.Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return StepUntil([&] { engine.Tick(); }, [&] { return !task->statusLine->GetText().empty(); });
     }
-    // Frames until an error message is current; false after 10 s.
+    // Frames until an error message is current; false only past the bound.
     bool TickUntilError()
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!dynamic_cast<ErrorMessage *>(engine.CurrentWindow))
-        {
-            if (std::chrono::steady_clock::now() > until)
-                return false;
-            engine.Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return StepUntil([&] { engine.Tick(); },
+                         [&] { return dynamic_cast<ErrorMessage *>(engine.CurrentWindow) != nullptr; });
     }
     // Frames until the refresh that a task asked for has been taken over.
     void SettleRefresh(std::size_t searches)
     {
-        for (int i = 0; i < 10000 && SaveSearches().size() < searches; i++)
-        {
-            engine.Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        StepUntil([&] { engine.Tick(); }, [&] { return SaveSearches().size() >= searches; });
         Settle();
     }
 };
@@ -408,12 +390,7 @@ TEST_F(SearchControllerTest, ATaskOutlivingTheControllerWritesNothingFreed)
     delete controller;
     controller = nullptr;
     view = nullptr;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (engine.CurrentWindow == task && std::chrono::steady_clock::now() < until)
-    {
-        engine.Tick();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    EXPECT_TRUE(StepUntil([&] { engine.Tick(); }, [&] { return engine.CurrentWindow != task; }));
     EXPECT_NE(engine.CurrentWindow, task);
     EXPECT_EQ(Lines("GET /Browse/Delete.json").size(), 1u);
 }

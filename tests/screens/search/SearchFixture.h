@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Platform.h"
+#include "WaitUntil.h"
 #include "client/Client.h"
 #include "client/FakeHttpServer.h"
 #include "client/OnlineAddresses.h"
@@ -65,17 +66,11 @@ public:
         shut = false;
         opened.notify_all();
     }
-    // Waits until every thread made so far has run its function; false after 10 s.
+    // Waits until every thread made so far has run its function; false only past the
+    // bound against a hang.
     bool WaitIdle()
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (finished.load() != started.load())
-        {
-            if (std::chrono::steady_clock::now() > until)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return WaitUntil([&] { return finished.load() == started.load(); });
     }
 
     std::atomic<int> started{0};
@@ -300,18 +295,10 @@ protected:
         engine.Tick();
     }
     // Frames until the current window is the view again (task windows close themselves
-    // once done); false after 10 s.
+    // once done); false only past the bound against a hang.
     bool TickUntilViewShows()
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (engine.CurrentWindow != view)
-        {
-            if (std::chrono::steady_clock::now() > until)
-                return false;
-            engine.Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return StepUntil([&] { engine.Tick(); }, [&] { return engine.CurrentWindow == view; });
     }
     // Closes every window above the view and deletes the dialogues and task windows among
     // them; a preview's window stays its controller's.

@@ -1,6 +1,7 @@
 // The search model against the fake save server: the requests of the two threads, the
 // refusal while a search runs or waits to be taken over, page counts, categories, errors,
 // the selection, the loaded save, and threads that cannot start or outlive the model.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include "SearchFixture.h"
@@ -272,7 +273,7 @@ TEST_F(SearchModelTest, AbortedRequestsEndASearchTheServerNeverAnswers)
 {
     Route(QueryTarget("silent"), {FakeHttpServer::Silence()});
     ASSERT_TRUE(model.StartSearch(1, "silent"));
-    ASSERT_TRUE(server.WaitForRequests(1, 5000));
+    ASSERT_TRUE(server.WaitForRequests(1));
     Client::Instance().AbortRequests();
     ASSERT_TRUE(WaitIdle());
     model.Update();
@@ -285,7 +286,7 @@ TEST_F(SearchModelTest, AbortedRequestsEndASearchTheServerNeverAnswers)
     Route(TagsTarget, {FakeHttpServer::Silence()});
     auto *leaving = new SearchModel();
     ASSERT_TRUE(leaving->StartSearch(1, ""));
-    ASSERT_TRUE(server.WaitForRequests(3, 5000));
+    ASSERT_TRUE(server.WaitForRequests(3));
     Client::Instance().AbortRequests();
     delete leaving; // joins both threads, which end at once
     EXPECT_TRUE(WaitIdle());

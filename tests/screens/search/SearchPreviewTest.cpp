@@ -65,18 +65,10 @@ protected:
         server.Route(StaticServerHost, "/" + std::to_string(id) + "_" + date + ".kvs",
                      FakeHttpServer::Ok(std::string(data.begin(), data.end())));
     }
-    // Frames until the browser has closed; false after 10 s.
+    // Frames until the browser has closed; false only past the bound against a hang.
     bool TickUntilClosed()
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (opened.empty())
-        {
-            if (std::chrono::steady_clock::now() > until)
-                return false;
-            engine.Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return StepUntil([&] { engine.Tick(); }, [&] { return !opened.empty(); });
     }
 
     std::vector<int> opened;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <numeric>
 
@@ -341,12 +342,44 @@ TEST_F(SearchViewTest, PictureOfTheFrontPage)
         engine.Tick();
         engine.Draw();
     }
-    // Something is drawn in the tag cloud and in the tile grid.
-    int lit = 0;
-    for (int x = 2; x < 1600; x++)
-        if (At(x, 61 + 20) != 0 || At(x, 250 + 200) != 0)
-            lit++;
-    EXPECT_GT(lit, 0);
+    const ImageBuffer frame = FramePart(canvas->GetFrame(), 0, 0, WINDOWW, WINDOWH);
+    const Pixel ground = RgbAt(frame, 0, 61); // the window's own black, left of the tag cloud
+    EXPECT_EQ(ground, 0u);
+    const auto drawnIn = [&](const ui::Component *component) {
+        const ui::Point at = component->ScreenPosition();
+        return CountOther(frame, ground, at.X, at.Y, component->Size.X, component->Size.Y);
+    };
+    // The brightest channel of the block: a tag's text is drawn at its level of grey.
+    const auto brightest = [&](const ui::Component *component) {
+        const ui::Point at = component->ScreenPosition();
+        int most = 0;
+        CountWhere(frame, at.X, at.Y, component->Size.X, component->Size.Y, [&](Pixel p) {
+            most = std::max({most, PixR(p), PixG(p), PixB(p)});
+            return false;
+        });
+        return most;
+    };
+
+    EXPECT_GT(drawnIn(view->motdLabel), 100) << "the message of the day";
+    // Every tag's name, the most used one white, the others at their own level; nothing
+    // in the two-pixel gaps between the tags.
+    ASSERT_EQ(view->tagButtons.size(), 24u);
+    for (const ui::Button *tag : view->tagButtons)
+    {
+        EXPECT_GT(drawnIn(tag), 20) << tag->GetText();
+        EXPECT_EQ(brightest(tag), tag->Appearance.TextNormal.Red) << tag->GetText();
+    }
+    EXPECT_EQ(brightest(view->tagButtons[0]), 255);
+    EXPECT_LT(brightest(view->tagButtons[23]), 255);
+    for (int column = 1; column < 6; column++)
+        EXPECT_EQ(CountOther(frame, ground, 2 + 269 * column - 2, 61, 2, 46 * 4 - 2), 0) << "gap " << column;
+    for (int row = 1; row < 4; row++)
+        EXPECT_EQ(CountOther(frame, ground, 2, 61 + 46 * row - 2, 269 * 6 - 2, 2), 0) << "gap above row " << row;
+    // Every tile shows something of its save, and the page count its text.
+    ASSERT_FALSE(view->saveButtons.empty());
+    for (const ui::SaveButton *tile : view->saveButtons)
+        EXPECT_GT(drawnIn(tile), 20) << tile->Title;
+    EXPECT_GT(drawnIn(view->pageCountLabel), 10) << view->pageCountLabel->GetText();
     WritePng(FramePart(canvas->GetFrame(), 0, 0, WINDOWW, WINDOWH), "search.png");
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FrontEnd.h"
+#include "WaitUntil.h"
 #include "client/Client.h"
 #include "client/GameSave.h"
 #include "client/RequestBroker.h"
@@ -131,13 +132,12 @@ protected:
     // Ticks until the condition holds, giving worker threads time.
     template <typename Condition> bool TickUntil(Condition condition)
     {
-        for (int i = 0; i < 20000 && !condition(); i++)
-        {
-            engine.Tick();
-            RequestBroker::Instance().DeliverCompleted();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return condition();
+        return condition() || StepUntil(
+                                  [&] {
+                                      engine.Tick();
+                                      RequestBroker::Instance().DeliverCompleted();
+                                  },
+                                  condition);
     }
 
     int exits = 0;

@@ -1,18 +1,21 @@
 // The updater against a loopback update host reached through the proxy setting: the
 // address it asks for, every failure ending in the "Autoupdate failed" prompt with its
 // text, a sound payload still refused as unverified, and the progress it posts.
+// Test labels: threads
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <bzlib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <thread>
 
 #include "TempFolder.h"
+#include "WaitUntil.h"
 #include "client/Client.h"
 #include "client/FakeHttpServer.h"
 #include "client/OnlineAddresses.h"
@@ -98,23 +101,22 @@ protected:
         const std::string address = std::string("http://") + UpdateServerHost + "/Startup.json";
         HttpContext *request = HttpRequestStart(nullptr, address.c_str(), nullptr, 0, 0);
         ASSERT_NE(request, nullptr);
-        for (int i = 0; i < 5000 && !Client::Instance().CheckStartupResponse(request, false); i++)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        WaitUntil([&] { return Client::Instance().CheckStartupResponse(request, false); });
         ASSERT_EQ(Client::Instance().GetUpdateInfo().File, UpdateFile);
     }
 
-    // Frames as the main loop runs them, until the condition holds (or 10 s pass).
+    // Frames as the main loop runs them, until the condition holds (within the bound
+    // against a hang).
     bool FramesUntil(const std::function<bool()> &condition)
     {
-        for (int i = 0; i < 5000; i++)
-        {
-            if (condition())
-                return true;
-            engine.Tick();
-            engine.Draw();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return condition();
+        if (condition())
+            return true;
+        return StepUntil(
+            [&] {
+                engine.Tick();
+                engine.Draw();
+            },
+            condition);
     }
     // Runs the updater until its prompt shows; the prompt's message, or "" when none came.
     std::string RunUntilPrompt()
@@ -240,25 +242,44 @@ TEST_F(UpdaterTest, TheProgressWaitsWithoutALengthAndClimbsWithOne)
         reply.front() = "HTTP/1.1 200 OK\r\n" +
                         (announced ? "Content-Length: " + std::to_string(body.size()) + "\r\n" : std::string()) +
                         "\r\n" + reply.front();
-        server.Route(UpdateServerHost, UpdatePath, FakeHttpServer::Pieces(reply, 40));
+        // With a length, each piece goes only when the test opens its gate, once the bar
+        // has shown the piece before. Without one the reply ends with its header block
+        // (no body), so the pieces after it are never read and go without gates.
+        server.Route(UpdateServerHost, UpdatePath,
+                     announced ? FakeHttpServer::GatedPieces(reply) : FakeHttpServer::Pieces(reply, 0));
         engine.Running = true;
         new UpdateActivity();
         auto *window = dynamic_cast<TaskWindow *>(engine.CurrentWindow);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->title, "Downloading update...");
         std::vector<int> seen;
+        const auto look = [&] {
+            if (seen.empty() || seen.back() != window->progress)
+                seen.push_back(window->progress);
+        };
+        for (int gate = 0; announced && gate + 1 < int(reply.size()); gate++)
+        {
+            // Before the first byte the bar shows 0 or the unknown -1.
+            const int shown = seen.empty() ? 0 : std::max(0, *std::max_element(seen.begin(), seen.end()));
+            ASSERT_TRUE(FramesUntil([&] {
+                look();
+                return server.GatesReached() > gate && window->progress > shown;
+            })) << "piece " << gate;
+            server.OpenGate();
+        }
         ASSERT_TRUE(FramesUntil([&] {
             if (dynamic_cast<ConfirmPrompt *>(engine.CurrentWindow))
                 return true;
-            if (seen.empty() || seen.back() != window->progress)
-                seen.push_back(window->progress);
+            look();
             return false;
         }));
         std::vector<int> download(seen.begin(), seen.end());
         if (announced)
         {
-            // Some steps between 0 and 100, never falling, before the unpacking wait.
-            EXPECT_GE(std::count_if(download.begin(), download.end(), [](int p) { return p > 0 && p < 100; }), 2);
+            // A step between 0 and 100 for each piece but the last, never falling, before
+            // the unpacking wait.
+            EXPECT_GE(std::count_if(download.begin(), download.end(), [](int p) { return p > 0 && p < 100; }),
+                      int(pieces.size()) - 1);
             const auto unpacking = std::find(download.begin() + 1, download.end(), -1);
             EXPECT_TRUE(std::is_sorted(download.begin() + 1, unpacking));
         }
@@ -266,6 +287,9 @@ TEST_F(UpdaterTest, TheProgressWaitsWithoutALengthAndClimbsWithOne)
         {
             for (int p : download)
                 EXPECT_TRUE(p == -1 || p == 0) << p;
+            // Without a length the reply has no body.
+            EXPECT_THAT(LabelTexts(engine.CurrentWindow->Components),
+                        ::testing::Contains(Prefix + "Server did not return any data"));
         }
         Answer(false);
     }
