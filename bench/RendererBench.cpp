@@ -119,10 +119,9 @@ Simulation &SceneNamed(const DrawnScene &scene)
     return *sim;
 }
 
-void DrawScene(benchmark::State &state, const DrawnScene *scene, int preset)
+// A renderer of the scene in the display of the preset (a negative one: the defaults).
+std::unique_ptr<Renderer> SceneRenderer(Canvas &canvas, Simulation &sim, int preset)
 {
-    Simulation &sim = SceneNamed(*scene);
-    Canvas canvas;
     auto ren = std::make_unique<Renderer>(&canvas, &sim);
     if (preset >= 0)
     {
@@ -130,6 +129,14 @@ void DrawScene(benchmark::State &state, const DrawnScene *scene, int preset)
         ren->SetDisplayModes(ren->renderPresets[preset].DisplayModes);
         ren->SetColourMode(ren->renderPresets[preset].ColourMode);
     }
+    return ren;
+}
+
+void DrawScene(benchmark::State &state, const DrawnScene *scene, int preset)
+{
+    Simulation &sim = SceneNamed(*scene);
+    Canvas canvas;
+    auto ren = SceneRenderer(canvas, sim, preset);
     DrawFrames(state, *ren, sim);
 }
 
@@ -164,13 +171,7 @@ void DrawSceneInBands(benchmark::State &state, const DrawnScene *scene, int pres
 {
     Simulation &sim = SceneNamed(*scene);
     Canvas canvas;
-    auto ren = std::make_unique<Renderer>(&canvas, &sim);
-    if (preset >= 0)
-    {
-        ren->SetRenderModes(ren->renderPresets[preset].RenderModes);
-        ren->SetDisplayModes(ren->renderPresets[preset].DisplayModes);
-        ren->SetColourMode(ren->renderPresets[preset].ColourMode);
-    }
+    auto ren = SceneRenderer(canvas, sim, preset);
     ren->drawingThreads = int(state.range(0));
     ren->fewestParticlesInBands = 0;
     DrawFrames(state, *ren, sim);
