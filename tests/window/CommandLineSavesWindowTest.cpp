@@ -54,6 +54,7 @@ protected:
                 n += image.Buffer[y * image.Width + x] != 0;
         return n;
     }
+    static bool BarShown(const ImageBuffer &image) { return Lit(image, 400, 300, 500, 310) > 900; }
     // Pixels of exactly that colour in the whole picture.
     static int CountColour(const ImageBuffer &image, Pixel colour)
     {
@@ -80,9 +81,12 @@ TEST_F(CommandLineSavesWindow, ARelativeOpenInsideTheDataFolderShowsTheSave)
     const unsigned long window = FindProgramWindow();
     ASSERT_NE(window, 0u) << program.StandardError();
     ASSERT_TRUE(WaitUntilDrawn(window, folder));
+    // Keys reach the game only once the save is open: until then a notice may take them.
+    const auto opened = ScreenshotWhen(window, folder, BarShown);
+    ASSERT_TRUE(opened && BarShown(*opened));
     HideGameHud();
-    const auto shot =
-        ScreenshotWhen(window, folder, [](const ImageBuffer &image) { return Lit(image, 400, 300, 500, 310) > 900; });
+    const auto shot = ScreenshotWhen(window, folder, [](const ImageBuffer &image)
+                                     { return BarShown(image) && Lit(image, 0, 0, 390, 800) == 0; });
     ASSERT_TRUE(shot);
     WritePng(*shot, "open-save.png");
     EXPECT_GT(Lit(*shot, 400, 300, 500, 310), 900);
@@ -106,9 +110,12 @@ TEST_F(CommandLineSavesWindow, ASaveLinkOpensTheServersSave)
     const unsigned long window = FindProgramWindow();
     ASSERT_NE(window, 0u) << program.StandardError();
     ASSERT_TRUE(WaitUntilDrawn(window, folder));
+    // Keys reach the game only once the save is open: until then a notice may take them.
+    const auto opened = ScreenshotWhen(window, folder, BarShown);
+    ASSERT_TRUE(opened && BarShown(*opened));
     HideGameHud();
-    const auto shot =
-        ScreenshotWhen(window, folder, [](const ImageBuffer &image) { return Lit(image, 400, 300, 500, 310) > 900; });
+    const auto shot = ScreenshotWhen(window, folder, [](const ImageBuffer &image)
+                                     { return BarShown(image) && Lit(image, 0, 0, 390, 800) == 0; });
     ASSERT_TRUE(shot);
     WritePng(*shot, "e2e-sbxsave.png");
     EXPECT_GT(Lit(*shot, 400, 300, 500, 310), 900);
