@@ -17,6 +17,7 @@
 #include "screens/game/Menu.h"
 #include "screens/game/ToolButton.h"
 #include "simulation/MenuSection.h"
+#include "ui/KeyCodes.h"
 #include "ui/Textbox.h"
 
 namespace
@@ -24,9 +25,6 @@ namespace
 constexpr int LeftButton = 1;
 constexpr int MiddleButton = 2;
 constexpr int RightButton = 3;
-constexpr int KeyShift = 304;
-constexpr int KeyCtrl = 306;
-constexpr int KeyAlt = 308;
 
 class ElementSearchTest : public GameControllerTest
 {
@@ -270,8 +268,8 @@ TEST_F(ElementSearchTest, CtrlShiftClickAddsAFavouriteOnceAndSelectsNothing)
             search = dynamic_cast<ElementSearchActivity *>(Engine().CurrentWindow);
             ASSERT_NE(search, nullptr);
         }
-        Hold(KeyCtrl);
-        Hold(KeyShift);
+        Hold(KeyLeftCtrl);
+        Hold(KeyLeftShift);
         Type("dust");
         ClickTool("DEFAULT_PT_DUST", LeftButton);
         ExpectClosesOnNextTick();
@@ -288,8 +286,8 @@ TEST_F(ElementSearchTest, CtrlShiftClickAddsAFavouriteOnceAndSelectsNothing)
 TEST_F(ElementSearchTest, CtrlAltClickMakesAnElementTheReplaceElementButSelectsAToolAsUsual)
 {
     const std::vector<Tool *> before = Slots();
-    Hold(KeyCtrl);
-    Hold(KeyAlt);
+    Hold(KeyLeftCtrl);
+    Hold(KeyLeftAlt);
     Type("dust");
     ClickTool("DEFAULT_PT_DUST", RightButton);
     EXPECT_EQ(Slots()[3], ToolNamed("DEFAULT_PT_DUST"));
@@ -299,8 +297,8 @@ TEST_F(ElementSearchTest, CtrlAltClickMakesAnElementTheReplaceElementButSelectsA
     controller->OpenElementSearch();
     search = dynamic_cast<ElementSearchActivity *>(Engine().CurrentWindow);
     ASSERT_NE(search, nullptr);
-    Hold(KeyCtrl);
-    Hold(KeyAlt);
+    Hold(KeyLeftCtrl);
+    Hold(KeyLeftAlt);
     // Walls have no name to find; a simulation tool is no element either.
     Type(LowerCaseAscii(ToolNamed("DEFAULT_TOOL_PGRV")->GetName()));
     ClickTool("DEFAULT_TOOL_PGRV", RightButton);
@@ -311,9 +309,9 @@ TEST_F(ElementSearchTest, CtrlAltClickMakesAnElementTheReplaceElementButSelectsA
 TEST_F(ElementSearchTest, ModifiersReleasedOrHeldBeforeOpeningCountAsNotHeld)
 {
     // Pressed and let go: a plain click again.
-    Tap(KeyCtrl);
-    Hold(KeyAlt);
-    Let(KeyAlt);
+    Tap(KeyLeftCtrl);
+    Hold(KeyLeftAlt);
+    Let(KeyLeftAlt);
     Type("dust");
     ClickTool("DEFAULT_PT_DUST", LeftButton);
     EXPECT_EQ(Slots()[0], ToolNamed("DEFAULT_PT_DUST"));
@@ -324,9 +322,9 @@ TEST_F(ElementSearchTest, ModifiersReleasedOrHeldBeforeOpeningCountAsNotHeld)
     search = dynamic_cast<ElementSearchActivity *>(Engine().CurrentWindow);
     ASSERT_NE(search, nullptr);
     Favorite::Ref().RemoveFavorite("DEFAULT_PT_DUST");
-    Hold(KeyCtrl);
-    Hold(KeyShift);
-    Hold(KeyAlt);
+    Hold(KeyLeftCtrl);
+    Hold(KeyLeftShift);
+    Hold(KeyLeftAlt);
     Type("dust");
     ClickTool("DEFAULT_PT_DUST", MiddleButton);
     EXPECT_EQ(Slots()[2], ToolNamed("DEFAULT_PT_DUST"));
@@ -336,8 +334,8 @@ TEST_F(ElementSearchTest, ModifiersReleasedOrHeldBeforeOpeningCountAsNotHeld)
 TEST_F(ElementSearchTest, ReturnPutsTheFirstResultIntoSlotZeroWhateverTheModifiers)
 {
     const std::vector<Tool *> before = Slots();
-    Hold(KeyCtrl);
-    Hold(KeyShift);
+    Hold(KeyLeftCtrl);
+    Hold(KeyLeftShift);
     Type("dust");
     Tap(13);
     EXPECT_EQ(Slots()[0], ToolNamed("DEFAULT_PT_DUST"));

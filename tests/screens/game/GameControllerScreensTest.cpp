@@ -32,11 +32,10 @@
 #include "ui/dialogues/ConfirmPrompt.h"
 #include "ui/dialogues/ErrorMessage.h"
 #include "ui/dialogues/InformationMessage.h"
+#include "ui/KeyCodes.h"
 
 namespace
 {
-constexpr int KeyReturn = 13;
-constexpr int KeyEscape = 27;
 
 const char *const DesktopTools[] = {"xdg-open", "xdg-mime", "xdg-desktop-menu", "xdg-icon-resource"};
 

@@ -20,12 +20,10 @@
 #include "ui/Textbox.h"
 #include "simulation/elements/ElementTypes.h"
 #include "ui/Component.h"
+#include "ui/KeyCodes.h"
 
 namespace
 {
-constexpr int KeyUp = 273;
-constexpr int KeyRight = 275;
-constexpr int KeyLeft = 276;
 
 // Particles of the type within the square of half-width 5 around the point.
 int CountAround(Simulation &sim, int x, int y, int type)

@@ -31,12 +31,11 @@
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/dialogues/ErrorMessage.h"
+#include "ui/KeyCodes.h"
 
 class GameSavesTest : public GameControllerTest
 {
 protected:
-    static constexpr int KeyReturn = 13;
-    static constexpr int KeyEscape = 27;
 
     void SetUp() override
     {

@@ -12,12 +12,10 @@
 #include "ui/DropDown.h"
 #include "ui/Label.h"
 #include "ui/Textbox.h"
+#include "ui/KeyCodes.h"
 
 namespace
 {
-constexpr int KeyBackspace = 8;
-constexpr int KeyReturn = 13;
-constexpr int KeyEscape = 27;
 constexpr int LeftButton = 1;
 } // namespace
 

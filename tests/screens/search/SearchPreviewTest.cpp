@@ -9,12 +9,12 @@
 #include "screens/preview/PreviewController.h"
 #include "screens/preview/PreviewView.h"
 #include "ui/SaveButton.h"
+#include "ui/KeyCodes.h"
 
 using namespace searchtest;
 
 namespace
 {
-constexpr int KeyLeftControl = 306;
 
 // What the game screen's callback does: takes its own copy of the opened save and
 // releases the browser's.
@@ -79,7 +79,7 @@ TEST_F(SearchPreviewTest, ASaveOpenedInThePreviewReachesTheOwnerAndTheBrowserClo
 {
     OpenWithSave(77, 5);
     ServeSave(77, 5);
-    engine.ForwardKeyPress(KeyLeftControl, 0, false, true, false);
+    engine.ForwardKeyPress(KeyLeftCtrl, 0, false, true, false);
     ASSERT_TRUE(controller->GetInstantOpen());
     canvas->FillRect(520, 915, 560, 30, 255, 255, 255, 255);
     view->saveButtons[0]->DoOpen();
