@@ -370,7 +370,12 @@ void Client::WritePreferences()
         Json::StreamWriterBuilder builder;
         builder["emitUTF8"] = true;
         if (Depth(preferences) > IndentedDepth)
+        {
+            // Written on one line, a comment's place is not kept from one write to the
+            // next: such a document goes out without its comments, so it writes the same.
             builder["indentation"] = "";
+            builder["commentStyle"] = "None";
+        }
         text = Json::writeString(builder, preferences);
     }
     ReplaceFile(preferencesPath, text.data(), text.size(), S_IRUSR | S_IWUSR);
