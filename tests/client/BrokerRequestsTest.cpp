@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "FakeHttpServer.h"
+#include "HeapBesidePool.h"
 #include "NestedJson.h"
 #include "Platform.h"
 #include "client/SaveComment.h"
@@ -348,23 +349,7 @@ TEST_F(BrokerRequestsTest, AThumbnailsPictureForAPersonToLookAt)
 {
     Serve("/777_small.sbi", Packed(Picture(100, 75)));
     Serve("/778_small.sbi", "not a picture");
-    // A heap of dust beside a pool of water.
-    GameSave save(25, 19);
-    int count = 0;
-    for (int y = 40; y < 76; y++)
-        for (int x = 0; x < 100; x++)
-        {
-            const bool dust = x < 50 && y - 40 > std::abs(x - 25);
-            const bool water = x >= 55 && y >= 60;
-            if (!dust && !water)
-                continue;
-            Particle &particle = save.particles[count++];
-            particle.type = dust ? PT_DUST : PT_WATR;
-            particle.x = float(x);
-            particle.y = float(y);
-            particle.temp = 300;
-        }
-    save.particlesCount = count;
+    GameSave save = HeapBesidePool(PT_DUST);
     Collector<ImageBuffer> downloaded, rendered, placeholder;
     broker.QueueThumbnailFetch(777, 100, 75, &downloaded);
     broker.QueueThumbnailRender(&save, 100, 75, &rendered);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/GameSave.h"
+#include "client/HeapBesidePool.h"
 #include "client/RequestBroker.h"
 #include "client/RequestListener.h"
 #include "graphics/Canvas.h"
@@ -43,23 +44,7 @@ std::vector<Pixel> PixelsOf(const ImageBuffer &image)
 // A heap of sand beside a pool of water, 100 × 76 pixels.
 GameSave SandAndWater()
 {
-    GameSave save(25, 19);
-    int count = 0;
-    for (int y = 40; y < 76; y++)
-        for (int x = 0; x < 100; x++)
-        {
-            const bool sand = x < 50 && y - 40 > std::abs(x - 25);
-            const bool water = x >= 55 && y >= 60;
-            if (!sand && !water)
-                continue;
-            Particle &particle = save.particles[count++];
-            particle.type = sand ? PT_SAND : PT_WATR;
-            particle.x = float(x);
-            particle.y = float(y);
-            particle.temp = 300;
-        }
-    save.particlesCount = count;
-    return save;
+    return HeapBesidePool(PT_SAND);
 }
 
 // Graphics functions for both elements of the scene that count their calls and paint
