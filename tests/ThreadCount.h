@@ -5,6 +5,8 @@
 #include <iterator>
 #include <thread>
 
+#include "WaitUntil.h"
+
 // The threads of this process, as the kernel lists them.
 inline int ThreadCount()
 {
@@ -17,4 +19,12 @@ inline int ThreadCount()
 inline void SettleThreadCount()
 {
     std::thread([] {}).join();
+}
+
+// Whether the count falls to at most `threads`. A joined thread is still listed for a
+// moment: the join returns when the thread has let go of its memory, and the kernel
+// takes it off the list a little later, which on a loaded machine can be long after.
+inline bool ThreadCountFallsTo(int threads)
+{
+    return WaitUntil([threads] { return ThreadCount() <= threads; });
 }

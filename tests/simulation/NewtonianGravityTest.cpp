@@ -266,7 +266,7 @@ TEST_F(NewtonianGravityTest, DestroyingARunningWorkerDoesNotHang)
             running->massMap[Cell(10 * frame, 50)] = 5.0f;
         }
         running.reset();
-        EXPECT_LE(ThreadCount(), threadsBefore) << "the worker is gone with its object";
+        EXPECT_TRUE(ThreadCountFallsTo(threadsBefore)) << "the worker is gone with its object";
     }
 }
 

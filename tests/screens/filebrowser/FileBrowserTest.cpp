@@ -307,7 +307,7 @@ TEST_F(FileBrowserTest, ClosingDuringALoadLeavesNoThreadBehind)
     Key(27);
     browserOpen = false;
     EXPECT_TRUE(callbackDeleted);
-    EXPECT_EQ(ThreadCount(), threads);
+    EXPECT_TRUE(ThreadCountFallsTo(threads));
 
     // Closing while tiles are still being built frees the rest as well.
     Open();
