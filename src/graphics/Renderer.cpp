@@ -10,7 +10,6 @@
 
 #include "graphics/Canvas.h"
 #include "graphics/ImageBuffer.h"
-#include "scripting/ElementGraphicsScript.h"
 
 namespace
 {
@@ -71,11 +70,6 @@ Renderer::Renderer(Canvas *canvas, Simulation *simulation)
     plasmaGradient = MakeGradient(
         {{0xAFFFFF, 1.0f}, {0xAFFFFF, 0.9f}, {0x301060, 0.5f}, {0x301040, 0.25f}, {0x000000, 0.0f}});
     PrepareFireKernel(1.0f);
-}
-
-bool Renderer::ScriptDraws(int type) const
-{
-    return scriptGraphics && ElementGraphicsHooks[type];
 }
 
 Renderer::~Renderer()

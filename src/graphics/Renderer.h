@@ -231,7 +231,8 @@ private:
     bool frameLookReady[PT_NUM];
 
     // One banded frame's particles (RendererBands.cpp). Each slot range's walk leaves,
-    // per band, the entries of the particles that may draw there, in slot order.
+    // per band, the entries of the particles that may draw there, in slot order; a frame
+    // of one band draws each particle as its walk meets it and leaves nothing.
     struct BandEntry
     {
         std::uint32_t at;    // kind in the top two bits, pixel index below
@@ -250,7 +251,7 @@ private:
     int bandCount = 1;
     Band bands[DrawingWorkers::MAX_PARTS];
     unsigned char bandOfCellRow[YCELLS];
-    int bandRowWeight[YCELLS]; // particles a cell row held in the last banded frame
+    int bandRowWeight[YCELLS]; // what a cell row's particles cost in the last frame
     std::vector<BandEntry> bandEntries[DrawingWorkers::MAX_PARTS][DrawingWorkers::MAX_PARTS];
     std::vector<WorkedLook> workedLooks[DrawingWorkers::MAX_PARTS];
     int rangeRowWeight[DrawingWorkers::MAX_PARTS][YCELLS];
@@ -277,9 +278,12 @@ private:
     int SlotsToDraw() const;
     bool ReserveBandLists(int parts) noexcept;
     void SetBands(int count);
+    template <class Sink> void WalkParticles(int begin, int end, int *weights, Sink &sink);
     void SortParticles(int range);
     void WorkOutLooks();
     void WorkOutLook(WorkedLook &worked);
+    void WorkOutLook(Particle &part, int i, int nx, int ny, ParticleLook &look, ParticleDraws &draws);
+    void DrawParticlesAtOnce(const Band &band);
     void DrawBandParticles(const Band &band, int index);
     void DrawBandBeforeFire(int index);
     void DrawBandFromFire(const Band &band);
@@ -300,7 +304,15 @@ private:
     bool LookOfParticle(Particle &part, int i, int nx, int ny, ParticleLook &look, bool fillCache = true);
     bool GraphicsOfType(Particle &part, int i, int nx, int ny, ParticleLook &look, bool fillCache);
     void KeepTypeLook(int t, const ParticleLook &look);
-    static int ReachOf(int mode);
+    // Rows a look's drawing may reach above and below its pixel: sparks, flares, orbits,
+    // lines and stick figures any row; glows, blurs and spots a few.
+    static int ReachOf(int mode)
+    {
+        if (mode & (PMODE_SPARK | PMODE_FLARE | PMODE_LFLARE | EFFECT_GRAVIN | EFFECT_GRAVOUT | EFFECT_DBGLINES |
+                    EFFECT_LINES | PSPEC_STICKMAN))
+            return WINDOWH;
+        return (mode & PMODE_GLOW) ? 5 : (mode & PMODE_BLUR) ? 3 : (mode & PMODE_BLOB) ? 1 : 0;
+    }
     void PrepareTypeLooks();
     ParticleDraws DrawsOf(const Particle &part, const ParticleLook &look);
     const StickmanState *StickFigureOf(const Particle &part) const;

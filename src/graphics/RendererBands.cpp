@@ -1,13 +1,14 @@
 // One frame drawn in bands of rows side by side, or in one band on the calling thread.
 // Each band walks the particles in slot order and writes only its own rows, so every
 // pixel sees the same writes in the same order whatever the band count, and the picture
-// is the same byte for byte.
+// is the same byte for byte. One walk decides how each particle is drawn (a plain pixel
+// of a flat type, its type's look, or a look of its own); what follows from the decision
+// is the walk's sink: in bands it leaves entries in lists, in one band it draws at once.
 //
-// The frame goes in stages, all threads meeting between them:
+// A banded frame goes in stages, all threads meeting between them:
 //   1. each thread takes an equal range of slots and leaves, for every band, the
-//      entries of the particles that may draw there: a plain pixel of a flat type, a
-//      particle whose look is its type's, or one whose look must be worked out;
-//   2. the calling thread works out those looks in slot order, as the graphics
+//      entries of the particles that may draw there;
+//   2. the calling thread works out the looks left open in slot order, as the graphics
 //      functions, the graphics cache and the random stream need;
 //   3. each band draws air, the gravity field, walls, grid and particles, and keeps
 //      its trail;
@@ -15,6 +16,8 @@
 //      the gravity zones (after every band has finished with the fire cells);
 //   5. the calling thread alone fades the fire and draws the signs, then the bands add
 //      the gravity lensing, which reads the whole warp frame.
+// A frame of one band skips stages 1 and 2: its particle pass walks the slots after the
+// grid, working out each look and drawing each particle as it meets it.
 // No stage may throw: a thread that unwound would leave the others waiting at a meeting.
 #include <algorithm>
 #include <cstring>
@@ -23,7 +26,6 @@
 #include "common/FloatConversion.h"
 #include "graphics/ParticleShown.h"
 #include "graphics/Renderer.h"
-#include "scripting/ElementGraphicsScript.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementTypes.h"
 
@@ -83,12 +85,9 @@ int Renderer::BandsOfFrame() noexcept
 void Renderer::RenderSimulation()
 {
     int count = BandsOfFrame();
+    // One band keeps no lists; bands without room for theirs are drawn as one.
     if (count > 1 && !ReserveBandLists(count))
         count = 1;
-    // With no room even for one band's lists the frame cannot be drawn; this throws on
-    // the calling thread, before any worker has been handed a step.
-    if (count == 1 && !ReserveBandLists(1))
-        throw std::bad_alloc();
     SetBands(count);
     PrepareTypeLooks();
     Pixel *const kept = frame;
@@ -98,10 +97,13 @@ void Renderer::RenderSimulation()
     auto step = [this, kept, warp](int index) noexcept
     {
         const Band &band = bands[index];
-        SortParticles(index);
-        workers.Meet();
-        if (index == 0)
-            WorkOutLooks();
+        if (bandCount > 1)
+        {
+            SortParticles(index);
+            workers.Meet();
+            if (index == 0)
+                WorkOutLooks();
+        }
         if (displayMode & DISPLAY_PERS)
         {
             const int end = std::min(band.bottom, YRES);
@@ -194,24 +196,17 @@ void Renderer::SetBands(int count)
             bandOfCellRow[row] = (unsigned char)b;
 }
 
-// The looks worked out here are those of types cached before the frame, or of graphics
-// functions that read their particle alone, which the walk in slot order would work out
-// to the same values.
-void Renderer::SortParticles(int range)
+// The one walk over slots begin .. end − 1, in slot order. For each particle drawn it
+// decides how the particle is drawn and hands that to the sink:
+//   sink.Flat(nx, ny, colour)        a plain pixel of a flat type;
+//   sink.Typed(i, nx, ny, typeLook)  its type's look of this frame;
+//   sink.Own(part, i, nx, ny)        a look of its own, to be worked out; the sink answers
+//                                    the weight of what it leaves to draw.
+// It adds each particle's weight to its cell row, for the next frame's band edges.
+template <class Sink> void Renderer::WalkParticles(int begin, int end, int *weights, Sink &sink)
 {
-    std::vector<BandEntry> *entries = bandEntries[range];
-    for (int b = 0; b < bandCount; b++)
-        entries[b].clear();
-    std::vector<WorkedLook> &worked = workedLooks[range];
-    worked.clear();
-    int *weights = rangeRowWeight[range];
     std::fill(weights, weights + YCELLS, 0);
-    if (!simulation)
-        return;
     Simulation &sim = *simulation;
-    const int count = SlotsToDraw();
-    const int begin = int((long long)count * range / bandCount);
-    const int end = int((long long)count * (range + 1) / bandCount);
     for (int i = begin; i < end; i++)
     {
         Particle &part = sim.parts[i];
@@ -219,74 +214,99 @@ void Renderer::SortParticles(int range)
         if (!ParticleShown(sim, part, nx, ny))
             continue;
         const int t = part.type;
-        const std::uint32_t at = std::uint32_t(ny * WINDOWW + nx);
         const bool undecorated = !decorationsEnabled || !(part.dcolour >> 24);
         if (undecorated && frameLookReady[t] && !frameLooks[t].draws)
         {
             const TypeLook &typeLook = frameLooks[t];
             if (typeLook.flatOnly)
             {
-                entries[bandOfCellRow[ny / CELL]].push_back({KIND_FLAT | at, typeLook.colour});
+                sink.Flat(nx, ny, typeLook.colour);
                 weights[ny / CELL]++;
                 continue;
             }
-            for (int b = 0; b < bandCount; b++)
-                if (bands[b].top <= ny + typeLook.reach && bands[b].bottom > ny - typeLook.reach)
-                    entries[b].push_back({KIND_TYPED | at, std::uint32_t(i)});
+            sink.Typed(i, nx, ny, typeLook);
             weights[ny / CELL] += WeightOfReach(typeLook.reach);
             continue;
         }
-        const std::uint32_t index = std::uint32_t(worked.size());
-        if (bandCount == 1)
-        {
-            // Alone, the calling thread walks in slot order and works out every look
-            // here, calling each graphics function as often as the cache allows.
-            WorkedLook alone{i, at, {}, {}, true, WINDOWH};
-            WorkOutLook(alone);
-            const ParticleLook &look = alone.look;
-            if (look.pixelMode == PMODE_FLAT && look.fireA == 0)
-            {
-                weights[ny / CELL]++;
-                entries[0].push_back({KIND_FLAT | at, PixRGB(look.colourR, look.colourG, look.colourB)});
-                continue;
-            }
-            weights[ny / CELL] += WeightOfReach(alone.reach);
-            worked.push_back(alone);
-            entries[0].push_back({KIND_WORKED | at, index});
-            continue;
-        }
-        // A look that reads the particle and changes nothing is worked out here, unless
-        // it takes draws of the random stream: the type's graphics were cached, or its
-        // graphics function keeps to its particle and would not fill the cache.
-        const bool cachedBefore = graphicsCache[t].ready;
-        if (cachedBefore || GraphicsKeepToTheParticle(sim, t, ScriptDraws(t)))
-        {
-            ParticleLook look;
-            const bool cached = LookOfParticle(part, i, nx, ny, look, false);
-            const int mode = look.pixelMode;
-            if ((cachedBefore || !cached) && !(mode & (PMODE_SPARK | PMODE_FLARE | PMODE_LFLARE)))
-            {
-                if (mode == PMODE_FLAT && look.fireA == 0)
-                {
-                    weights[ny / CELL]++;
-                    entries[bandOfCellRow[ny / CELL]].push_back(
-                        {KIND_FLAT | at, PixRGB(look.colourR, look.colourG, look.colourB)});
-                    continue;
-                }
-                const int reach = ReachOf(mode);
-                weights[ny / CELL] += WeightOfReach(reach);
-                worked.push_back({i, at, look, {}, false, reach});
-                for (int b = 0; b < bandCount; b++)
-                    if (bands[b].top <= ny + reach && bands[b].bottom > ny - reach)
-                        entries[b].push_back({KIND_WORKED | at, index});
-                continue;
-            }
-        }
-        worked.push_back({i, at, {}, {}, true, WINDOWH});
-        for (int b = 0; b < bandCount; b++)
-            entries[b].push_back({KIND_WORKED | at, index});
-        weights[ny / CELL] += WORKED_WEIGHT;
+        weights[ny / CELL] += sink.Own(part, i, nx, ny);
     }
+}
+
+// One slot range's entries for every band. The looks worked out here are those of types
+// cached before the frame, or of graphics functions that read their particle alone,
+// which the walk in slot order would work out to the same values; the others are left
+// open for the calling thread.
+void Renderer::SortParticles(int range)
+{
+    struct Lists
+    {
+        Renderer &ren;
+        std::vector<BandEntry> *entries;
+        std::vector<WorkedLook> &worked;
+
+        static std::uint32_t At(int nx, int ny) { return std::uint32_t(ny * WINDOWW + nx); }
+
+        // Entries for every band the drawing may reach, reach rows from its pixel.
+        void InBandsReached(int ny, int reach, BandEntry entry)
+        {
+            for (int b = 0; b < ren.bandCount; b++)
+                if (ren.bands[b].top <= ny + reach && ren.bands[b].bottom > ny - reach)
+                    entries[b].push_back(entry);
+        }
+        void Flat(int nx, int ny, Pixel colour)
+        {
+            entries[ren.bandOfCellRow[ny / CELL]].push_back({KIND_FLAT | At(nx, ny), colour});
+        }
+        void Typed(int i, int nx, int ny, const TypeLook &typeLook)
+        {
+            InBandsReached(ny, typeLook.reach, {KIND_TYPED | At(nx, ny), std::uint32_t(i)});
+        }
+        int Own(Particle &part, int i, int nx, int ny)
+        {
+            // A look that reads the particle and changes nothing is worked out here,
+            // unless it takes draws of the random stream: the type's graphics were
+            // cached, or its graphics function keeps to its particle and would not
+            // fill the cache.
+            const int t = part.type;
+            const std::uint32_t index = std::uint32_t(worked.size());
+            const bool cachedBefore = ren.graphicsCache[t].ready;
+            if (cachedBefore || GraphicsKeepToTheParticle(*ren.simulation, t, ren.ScriptDraws(t)))
+            {
+                ParticleLook look;
+                const bool cached = ren.LookOfParticle(part, i, nx, ny, look, false);
+                const int mode = look.pixelMode;
+                if ((cachedBefore || !cached) && !(mode & (PMODE_SPARK | PMODE_FLARE | PMODE_LFLARE)))
+                {
+                    if (mode == PMODE_FLAT && look.fireA == 0)
+                    {
+                        Flat(nx, ny, PixRGB(look.colourR, look.colourG, look.colourB));
+                        return 1;
+                    }
+                    const int reach = ReachOf(mode);
+                    worked.push_back({i, At(nx, ny), look, {}, false, reach});
+                    InBandsReached(ny, reach, {KIND_WORKED | At(nx, ny), index});
+                    return WeightOfReach(reach);
+                }
+            }
+            worked.push_back({i, At(nx, ny), {}, {}, true, WINDOWH});
+            InBandsReached(ny, WINDOWH, {KIND_WORKED | At(nx, ny), index});
+            return WORKED_WEIGHT;
+        }
+    };
+    Lists lists{*this, bandEntries[range], workedLooks[range]};
+    for (int b = 0; b < bandCount; b++)
+        lists.entries[b].clear();
+    lists.worked.clear();
+    int *weights = rangeRowWeight[range];
+    if (!simulation)
+    {
+        std::fill(weights, weights + YCELLS, 0);
+        return;
+    }
+    const int count = SlotsToDraw();
+    const int begin = int((long long)count * range / bandCount);
+    const int end = int((long long)count * (range + 1) / bandCount);
+    WalkParticles(begin, end, weights, lists);
 }
 
 // The looks the sorting left open, in slot order, as the graphics cache, the type looks
@@ -307,24 +327,42 @@ void Renderer::WorkOutLooks()
     }
 }
 
-// One open look, with the type look, the graphics cache and the random stream as the
-// walk in slot order has left them.
 void Renderer::WorkOutLook(WorkedLook &worked)
 {
-    Particle &part = simulation->parts[worked.i];
-    const int t = part.type;
-    const bool undecorated = !decorationsEnabled || !(part.dcolour >> 24);
-    if (undecorated && frameLookReady[t])
-        worked.look = frameLooks[t].look;
-    else
-    {
-        LookOfParticle(part, worked.i, int(worked.at % WINDOWW), int(worked.at / WINDOWW), worked.look);
-        if (undecorated)
-            KeepTypeLook(t, worked.look);
-    }
-    worked.draws = DrawsOf(part, worked.look);
+    WorkOutLook(simulation->parts[worked.i], worked.i, int(worked.at % WINDOWW), int(worked.at / WINDOWW),
+                worked.look, worked.draws);
     worked.reach = ReachOf(worked.look.pixelMode);
     worked.open = false;
+}
+
+// The particles of a frame of one band, each drawn as the walk meets it: every look is
+// worked out here, in slot order, on the calling thread, calling each graphics function
+// as often as the cache allows. The weights go straight to the next frame's band edges.
+void Renderer::DrawParticlesAtOnce(const Band &band)
+{
+    struct AtOnce
+    {
+        Renderer &ren;
+        const Band &band;
+
+        void Flat(int nx, int ny, Pixel colour) { ren.frame[ny * WINDOWW + nx] = colour; }
+        void Typed(int i, int nx, int ny, const TypeLook &typeLook)
+        {
+            ParticleLook look = typeLook.look;
+            ren.DrawParticle(band, i, nx, ny, look, {});
+        }
+        int Own(Particle &part, int i, int nx, int ny)
+        {
+            ParticleLook look;
+            ParticleDraws draws;
+            ren.WorkOutLook(part, i, nx, ny, look, draws);
+            const int reach = ReachOf(look.pixelMode);
+            ren.DrawParticle(band, i, nx, ny, look, draws);
+            return WeightOfReach(reach);
+        }
+    };
+    AtOnce atOnce{*this, band};
+    WalkParticles(0, SlotsToDraw(), bandRowWeight, atOnce);
 }
 
 void Renderer::DrawBandParticles(const Band &band, int index)
@@ -370,7 +408,10 @@ void Renderer::DrawBandBeforeFire(int index)
     if (simulation)
     {
         DrawGrid(band);
-        DrawBandParticles(band, index);
+        if (bandCount == 1)
+            DrawParticlesAtOnce(band);
+        else
+            DrawBandParticles(band, index);
     }
     if (displayMode & DISPLAY_PERS)
         KeepTrail(band);

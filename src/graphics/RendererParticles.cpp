@@ -143,10 +143,8 @@ void Renderer::RenderParticles()
         return;
     SetBands(1);
     PrepareTypeLooks();
-    SortParticles(0);
-    WorkOutLooks();
     DrawGrid(bands[0]);
-    DrawBandParticles(bands[0], 0);
+    DrawParticlesAtOnce(bands[0]);
 }
 
 // The look just worked out for an undecorated particle becomes its type's for the rest
@@ -164,16 +162,6 @@ void Renderer::KeepTypeLook(int t, const ParticleLook &look)
                      (mode & (PMODE_SPARK | PMODE_FLARE | PMODE_LFLARE)) != 0,
                      reach};
     frameLookReady[t] = true;
-}
-
-// Rows a look's drawing may reach above and below its pixel: sparks, flares, orbits,
-// lines and stick figures any row; glows, blurs and spots a few.
-int Renderer::ReachOf(int mode)
-{
-    if (mode & (PMODE_SPARK | PMODE_FLARE | PMODE_LFLARE | EFFECT_GRAVIN | EFFECT_GRAVOUT | EFFECT_DBGLINES |
-                EFFECT_LINES | PSPEC_STICKMAN))
-        return WINDOWH;
-    return (mode & PMODE_GLOW) ? 5 : (mode & PMODE_BLUR) ? 3 : (mode & PMODE_BLOB) ? 1 : 0;
 }
 
 // The type looks of every type whose graphics were cached before the frame: what the
@@ -218,6 +206,24 @@ Renderer::ParticleDraws Renderer::DrawsOf(const Particle &part, const ParticleLo
     if (mode & PMODE_LFLARE)
         draws.longFlare = randomStream.Next();
     return draws;
+}
+
+// One look of its own and its draws, with the type look, the graphics cache and the
+// random stream as the walk in slot order has left them; an undecorated particle's look
+// becomes its type's where it may.
+void Renderer::WorkOutLook(Particle &part, int i, int nx, int ny, ParticleLook &look, ParticleDraws &draws)
+{
+    const int t = part.type;
+    const bool undecorated = !decorationsEnabled || !(part.dcolour >> 24);
+    if (undecorated && frameLookReady[t])
+        look = frameLooks[t].look;
+    else
+    {
+        LookOfParticle(part, i, nx, ny, look);
+        if (undecorated)
+            KeepTypeLook(t, look);
+    }
+    draws = DrawsOf(part, look);
 }
 
 void Renderer::DrawGrid(const Band &band)
@@ -343,6 +349,11 @@ bool Renderer::LookOfParticle(Particle &part, int i, int nx, int ny, ParticleLoo
     look.fireG = ClampByte(look.fireG);
     look.fireB = ClampByte(look.fireB);
     return cached;
+}
+
+bool Renderer::ScriptDraws(int type) const
+{
+    return scriptGraphics && ElementGraphicsHooks[type];
 }
 
 // The type's cached values, or the element's (or its script's) graphics function called
