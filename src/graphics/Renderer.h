@@ -18,6 +18,7 @@
 // as one band.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -95,6 +96,11 @@ public:
     // and meeting the workers would cost more than they save. 0 bands every frame.
     int fewestParticlesInBands = FEWEST_PARTICLES_IN_BANDS;
     static constexpr int FEWEST_PARTICLES_IN_BANDS = 120000;
+
+    // For tests and diagnostics: the first row of each band of the last frame, and how
+    // many entries and looks the band lists have room for (none before a banded frame).
+    std::vector<int> BandTops() const;
+    std::size_t BandListRoom() const noexcept;
 
     // Spark and flare lengths draw from this stream, never from the simulation's, so
     // drawing a frame leaves the simulation's random sequence untouched.

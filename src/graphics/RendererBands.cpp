@@ -164,6 +164,26 @@ bool Renderer::ReserveBandLists(int parts) noexcept
     return true;
 }
 
+std::vector<int> Renderer::BandTops() const
+{
+    std::vector<int> tops;
+    for (int b = 0; b < bandCount; b++)
+        tops.push_back(bands[b].top);
+    return tops;
+}
+
+std::size_t Renderer::BandListRoom() const noexcept
+{
+    std::size_t room = 0;
+    for (int range = 0; range < DrawingWorkers::MAX_PARTS; range++)
+    {
+        for (const std::vector<BandEntry> &entries : bandEntries[range])
+            room += entries.capacity();
+        room += workedLooks[range].capacity();
+    }
+    return room;
+}
+
 int Renderer::SlotsToDraw() const
 {
     if (!simulation)

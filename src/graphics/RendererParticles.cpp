@@ -223,7 +223,8 @@ void Renderer::WorkOutLook(Particle &part, int i, int nx, int ny, ParticleLook &
         if (undecorated)
             KeepTypeLook(t, look);
     }
-    draws = DrawsOf(part, look);
+    // Most looks take no draws; the test here spares them the call.
+    draws = look.pixelMode & (PMODE_SPARK | PMODE_FLARE | PMODE_LFLARE) ? DrawsOf(part, look) : ParticleDraws{};
 }
 
 void Renderer::DrawGrid(const Band &band)

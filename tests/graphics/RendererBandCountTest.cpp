@@ -5,7 +5,9 @@
 // Test labels: threads
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "client/SaveTestSupport.h"
 #include "graphics/Canvas.h"
@@ -60,6 +62,44 @@ TEST(RendererBandCountTest, BandsFollowTheParticlesTheLensingAndTheThreads)
         ren.RenderSimulation();
         EXPECT_EQ(DrawingWorkers::StartedInProcess() - before, c.workersStarted);
     }
+}
+
+// Band edges follow what each cell row cost in the frame before, whether that frame was
+// drawn in one band or in four; one band keeps no lists. Dust fills the lower rows, some
+// of it decorated, so that its weight pulls the edges down from an even split.
+TEST(RendererBandCountTest, AFrameOfOneBandLeavesTheNextBandedFrameItsEdgesAndKeepsNoLists)
+{
+    auto sim = std::make_unique<Simulation>();
+    for (int k = 0; k < 60000; k++)
+    {
+        const int i = sim->CreatePart(-1, 20 + k % 1500, 860 - k / 1500, PT_DUST, -1);
+        ASSERT_GE(i, 0);
+        if (k % 7 == 0)
+            sim->parts[i].dcolour = 0xFF2040A0;
+    }
+    Canvas canvas;
+    auto tops = [&](std::initializer_list<int> frames, Renderer &ren)
+    {
+        for (int bands : frames)
+        {
+            ren.forcedBands = bands;
+            ren.RenderSimulation();
+        }
+        return ren.BandTops();
+    };
+    Renderer evenRenderer(&canvas, sim.get());
+    const std::vector<int> even = tops({4}, evenRenderer);
+    Renderer bandedRenderer(&canvas, sim.get());
+    const std::vector<int> afterBands = tops({4, 4, 4}, bandedRenderer);
+    Renderer oneBandRenderer(&canvas, sim.get());
+    oneBandRenderer.forcedBands = 1;
+    oneBandRenderer.RenderSimulation();
+    EXPECT_EQ(oneBandRenderer.BandListRoom(), 0u);
+    const std::vector<int> afterOneBand = tops({4}, oneBandRenderer);
+    ASSERT_EQ(even.size(), 4u);
+    EXPECT_NE(afterBands, even);
+    EXPECT_EQ(afterOneBand, afterBands);
+    EXPECT_GT(oneBandRenderer.BandListRoom(), 0u);
 }
 
 TEST(RendererBandCountTest, SaveRendererStartsNoDrawingThreads)
