@@ -60,14 +60,14 @@ inline std::string ReadWholeFile(const std::string &path)
     return content.str();
 }
 
-// The command's output once it is not empty, tried a few times: a busy X server may
-// turn a connection away for a moment.
+// The command's output once it is not empty, tried again within the bound against a
+// hang: a busy X server may turn a connection away for a while.
 inline std::string RunUntilAnswered(const std::string &command)
 {
     std::string output;
-    for (int attempt = 0; attempt < 10 && output.empty(); attempt++)
+    for (int waited = 0; output.empty() && waited <= WaitBoundMs; waited += 100)
     {
-        if (attempt > 0)
+        if (waited > 0)
             SleepMs(100);
         output = RunCommand(command);
     }
@@ -138,12 +138,13 @@ inline std::optional<ImageBuffer> TakeScreenshot(unsigned long window, const std
     return ReadPpm(path);
 }
 
+// Tried again within the bound against a hang while the picture cannot be taken.
 inline std::optional<ImageBuffer> Screenshot(unsigned long window, const std::string &folder)
 {
     std::optional<ImageBuffer> image;
-    for (int attempt = 0; attempt < 10 && !image; attempt++)
+    for (int waited = 0; !image && waited <= WaitBoundMs; waited += 100)
     {
-        if (attempt > 0)
+        if (waited > 0)
             SleepMs(100);
         image = TakeScreenshot(window, folder);
     }
@@ -191,9 +192,9 @@ inline void HideGameHud(int pointerX = 700, int pointerY = 932)
 inline bool SendCloseRequest(unsigned long window)
 {
     const std::string command = std::string(SILTBOX_CLOSE_WINDOW) + " " + std::to_string(window);
-    for (int attempt = 0; attempt < 10; attempt++)
+    for (int waited = 0; waited <= WaitBoundMs; waited += 100)
     {
-        if (attempt > 0)
+        if (waited > 0)
             SleepMs(100);
         if (std::system(command.c_str()) == 0)
             return true;
@@ -277,11 +278,12 @@ private:
 };
 
 // Sends the desktop's close request and waits for the program to end; the request is sent
-// again when it has not ended within 5 s (a request that arrives while SDL re-creates its
-// video mode after a scale change can be lost). The exit status, none when it never ended.
+// again each time it has not ended within 5 s (a request that arrives while SDL re-creates
+// its video mode after a scale change can be lost), until the bound against a hang. The
+// exit status, none when it never ended.
 inline std::optional<int> CloseAndWaitForExit(RunningProgram &program, unsigned long window)
 {
-    for (int attempt = 0; attempt < 4; attempt++)
+    for (int attempt = 0; attempt < WaitBoundMs / 5000; attempt++)
     {
         if (!SendCloseRequest(window))
             return program.WaitForExit(0);
