@@ -37,6 +37,22 @@ inline void SleepMs(int milliseconds)
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
+// Makes the attempt every interval until it succeeds or the bound has passed, counted on
+// the clock, since an attempt itself can take long on a loaded machine; whether it did.
+// With a bound of 0 the attempt is made once.
+template <typename Attempt> bool RetryUntil(Attempt attempt, int intervalMs, int boundMs = WaitBoundMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
+    for (;;)
+    {
+        if (attempt())
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        SleepMs(intervalMs);
+    }
+}
+
 // The command's standard output, bytes as they come.
 inline std::string RunCommand(const std::string &command)
 {
@@ -65,12 +81,7 @@ inline std::string ReadWholeFile(const std::string &path)
 inline std::string RunUntilAnswered(const std::string &command)
 {
     std::string output;
-    for (int waited = 0; output.empty() && waited <= WaitBoundMs; waited += 100)
-    {
-        if (waited > 0)
-            SleepMs(100);
-        output = RunCommand(command);
-    }
+    RetryUntil([&] { return !(output = RunCommand(command)).empty(); }, 100);
     return output;
 }
 
@@ -84,14 +95,10 @@ inline std::string MakeTemporaryFolder()
 // The first window named exactly "Siltbox", waited for up to the bound; 0 when none.
 inline unsigned long FindProgramWindow(int boundMs = WaitBoundMs)
 {
-    for (int waited = 0; waited < boundMs; waited += 100)
-    {
-        const std::string found = RunCommand("xdotool search --name '^Siltbox$' 2>/dev/null");
-        if (!found.empty())
-            return std::strtoul(found.c_str(), nullptr, 10);
-        SleepMs(100);
-    }
-    return 0;
+    std::string found;
+    RetryUntil([&] { return !(found = RunCommand("xdotool search --name '^Siltbox$' 2>/dev/null")).empty(); },
+               100, boundMs);
+    return found.empty() ? 0 : std::strtoul(found.c_str(), nullptr, 10);
 }
 
 inline std::pair<int, int> WindowSize(unsigned long window)
@@ -142,12 +149,7 @@ inline std::optional<ImageBuffer> TakeScreenshot(unsigned long window, const std
 inline std::optional<ImageBuffer> Screenshot(unsigned long window, const std::string &folder)
 {
     std::optional<ImageBuffer> image;
-    for (int waited = 0; !image && waited <= WaitBoundMs; waited += 100)
-    {
-        if (waited > 0)
-            SleepMs(100);
-        image = TakeScreenshot(window, folder);
-    }
+    RetryUntil([&] { return (image = TakeScreenshot(window, folder)).has_value(); }, 100);
     return image;
 }
 
@@ -158,13 +160,14 @@ std::optional<ImageBuffer> ScreenshotWhen(unsigned long window, const std::strin
                                           int boundMs = WaitBoundMs)
 {
     std::optional<ImageBuffer> image;
-    for (int waited = 0;; waited += 200)
-    {
-        image = Screenshot(window, folder);
-        if ((image && condition(*image)) || waited >= boundMs)
-            return image;
-        SleepMs(200);
-    }
+    RetryUntil(
+        [&] {
+            if (std::optional<ImageBuffer> shot = TakeScreenshot(window, folder))
+                image = std::move(shot);
+            return image && condition(*image);
+        },
+        200, boundMs);
+    return image;
 }
 
 // Waits until the window shows a drawn frame (anything but black): the program's main
@@ -192,14 +195,7 @@ inline void HideGameHud(int pointerX = 700, int pointerY = 932)
 inline bool SendCloseRequest(unsigned long window)
 {
     const std::string command = std::string(SILTBOX_CLOSE_WINDOW) + " " + std::to_string(window);
-    for (int waited = 0; waited <= WaitBoundMs; waited += 100)
-    {
-        if (waited > 0)
-            SleepMs(100);
-        if (std::system(command.c_str()) == 0)
-            return true;
-    }
-    return false;
+    return RetryUntil([&] { return std::system(command.c_str()) == 0; }, 100);
 }
 
 // A display name on which no X server answers (a connection to it is refused); empty
@@ -258,14 +254,14 @@ public:
     // The exit status once the program has ended within the bound; none while it runs.
     std::optional<int> WaitForExit(int boundMs = WaitBoundMs)
     {
-        for (int waited = 0; !status && waited <= boundMs; waited += 20)
-        {
-            int raw = 0;
-            if (waitpid(pid, &raw, WNOHANG) == pid)
-                status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-            else
-                SleepMs(20);
-        }
+        RetryUntil(
+            [&] {
+                int raw = 0;
+                if (!status && waitpid(pid, &raw, WNOHANG) == pid)
+                    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+                return status.has_value();
+            },
+            20, boundMs);
         return status;
     }
     void Signal(int signal) const { kill(pid, signal); }
