@@ -136,12 +136,13 @@ inline std::optional<ImageBuffer> ReadPpm(const std::string &path)
     return image;
 }
 
-// The window's picture as ImageMagick's import takes it (through a PPM file).
+// The window's picture as ImageMagick's import takes it (through a PPM file). An import
+// that gets no answer from the X server is ended after a while, so that it can be tried again.
 inline std::optional<ImageBuffer> TakeScreenshot(unsigned long window, const std::string &folder)
 {
     const std::string path = folder + "/screenshot.ppm";
     std::remove(path.c_str());
-    RunCommand("import -window " + std::to_string(window) + " -depth 8 ppm:" + path + " 2>/dev/null");
+    RunCommand("timeout 30 import -window " + std::to_string(window) + " -depth 8 ppm:" + path + " 2>/dev/null");
     return ReadPpm(path);
 }
 
