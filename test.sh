@@ -16,7 +16,8 @@ display_file="$(mktemp)"
 Xvfb -displayfd 3 -noreset -screen 0 3300x2000x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file"' EXIT
-for _ in $(seq 100); do
+# Waited for within a minute: a loaded machine can take long to start it.
+for _ in $(seq 600); do
   [ -s "$display_file" ] && break
   sleep 0.1
 done

@@ -3,6 +3,7 @@
 // child processes on scratch files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -150,7 +151,11 @@ TEST_F(OpenUriTest, OpenFolderHandsAnyPathOverAsOneArgumentWithoutWaiting)
 {
     const std::string path = folder / "a b;$(touch pwned)`id`";
     Platform::OpenFolder(path);
-    WaitUntil([&] { return !TempFolder::Read(log).empty(); });
+    // Until both lines are written: the count and the one argument.
+    WaitUntil([&] {
+        const std::string written = TempFolder::Read(log);
+        return std::count(written.begin(), written.end(), '\n') >= 2;
+    });
     EXPECT_EQ(TempFolder::Read(log), "1\n" + path + "\n");
     EXPECT_FALSE(std::filesystem::exists(folder / "pwned"));
 }

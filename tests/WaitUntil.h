@@ -6,7 +6,21 @@
 #include <chrono>
 #include <thread>
 
+// Under ThreadSanitizer everything runs several times slower (and a loaded machine slower
+// still), so the bound is longer there; it stays below CTest's limit for a whole test, so
+// that a hang still fails with the test's own message.
+#if defined(__SANITIZE_THREAD__)
+#define SILTBOX_TEST_UNDER_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define SILTBOX_TEST_UNDER_TSAN 1
+#endif
+#endif
+#ifdef SILTBOX_TEST_UNDER_TSAN
+inline constexpr std::chrono::seconds WaitBound{240};
+#else
 inline constexpr std::chrono::seconds WaitBound{60};
+#endif
 // The same bound for waits counted in milliseconds.
 inline constexpr int WaitBoundMs = int(std::chrono::milliseconds(WaitBound).count());
 

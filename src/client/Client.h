@@ -55,6 +55,8 @@ public:
     // Once a second from the main loop: delivers finished background requests and polls the
     // start-up requests.
     void Tick();
+    // Whether a start-up request is still waiting for its answer to be handled.
+    bool StartupRequestsPending() const { return primaryStartupRequest || secondaryStartupRequest; }
     // At exit, before the screens go: every request still waiting on a server ends at once
     // (those of the request broker, the download worker and the search threads alike), so
     // that nothing waits for its time-out.

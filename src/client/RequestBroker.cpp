@@ -19,6 +19,8 @@ std::int64_t WholeSeconds()
 {
     return Platform::TimeMs() / 1000;
 }
+
+std::atomic<int> existingRequests{0};
 }
 
 std::atomic<void (*)()> RequestBroker::closingHook{nullptr};
@@ -26,6 +28,7 @@ std::atomic<void (*)()> RequestBroker::closingHook{nullptr};
 RequestBroker::Request::Request(int type, int listenerID, RequestListener *listener, int identifier)
     : Identifier(identifier), Type(type), ListenerID(listenerID), Listener(listener)
 {
+    existingRequests++;
 }
 
 RequestBroker::ProcessResponse RequestBroker::Request::Process(RequestBroker *broker)
@@ -37,6 +40,12 @@ RequestBroker::Request::~Request()
 {
     for (Request *child : Children)
         delete child;
+    existingRequests--;
+}
+
+int RequestBroker::Request::Existing()
+{
+    return existingRequests.load();
 }
 
 void RequestBroker::Request::Cleanup()

@@ -44,12 +44,17 @@ public:
         };
 
         Request(int type, int listenerID, RequestListener *listener, int identifier);
+        Request(const Request &) = delete; // each one made is counted once
+        Request &operator=(const Request &) = delete;
         // One step of the request, on the worker thread.
         virtual ProcessResponse Process(RequestBroker *broker);
         // Deletes the children, not the result.
         virtual ~Request();
         // Frees what the request still owns of its result (and its children's).
         virtual void Cleanup();
+        // How many requests exist in the process, made and not yet deleted. None means
+        // nothing is queued, under way or waiting for its delivery: no result can come.
+        static int Existing();
 
         int Identifier;
         int Type;

@@ -155,13 +155,16 @@ TEST_F(BrokerRequestsTest, EqualDownloadsAreSharedAndEachCallerGetsItsOwnSize)
 {
     const std::string path = "/avatars/shared.sbi";
     const std::string packed = Packed(Picture(100, 50));
+    // The answer waits at a gate until the second caller has been merged into the first.
     server.Route(StaticServerHost, path,
-                 {FakeHttpServer::Pause(300), FakeHttpServer::Send("HTTP/1.1 200 OK\r\nContent-Length: " +
-                                                                   std::to_string(packed.size()) + "\r\n\r\n" + packed),
+                 {FakeHttpServer::Gate(), FakeHttpServer::Send("HTTP/1.1 200 OK\r\nContent-Length: " +
+                                                               std::to_string(packed.size()) + "\r\n\r\n" + packed),
                   FakeHttpServer::Close()});
     Collector<ImageBuffer> large, small;
     broker.QueueImageFetch(Static(path), 60, 60, &large);
     broker.QueueImageFetch(Static(path), 20, 20, &small);
+    ASSERT_TRUE(WaitUntil([&] { return small.failures == 1; }));
+    server.OpenGate();
     ASSERT_TRUE(DeliverUntil([&] { return large.results.size() == 1 && small.results.size() == 1; }));
     EXPECT_EQ(server.RequestsFor(path).size(), 1u);
     EXPECT_EQ(large.failures, 0);

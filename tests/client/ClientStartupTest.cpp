@@ -2,11 +2,9 @@
 // Host lines behind the proxy setting; the tick, and the user written at shutdown.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <thread>
 
 #include "FakeHttpServer.h"
 #include "NestedJson.h"
@@ -90,17 +88,13 @@ protected:
     {
         ASSERT_TRUE(TickUntil([&] { return server->Requests().size() >= 2 && log.size() >= events; }))
             << ::testing::PrintToString(log);
-        TickAWhile();
+        TickUntilAnswered();
     }
 
-    // Enough ticks for anything still under way to arrive.
-    void TickAWhile()
+    // Ticks until both start-up answers have been handled: nothing more can come of them.
+    void TickUntilAnswered()
     {
-        for (int i = 0; i < 50; i++)
-        {
-            client->Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        ASSERT_TRUE(TickUntil([&] { return !client->StartupRequestsPending(); }));
     }
 
     std::string Request(const std::string &path)
@@ -322,11 +316,13 @@ TEST_F(ClientStartupTest, NotificationsOfBothAnswersInArrivalOrder)
     for (const bool primaryFirst : {true, false})
     {
         SCOPED_TRACE(primaryFirst ? "save server first" : "update host first");
-        FakeHttpServer::Reply slow{FakeHttpServer::Pause(400)};
+        // The later answer waits at a gate until the first one's notes are in.
         FakeHttpServer::Reply late = FakeHttpServer::Ok(primaryFirst ? secondary : primary);
-        late.insert(late.begin(), slow.begin(), slow.end());
+        late.insert(late.begin(), FakeHttpServer::Gate());
         StartWith("", primaryFirst ? FakeHttpServer::Ok(primary) : late,
                   primaryFirst ? late : FakeHttpServer::Ok(secondary));
+        ASSERT_TRUE(TickUntil([&] { return client->GetServerNotifications().size() == 2; }));
+        server->OpenGate();
         ASSERT_TRUE(TickUntil([&] { return client->GetServerNotifications().size() == 4; }));
         const std::vector<std::pair<std::string, std::string>> p{{"p1", "a"}, {"p2", "b"}}, s{{"s1", "c"}, {"s2", "d"}};
         std::vector<std::pair<std::string, std::string>> expected = primaryFirst ? p : s;
@@ -367,7 +363,7 @@ TEST_F(ClientStartupTest, UnusableAnswersAreDroppedQuietly)
         SCOPED_TRACE(c.name);
         StartWith("", FakeHttpServer::Ok(R"({"Session": true})"), c.reply);
         ASSERT_TRUE(TickUntil([&] { return server->Requests().size() >= 2; }));
-        TickAWhile();
+        TickUntilAnswered();
         EXPECT_EQ(std::count(log.begin(), log.end(), "first.Motd()"), c.motdHeard ? 1 : 0);
         EXPECT_EQ(std::count(log.begin(), log.end(), "first.Update"), 0);
         EXPECT_EQ(client->GetServerNotifications().size(), std::string(c.name) == "WrongTypeLater" ? 1u : 0u);

@@ -134,7 +134,8 @@ TEST_F(DownloadWorkerTest, PostDataMakesAFormPost)
 
 TEST_F(DownloadWorkerTest, ProgressOfUnstartedAndFinishedDownloadsIsZero)
 {
-    server.Script({FakeHttpServer::Send("HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nhalf"), FakeHttpServer::Pause(1500),
+    // The second half waits at a gate until the first half has been seen.
+    server.Script({FakeHttpServer::Send("HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nhalf"), FakeHttpServer::Gate(),
                    FakeHttpServer::Send("done"), FakeHttpServer::Close()});
     auto *download = new AsyncDownload(server.Url("/"), false);
     int total = -1, received = -1;
@@ -147,6 +148,8 @@ TEST_F(DownloadWorkerTest, ProgressOfUnstartedAndFinishedDownloadsIsZero)
         return received == 4 || download->CheckDone();
     }));
     EXPECT_EQ(total, 8);
+    EXPECT_EQ(received, 4);
+    server.OpenGate();
     ASSERT_TRUE(WaitFor([&] { return download->CheckDone(); }));
     download->CheckProgress(total, received);
     EXPECT_EQ(total, 0);

@@ -121,8 +121,11 @@ FakeHttpServer::FakeHttpServer()
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
     socklen_t length = sizeof(address);
+    // The longest queue of connections not yet accepted: a screen may open dozens at once,
+    // and on a loaded machine the accepting thread can be late; a full queue would make
+    // the client try again only seconds later.
     if (listener < 0 || bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof(address)) ||
-        listen(listener, 16) || getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length))
+        listen(listener, SOMAXCONN) || getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length))
         throw std::runtime_error("fake HTTP server: cannot listen on 127.0.0.1");
     port = ntohs(address.sin_port);
     acceptThread = std::thread([this] { AcceptLoop(); });

@@ -8,6 +8,7 @@
 
 #include "FakeHttpServer.h"
 #include "HttpTestSupport.h"
+#include "WaitUntil.h"
 #include "client/http/HttpAuthentication.h"
 #include "client/http/HttpClient.h"
 
@@ -184,14 +185,19 @@ TEST_F(HttpClientTest, ReplyWithoutLengthEndsAtItsHeadersEvenWhenABodyFollows)
 
 TEST_F(HttpClientTest, ProgressReportsAnnouncedAndReceivedLengths)
 {
+    // The second half waits at a gate until the first half has been seen.
     server.Script({FakeHttpServer::Send("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n01234"),
-                   FakeHttpServer::Pause(300), FakeHttpServer::Send("56789"), FakeHttpServer::Close()});
+                   FakeHttpServer::Gate(), FakeHttpServer::Send("56789"), FakeHttpServer::Close()});
     HttpContext *context = HttpRequestStart(nullptr, server.Url("/").c_str(), nullptr, 0, 0);
     int total = -1, received = -1;
-    while (!HttpRequestPoll(context) && received < 5)
+    ASSERT_TRUE(WaitUntil([&] {
+        HttpRequestPoll(context);
         HttpRequestProgress(context, &total, &received);
+        return received >= 5;
+    }));
     EXPECT_EQ(total, 10);
     EXPECT_EQ(received, 5);
+    server.OpenGate();
     EXPECT_EQ(Finish(context).body, "0123456789");
 }
 

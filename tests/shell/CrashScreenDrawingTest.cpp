@@ -125,11 +125,15 @@ TEST(FatalSignalsDeathTest, AFaultOnAWorkerParksItAndTheMainThreadShowsTheScreen
             // A watcher: the main thread's count stands still once the crash screen's
             // loop has taken it over.
             // A loaded machine may take a while to deliver the fault, so the watcher
-            // looks for a still half second within ten seconds. It starts before the
-            // faulting thread: the screen can take the main thread over at any point,
-            // also while it would still be starting the watcher.
+            // looks for a still half second within the bound against a hang. It starts
+            // before the faulting thread: the screen can take the main thread over at any
+            // point, also while it would still be starting the watcher.
+            static std::atomic<pid_t> faulting{0};
             std::thread([] {
-                for (int look = 0; look < 20; look++)
+                // The faulting thread parks once it has woken the main thread.
+                WaitUntil([] { return faulting != 0 && Asleep(faulting); });
+                const auto deadline = std::chrono::steady_clock::now() + WaitBound;
+                while (std::chrono::steady_clock::now() < deadline)
                 {
                     const int seen = mainThreadPasses.load();
                     std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -138,7 +142,10 @@ TEST(FatalSignalsDeathTest, AFaultOnAWorkerParksItAndTheMainThreadShowsTheScreen
                 }
                 _exit(3);
             }).detach();
-            std::thread([] { raise(SIGFPE); }).detach();
+            std::thread([] {
+                faulting = pid_t(syscall(SYS_gettid));
+                raise(SIGFPE);
+            }).detach();
             for (;;)
             {
                 mainThreadPasses++;

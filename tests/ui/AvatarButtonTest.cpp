@@ -5,9 +5,7 @@
 // Test labels: threads
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "client/FakeHttpServer.h"
 #include "client/OnlineAddresses.h"
@@ -21,8 +19,6 @@
 
 namespace
 {
-using namespace std::chrono_literals;
-
 class CountingAction : public ui::AvatarButtonAction
 {
 public:
@@ -157,12 +153,8 @@ TEST_F(AvatarButtonTest, AFailedOrEmptyDeliveryLeavesItBlankForGood)
     engine.ShowWindow(&window);
     engine.Tick();
     ASSERT_TRUE(server.WaitForRequests(1));
-    for (int i = 0; i < 20; i++)
-    {
-        std::this_thread::sleep_for(10ms);
-        engine.Tick();
-        broker.DeliverCompleted();
-    }
+    // Until the failed fetch is over and nothing more is on its way.
+    ASSERT_TRUE(TickAndDeliverUntil(engine, [] { return RequestBroker::Request::Existing() == 0; }));
     window.button->OnRequestDone(nullptr, 0);
     engine.Draw();
     for (int y = 110; y < 150; y += 13)
@@ -212,10 +204,6 @@ TEST_F(AvatarButtonTest, AButtonDestroyedBeforeTheDeliveryIsNotReached)
         engine.CloseWindow();
     }
     // Whatever finishes now has no listener left.
-    for (int i = 0; i < 20; i++)
-    {
-        std::this_thread::sleep_for(10ms);
-        broker.DeliverCompleted();
-    }
+    ASSERT_TRUE(DeliverEverything());
     EXPECT_EQ(Fetches("gone"), 1u);
 }

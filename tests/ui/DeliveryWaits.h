@@ -23,3 +23,11 @@ template <typename Condition> bool TickAndDeliverUntil(ui::Engine &engine, Condi
         },
         condition);
 }
+
+// Delivers until the broker holds no request any more (none queued, under way or waiting
+// for its delivery): after that no result can come, so a test can check that one it does
+// not expect never came.
+inline bool DeliverEverything()
+{
+    return DeliverUntil([] { return RequestBroker::Request::Existing() == 0; });
+}

@@ -5,9 +5,7 @@
 // Test labels: threads
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "client/FakeHttpServer.h"
@@ -30,8 +28,6 @@
 
 namespace
 {
-using namespace std::chrono_literals;
-
 // Logs every action call as "open", "secondary", "tertiary" or "selection".
 class RecordingAction : public ui::SaveButtonAction
 {
@@ -119,15 +115,8 @@ protected:
     {
         return TickAndDeliverUntil(engine, condition);
     }
-    // Lets any late result arrive.
-    void Settle()
-    {
-        for (int i = 0; i < 20; i++)
-        {
-            std::this_thread::sleep_for(5ms);
-            broker.DeliverCompleted();
-        }
-    }
+    // Lets every result still to come arrive: the broker is left holding no request.
+    void Settle() { ASSERT_TRUE(DeliverEverything()); }
     template <class T> T *AddTile(T *tile)
     {
         Add(tile);

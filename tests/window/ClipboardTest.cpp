@@ -39,13 +39,12 @@ protected:
         }
         return output.get();
     }
-    // The same, tried again while the answer is empty: a busy X server may turn the
-    // other program's connection away for a moment.
+    // The same, tried again while the answer is empty, within the bound against a hang: a
+    // busy X server may turn the other program's connection away for a while.
     static std::string AnswerUntilNotEmpty(const std::string &command)
     {
         std::string output;
-        for (int attempt = 0; attempt < 10 && output.empty(); attempt++)
-            output = RunWhileAnswering(command);
+        StepUntil([&] { output = RunWhileAnswering(command); }, [&] { return !output.empty(); });
         return output;
     }
 

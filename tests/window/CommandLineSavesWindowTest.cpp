@@ -165,8 +165,7 @@ TEST_F(CommandLineSavesWindow, AFirstRunOnALargeDesktopAsksAndCancelShrinks)
     WritePng(*shot, "large-screen-question.png");
     EXPECT_TRUE(asks(*shot));
     RunCommand("xdotool mousemove 1600 1400 sleep 0.2 key Escape");
-    for (int waited = 0; waited < WaitBoundMs && WindowSize(window) != std::make_pair(1617, 940); waited += 200)
-        SleepMs(200);
+    RetryUntil([&] { return WindowSize(window) == std::make_pair(1617, 940); }, 200);
     EXPECT_EQ(WindowSize(window), std::make_pair(1617, 940));
     // A first run also asks about the desktop installation; it is cancelled too, so that
     // no dialogue is left open at the quit.

@@ -37,6 +37,22 @@ inline void SleepMs(int milliseconds)
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
+// Makes the attempt every interval until it succeeds or the bound has passed, counted on
+// the clock, since an attempt itself can take long on a loaded machine; whether it did.
+// With a bound of 0 the attempt is made once.
+template <typename Attempt> bool RetryUntil(Attempt attempt, int intervalMs, int boundMs = WaitBoundMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
+    for (;;)
+    {
+        if (attempt())
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        SleepMs(intervalMs);
+    }
+}
+
 // The command's standard output, bytes as they come.
 inline std::string RunCommand(const std::string &command)
 {
@@ -60,17 +76,12 @@ inline std::string ReadWholeFile(const std::string &path)
     return content.str();
 }
 
-// The command's output once it is not empty, tried a few times: a busy X server may
-// turn a connection away for a moment.
+// The command's output once it is not empty, tried again within the bound against a
+// hang: a busy X server may turn a connection away for a while.
 inline std::string RunUntilAnswered(const std::string &command)
 {
     std::string output;
-    for (int attempt = 0; attempt < 10 && output.empty(); attempt++)
-    {
-        if (attempt > 0)
-            SleepMs(100);
-        output = RunCommand(command);
-    }
+    RetryUntil([&] { return !(output = RunCommand(command)).empty(); }, 100);
     return output;
 }
 
@@ -84,14 +95,10 @@ inline std::string MakeTemporaryFolder()
 // The first window named exactly "Siltbox", waited for up to the bound; 0 when none.
 inline unsigned long FindProgramWindow(int boundMs = WaitBoundMs)
 {
-    for (int waited = 0; waited < boundMs; waited += 100)
-    {
-        const std::string found = RunCommand("xdotool search --name '^Siltbox$' 2>/dev/null");
-        if (!found.empty())
-            return std::strtoul(found.c_str(), nullptr, 10);
-        SleepMs(100);
-    }
-    return 0;
+    std::string found;
+    RetryUntil([&] { return !(found = RunCommand("xdotool search --name '^Siltbox$' 2>/dev/null")).empty(); },
+               100, boundMs);
+    return found.empty() ? 0 : std::strtoul(found.c_str(), nullptr, 10);
 }
 
 inline std::pair<int, int> WindowSize(unsigned long window)
@@ -129,24 +136,21 @@ inline std::optional<ImageBuffer> ReadPpm(const std::string &path)
     return image;
 }
 
-// The window's picture as ImageMagick's import takes it (through a PPM file).
+// The window's picture as ImageMagick's import takes it (through a PPM file). An import
+// that gets no answer from the X server is ended after a while, so that it can be tried again.
 inline std::optional<ImageBuffer> TakeScreenshot(unsigned long window, const std::string &folder)
 {
     const std::string path = folder + "/screenshot.ppm";
     std::remove(path.c_str());
-    RunCommand("import -window " + std::to_string(window) + " -depth 8 ppm:" + path + " 2>/dev/null");
+    RunCommand("timeout 30 import -window " + std::to_string(window) + " -depth 8 ppm:" + path + " 2>/dev/null");
     return ReadPpm(path);
 }
 
+// Tried again within the bound against a hang while the picture cannot be taken.
 inline std::optional<ImageBuffer> Screenshot(unsigned long window, const std::string &folder)
 {
     std::optional<ImageBuffer> image;
-    for (int attempt = 0; attempt < 10 && !image; attempt++)
-    {
-        if (attempt > 0)
-            SleepMs(100);
-        image = TakeScreenshot(window, folder);
-    }
+    RetryUntil([&] { return (image = TakeScreenshot(window, folder)).has_value(); }, 100);
     return image;
 }
 
@@ -157,13 +161,14 @@ std::optional<ImageBuffer> ScreenshotWhen(unsigned long window, const std::strin
                                           int boundMs = WaitBoundMs)
 {
     std::optional<ImageBuffer> image;
-    for (int waited = 0;; waited += 200)
-    {
-        image = Screenshot(window, folder);
-        if ((image && condition(*image)) || waited >= boundMs)
-            return image;
-        SleepMs(200);
-    }
+    RetryUntil(
+        [&] {
+            if (std::optional<ImageBuffer> shot = TakeScreenshot(window, folder))
+                image = std::move(shot);
+            return image && condition(*image);
+        },
+        200, boundMs);
+    return image;
 }
 
 // Waits until the window shows a drawn frame (anything but black): the program's main
@@ -191,14 +196,7 @@ inline void HideGameHud(int pointerX = 700, int pointerY = 932)
 inline bool SendCloseRequest(unsigned long window)
 {
     const std::string command = std::string(SILTBOX_CLOSE_WINDOW) + " " + std::to_string(window);
-    for (int attempt = 0; attempt < 10; attempt++)
-    {
-        if (attempt > 0)
-            SleepMs(100);
-        if (std::system(command.c_str()) == 0)
-            return true;
-    }
-    return false;
+    return RetryUntil([&] { return std::system(command.c_str()) == 0; }, 100);
 }
 
 // A display name on which no X server answers (a connection to it is refused); empty
@@ -257,14 +255,14 @@ public:
     // The exit status once the program has ended within the bound; none while it runs.
     std::optional<int> WaitForExit(int boundMs = WaitBoundMs)
     {
-        for (int waited = 0; !status && waited <= boundMs; waited += 20)
-        {
-            int raw = 0;
-            if (waitpid(pid, &raw, WNOHANG) == pid)
-                status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-            else
-                SleepMs(20);
-        }
+        RetryUntil(
+            [&] {
+                int raw = 0;
+                if (!status && waitpid(pid, &raw, WNOHANG) == pid)
+                    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+                return status.has_value();
+            },
+            20, boundMs);
         return status;
     }
     void Signal(int signal) const { kill(pid, signal); }
@@ -277,11 +275,12 @@ private:
 };
 
 // Sends the desktop's close request and waits for the program to end; the request is sent
-// again when it has not ended within 5 s (a request that arrives while SDL re-creates its
-// video mode after a scale change can be lost). The exit status, none when it never ended.
+// again each time it has not ended within 5 s (a request that arrives while SDL re-creates
+// its video mode after a scale change can be lost), until the bound against a hang. The
+// exit status, none when it never ended.
 inline std::optional<int> CloseAndWaitForExit(RunningProgram &program, unsigned long window)
 {
-    for (int attempt = 0; attempt < 4; attempt++)
+    for (int attempt = 0; attempt < WaitBoundMs / 5000; attempt++)
     {
         if (!SendCloseRequest(window))
             return program.WaitForExit(0);

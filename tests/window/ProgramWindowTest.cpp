@@ -33,6 +33,9 @@ protected:
         return root;
     }
 
+    // Pauses the game (space, with the pointer where HideGameHud left it), so that what a
+    // click paints stays where it was painted however long the picture takes.
+    static void PauseGame() { RunCommand("xdotool key space"); }
     // Presses and releases the left button at a screen position (the window is at 0, 0).
     static void ClickAt(int x, int y)
     {
@@ -64,6 +67,7 @@ TEST_F(ProgramWindow, OpensAtScaleOnePaintsAndQuitsOnClose)
     EXPECT_EQ(WindowSize(window), std::make_pair(1617, 940));
     ASSERT_TRUE(WaitUntilDrawn(window, folder));
     HideGameHud();
+    PauseGame();
     ClickAt(300, 200);
     const auto shot =
         ScreenshotWhen(window, folder, [](const ImageBuffer &image) { return Painted(image, 290, 190, 311, 300); });
@@ -86,12 +90,13 @@ TEST_F(ProgramWindow, ScaleTwoDoublesTheWindowAndHalvesThePointer)
     EXPECT_EQ(WindowSize(window), std::make_pair(3234, 1880));
     ASSERT_TRUE(WaitUntilDrawn(window, folder));
     HideGameHud(1400, 1864);
+    PauseGame();
     ClickAt(200, 100);
     const auto shot =
         ScreenshotWhen(window, folder, [](const ImageBuffer &image) { return Painted(image, 180, 80, 221, 300); });
     ASSERT_TRUE(shot);
     WritePng(*shot, "window-scale2.png");
-    // Frame (100, 50) is window (200, 100); the dust may have fallen a little since.
+    // Frame (100, 50) is window (200, 100).
     EXPECT_TRUE(Painted(*shot, 180, 80, 221, 300));
     // Nothing where an unscaled click would have painted, frame (200, 100).
     EXPECT_FALSE(Painted(*shot, 380, 180, 421, 400));

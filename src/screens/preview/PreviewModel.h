@@ -49,6 +49,8 @@ public:
     bool GetCanOpen() const { return canOpen; }
     bool GetCommentBoxEnabled() const { return commentBoxEnabled; }
     bool GetCommentsLoaded() const { return commentsLoaded; }
+    // Whether a download of the save's data, information or comments has not been taken over.
+    bool DownloadsUnderWay() const { return saveDataDownload || saveInfoDownload || commentsDownload; }
     int GetCommentsPageNum() const { return commentsPageNumber; }
     // At least 1: 0 to 20 comments are one page.
     int GetCommentsPageCount() const;

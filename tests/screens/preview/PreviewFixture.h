@@ -7,10 +7,8 @@
 
 #include <json/json.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "WaitUntil.h"
@@ -222,14 +220,13 @@ protected:
     {
         return Until([&] { return model->GetCommentsLoaded(); });
     }
-    // A few more frames, for downloads that should not come.
+    // Frames until no download is under way any more, so that one that should not come
+    // would have been taken over, then a few more for what the frames show of it.
     void Settle(int frames = 50)
     {
+        ASSERT_TRUE(Until([&] { return !model->DownloadsUnderWay(); }));
         for (int i = 0; i < frames; i++)
-        {
             Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
     }
 
     ui::Window *Current() const { return engine.CurrentWindow; }

@@ -283,9 +283,10 @@ TEST_F(SearchControllerTest, DeletingAsksForTheCountAndRunsARemovalTask)
     EXPECT_THAT(CurrentTexts(), Contains("Are you sure you want to delete 3 saves?"));
     CloseDialogues();
 
+    // Each answer waits at a gate until the task's first status has been seen.
     for (int id : {42, 43, 44})
         Route("/Browse/Delete.json?ID=" + std::to_string(id) + "&Mode=Delete&Key=skey",
-              {FakeHttpServer::Pause(200), FakeHttpServer::Send("HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\n{\"Status\":1}"),
+              {FakeHttpServer::Gate(), FakeHttpServer::Send("HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\n{\"Status\":1}"),
                FakeHttpServer::Close()});
     controller->removeSelectedC();
     TaskWindow *task = CurrentTask();
@@ -294,6 +295,8 @@ TEST_F(SearchControllerTest, DeletingAsksForTheCountAndRunsARemovalTask)
     EXPECT_TRUE(model->GetSelected().empty());
     ASSERT_TRUE(TickUntilStatus(task));
     EXPECT_EQ(task->statusLine->GetText(), "Deleting save [42] ...");
+    for (int i = 0; i < 3; i++)
+        server.OpenGate();
     ASSERT_TRUE(TickUntilViewShows());
     EXPECT_EQ(Lines("GET /Browse/Delete.json").size(), 3u);
     // The search started at once and the task's refresh.
@@ -378,8 +381,9 @@ TEST_F(SearchControllerTest, FavouringTheSelection)
 TEST_F(SearchControllerTest, ATaskOutlivingTheControllerWritesNothingFreed)
 {
     OpenWithSaves({true});
+    // The answer waits at a gate until the controller is gone.
     Route("/Browse/Delete.json?ID=42&Mode=Delete&Key=skey",
-          {FakeHttpServer::Pause(200), FakeHttpServer::Send("HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\n{\"Status\":1}"),
+          {FakeHttpServer::Gate(), FakeHttpServer::Send("HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\n{\"Status\":1}"),
            FakeHttpServer::Close()});
     controller->SetSaveSelected(42, true);
     controller->removeSelectedC();
@@ -390,6 +394,7 @@ TEST_F(SearchControllerTest, ATaskOutlivingTheControllerWritesNothingFreed)
     delete controller;
     controller = nullptr;
     view = nullptr;
+    server.OpenGate();
     EXPECT_TRUE(StepUntil([&] { engine.Tick(); }, [&] { return engine.CurrentWindow != task; }));
     EXPECT_NE(engine.CurrentWindow, task);
     EXPECT_EQ(Lines("GET /Browse/Delete.json").size(), 1u);

@@ -369,8 +369,8 @@ TEST_F(ServerSaveTest, TheHelpButtonsShowLargeInformation)
 TEST_F(ServerSaveTest, UploadNowUploadsOnItsTaskAndHandsBackTheSaveAsItWas)
 {
     LogIn("alice");
-    // The reply waits a little, so that the window is seen while the task runs.
-    Answer({FakeHttpServer::Pause(200), FakeHttpServer::Send("HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nOK 31337"),
+    // The reply waits at a gate, so that the window is seen while the task runs.
+    Answer({FakeHttpServer::Gate(), FakeHttpServer::Send("HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nOK 31337"),
             FakeHttpServer::Close()});
     activity = new ServerSaveActivity(Record(77, "alice", "Pond", true), true, new RecordingUploadedCallback(uploads));
     EXPECT_EQ(Current(), activity);
@@ -383,6 +383,7 @@ TEST_F(ServerSaveTest, UploadNowUploadsOnItsTaskAndHandsBackTheSaveAsItWas)
     Key(27);
     EXPECT_TRUE(StillOpen()) << "no buttons, so Escape does nothing";
 
+    server.OpenGate();
     ASSERT_TRUE(TickUntil([&] { return uploads.deleted; }));
     EXPECT_EQ(Current(), &scene);
     EXPECT_EQ(uploads.ids, std::vector<int>{77}) << "the window's copy, not the task's";
