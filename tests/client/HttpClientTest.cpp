@@ -1,5 +1,6 @@
 // The HTTP client against the fake server: the exact bytes of the requests, the proxy, keep-alive
 // reuse, the failures and hostile replies.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <cstdlib>

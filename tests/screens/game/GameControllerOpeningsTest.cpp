@@ -1,6 +1,7 @@
 // The screens the game opens and what it takes back from them: the save browser, the
 // preview (against the fake save server), the tag editor, login and profile, the file
 // browser, the local save window and the upload window; and when exited screens go.
+// Test labels: threads
 #include "GameSavesFixture.h"
 
 #include "screens/filebrowser/FileBrowserActivity.h"

@@ -1,6 +1,7 @@
 // The game's current save through the controller: loading without an undo step,
 // reloading and clearing with one, writing over the current local file, and voting on
 // the current online save against the fake save server.
+// Test labels: threads
 #include "GameSavesFixture.h"
 
 #include <ctime>

@@ -1,5 +1,6 @@
 // Stamps, the clipboard and placing saves through the game controller, with real stamp
 // files in the test's working folder.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <ctime>

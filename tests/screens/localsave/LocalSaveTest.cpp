@@ -1,6 +1,7 @@
 // The local save window: its layout and thumbnail, writing "Saves/<name>.kvs" with the
 // authorship stamped, the refused names, the overwrite question, write failures, Escape,
 // and a picture of the window.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <filesystem>

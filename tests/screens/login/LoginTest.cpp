@@ -1,6 +1,7 @@
 // The login screen against the fake save server, reached through the proxy setting: the
 // e-mail refusal, success handing the user to the Client, failures with the server's text
 // and the window's growth, "Sign Out", Escape, Tab and the drawn window.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <string>

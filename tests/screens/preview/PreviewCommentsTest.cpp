@@ -1,6 +1,7 @@
 // The preview's comment column: the list with avatars, names in their colours and texts,
 // the page label, paging by the wheel and by the scroll-bar strip, the comment box with its
 // growth and hints, submitting, the login button, and avatar clicks.
+// Test labels: threads
 #include "PreviewFixture.h"
 
 #include "client/SaveReplies.h"

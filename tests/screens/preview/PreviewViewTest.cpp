@@ -1,6 +1,7 @@
 // The preview window: its layout with and without avatars, the save's labels and picture,
 // the vote bars and the loading box as drawn, Return, leaving, the web page through a fake
 // "xdg-open", the report prompt, and a picture of a loaded preview for a person to look at.
+// Test labels: threads
 #include "PreviewFixture.h"
 
 #include <sys/stat.h>

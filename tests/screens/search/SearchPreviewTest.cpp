@@ -1,6 +1,7 @@
 // Opening a save from the search screen: a tile opens its preview with the save's version
 // as the date and the instant-open flag; the save opened there reaches the owner's
 // callback and the browser closes; a preview closed without opening leaves nothing.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include "SearchFixture.h"
@@ -125,8 +126,11 @@ TEST_F(SearchPreviewTest, APreviewClosedWithoutOpeningLeavesTheBrowserOpen)
 
     // A second tile opening replaces any preview still open.
     view->saveButtons[0]->DoOpen();
+    // The first is marked, since the new one may well be made at the freed one's address.
     PreviewController *first = controller->GetPreview();
+    ASSERT_NE(first, nullptr);
+    first->HasExited = true;
     controller->OpenPreview(78, 0);
-    EXPECT_NE(controller->GetPreview(), nullptr);
-    EXPECT_NE(controller->GetPreview(), first);
+    ASSERT_NE(controller->GetPreview(), nullptr);
+    EXPECT_FALSE(controller->GetPreview()->HasExited) << "a fresh preview";
 }

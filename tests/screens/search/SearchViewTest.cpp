@@ -1,6 +1,7 @@
 // The search window's look: the fixed layout, the tile grid with and without the tag
 // cloud, the message in place of tiles, the tag buttons' levels, the page controls, the
 // selection buttons, the sort and filter buttons, the message of the day and a picture.
+// Test labels: threads
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The stamps browser on a real stamp library in the test's working folder: pages of 20,
 // the tile grid, the page controls, typed page numbers, the wheel, selecting and deleting
 // stamps on their task, rescanning, opening a stamp (with ctrl held) and Escape.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -1,6 +1,7 @@
 // The tag editor against the fake save server: the model's changes and refusals, the
 // window's layout, the length rule, the server's refusals, who sees delete buttons, the
 // list of twenty tags, removing through a delete button, Escape, and a picture.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <list>

@@ -2,6 +2,7 @@
 // publish question, the upload with its form fields and authorship, failures, the
 // description limit, the upload-now form on its task thread, the help texts, and a
 // picture of the dialogue.
+// Test labels: threads
 #include <gtest/gtest.h>
 
 #include <memory>
