@@ -24,20 +24,32 @@ inline constexpr std::chrono::seconds WaitBound{60};
 // The same bound for waits counted in milliseconds.
 inline constexpr int WaitBoundMs = int(std::chrono::milliseconds(WaitBound).count());
 
+// Makes the attempt every interval until it succeeds or the bound has passed, counted on
+// the clock, since an attempt itself can take long on a loaded machine; whether it did.
+// The last attempt is made once the bound has passed; with a bound of 0 it is the only one.
+template <typename Attempt> bool RetryUntil(Attempt attempt, int intervalMs, int boundMs = WaitBoundMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
+    for (;;)
+    {
+        if (attempt())
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(intervalMs));
+    }
+}
+
 // Runs the step and tests the condition until it holds or the bound has passed; the
 // condition's last answer.
 template <typename Step, typename Condition> bool StepUntil(Step step, Condition condition)
 {
-    const auto deadline = std::chrono::steady_clock::now() + WaitBound;
-    while (std::chrono::steady_clock::now() < deadline)
-    {
-        step();
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    step();
-    return condition();
+    return RetryUntil(
+        [&] {
+            step();
+            return bool(condition());
+        },
+        2);
 }
 
 template <typename Condition> bool WaitUntil(Condition condition)

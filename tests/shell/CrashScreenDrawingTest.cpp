@@ -132,15 +132,14 @@ TEST(FatalSignalsDeathTest, AFaultOnAWorkerParksItAndTheMainThreadShowsTheScreen
             std::thread([] {
                 // The faulting thread parks once it has woken the main thread.
                 WaitUntil([] { return faulting != 0 && Asleep(faulting); });
-                const auto deadline = std::chrono::steady_clock::now() + WaitBound;
-                while (std::chrono::steady_clock::now() < deadline)
-                {
-                    const int seen = mainThreadPasses.load();
-                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-                    if (mainThreadPasses.load() == seen)
-                        _exit(42);
-                }
-                _exit(3);
+                const bool still = RetryUntil(
+                    [] {
+                        const int seen = mainThreadPasses.load();
+                        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                        return mainThreadPasses.load() == seen;
+                    },
+                    0);
+                _exit(still ? 42 : 3);
             }).detach();
             std::thread([] {
                 faulting = pid_t(syscall(SYS_gettid));

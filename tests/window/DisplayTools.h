@@ -37,22 +37,6 @@ inline void SleepMs(int milliseconds)
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-// Makes the attempt every interval until it succeeds or the bound has passed, counted on
-// the clock, since an attempt itself can take long on a loaded machine; whether it did.
-// With a bound of 0 the attempt is made once.
-template <typename Attempt> bool RetryUntil(Attempt attempt, int intervalMs, int boundMs = WaitBoundMs)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
-    for (;;)
-    {
-        if (attempt())
-            return true;
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        SleepMs(intervalMs);
-    }
-}
-
 // The command's standard output, bytes as they come.
 inline std::string RunCommand(const std::string &command)
 {
