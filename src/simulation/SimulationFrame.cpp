@@ -953,6 +953,130 @@ void UpdateCells(Simulation &sim)
         }
 }
 
+// --- Look-ahead ---
+
+// A cache hint for the line holding p. GCC drops a plain __builtin_prefetch whose
+// address comes from a load under a condition, so x86 gets the instruction itself.
+inline void PrefetchLine(const void *p)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char *>(p)));
+#else
+    __builtin_prefetch(p);
+#endif
+}
+
+constexpr int MAP_LOOKAHEAD = 8;
+constexpr int NEIGHBOUR_LOOKAHEAD = 4;
+
+// Moved particles lie anywhere in the store, so the map rows around them and the
+// records of their neighbours miss the cache. The loop hints them a few particles
+// ahead in two stages: the map rows around a coming particle's pixel, then, once
+// those have arrived, the records they name (the census neighbours and the
+// convection pixel two rows up). Hints only: nothing the rules see changes.
+class LookAhead
+{
+public:
+    explicit LookAhead(const Simulation &sim) : sim(sim) {}
+
+    // The map rows of the particles the first calls of Ahead hint the neighbours of.
+    void Start(int first)
+    {
+        for (int j = first + NEIGHBOUR_LOOKAHEAD; j < first + MAP_LOOKAHEAD; j++)
+            Look(j);
+    }
+
+    [[gnu::always_inline]] void Ahead(int i)
+    {
+        Look(i + MAP_LOOKAHEAD);
+        Neighbours(ring[(i + NEIGHBOUR_LOOKAHEAD) % RING]);
+    }
+
+private:
+    static constexpr int RING = 16;
+    static_assert(MAP_LOOKAHEAD - NEIGHBOUR_LOOKAHEAD < RING);
+
+    const Simulation &sim;
+    int ring[RING] = {}; // map offset y * XRES + x of each looked-at particle, 0 for none
+
+    [[gnu::always_inline]] void Look(int j)
+    {
+        int &slot = ring[j % RING];
+        slot = 0;
+        if (j >= NPART)
+            return;
+        const Particle &p = sim.parts[j];
+        if (!p.type)
+            return;
+        const int x = PixelOf(p.x), y = PixelOf(p.y);
+        if (!InInnerArea(x, y))
+            return;
+        slot = y * XRES + x;
+        const int *centre = &sim.pmap[0][0] + slot;
+        for (int row = -2; row <= 2; row++)
+        {
+            PrefetchLine(centre + row * XRES - 1);
+            PrefetchLine(centre + row * XRES + 1);
+        }
+    }
+
+    void Hint(int entry)
+    {
+        if (entry)
+            PrefetchLine(&sim.parts[ID(entry)].temp);
+    }
+
+    [[gnu::always_inline]] void Neighbours(int slot)
+    {
+        if (!slot)
+            return;
+        const int *centre = &sim.pmap[0][0] + slot;
+        Hint(centre[-2 * XRES]);
+        Hint(centre[-XRES - 1]);
+        Hint(centre[-XRES]);
+        Hint(centre[-XRES + 1]);
+        Hint(centre[-1]);
+        Hint(centre[1]);
+        Hint(centre[XRES - 1]);
+        Hint(centre[XRES]);
+        Hint(centre[XRES + 1]);
+    }
+};
+
+// Below this many slots the records and the map rows the loop reads stay in the cache,
+// and the hints only cost.
+constexpr int HINTED_STORE = 65536;
+// Records this many slots away from the particle the loop is at are out of the nearest
+// caches.
+constexpr int FAR_SLOTS = 4096;
+constexpr int STORE_SAMPLES = 256;
+
+// Whether the particles above and below each particle lie far from it in the store, where
+// the loop's hints pay: judged from particles spread evenly over the store. In a store
+// filled in pixel order (a painted block, the full field) they are near.
+bool NeighboursFarInStore(const Simulation &sim)
+{
+    const int slots = std::min(sim.highestLiveIndex, NPART - 1) + 1;
+    if (slots < HINTED_STORE)
+        return false;
+    int seen = 0, far = 0;
+    for (int k = 0; k < STORE_SAMPLES; k++)
+    {
+        const int i = int((long long)slots * k / STORE_SAMPLES);
+        const Particle &p = sim.parts[i];
+        const int x = PixelOf(p.x), y = PixelOf(p.y);
+        if (!p.type || !InInnerArea(x, y))
+            continue;
+        for (const int entry : {sim.pmap[y - 1][x], sim.pmap[y + 1][x]})
+            if (entry)
+            {
+                seen++;
+                far += std::abs(ID(entry) - i) > FAR_SLOTS;
+            }
+    }
+    return far * 2 > seen;
+}
+
 void RespawnFigures(Simulation &sim)
 {
     const auto respawn = [&](StickmanState &figure, int type)
@@ -974,9 +1098,20 @@ void Simulation::UpdateParticleRange(int start, int end)
     // records: only the first loop after a rebuild reads types from the map.
     mapTypesTrusted = quickMoves && mapsRebuilt;
     mapsRebuilt = false;
-    for (int i = std::max(start, 0); i <= end && i <= highestLiveIndex && i < NPART; i++)
+    const int first = std::max(start, 0);
+    // In a store in pixel order each particle's rows and neighbours are in the cache
+    // already (or on their way), and the hints only cost.
+    const bool hint = NeighboursFarInStore(*this);
+    LookAhead ahead(*this);
+    if (hint)
+        ahead.Start(first);
+    for (int i = first; i <= end && i <= highestLiveIndex && i < NPART; i++)
+    {
+        if (hint)
+            ahead.Ahead(i);
         if (parts[i].type)
             UpdateParticle(*this, i);
+    }
     mapTypesTrusted = false;
     if (framerender)
         framerender--;
