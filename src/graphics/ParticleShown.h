@@ -20,5 +20,6 @@ inline bool ParticleShown(const Simulation &sim, const Particle &part, int &nx, 
     ny = PixelOf(part.y);
     if (!InArea(nx, ny))
         return false;
-    return !sim.photons[ny][nx] || (sim.elements[t].Properties & TYPE_ENERGY) || IsStickFigure(t);
+    return !sim.photonsMapped || !sim.photons[ny][nx] || (sim.elements[t].Properties & TYPE_ENERGY) ||
+           IsStickFigure(t);
 }

@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "graphics/DrawingWorkers.h"
 #include "graphics/ElementGraphicsCache.h"
 #include "graphics/FrameSurface.h"
+#include "graphics/HotGlowShifts.h"
 #include "graphics/Pixel.h"
 #include "graphics/RenderModes.h"
 #include "graphics/RenderPreset.h"
@@ -235,6 +237,17 @@ private:
     };
     TypeLook frameLooks[PT_NUM];
     bool frameLookReady[PT_NUM];
+    // How the particle walk draws an undecorated particle of each type in this frame:
+    // as one pixel of its type's colour, in its type's look, or in a look of its own.
+    enum class TypeDrawing : unsigned char
+    {
+        OWN_LOOK,
+        FLAT,
+        TYPE_LOOK,
+    };
+    TypeDrawing frameDrawing[PT_NUM];
+    // The hot glow's shifts of the types that glow.
+    std::unique_ptr<HotGlowShifts> hotGlowShifts[PT_NUM];
 
     // One banded frame's particles (RendererBands.cpp). Each slot range's walk leaves,
     // per band, the entries of the particles that may draw there, in slot order; a frame
@@ -284,7 +297,7 @@ private:
     int SlotsToDraw() const;
     bool ReserveBandLists(int parts) noexcept;
     void SetBands(int count);
-    template <class Sink> void WalkParticles(int begin, int end, int *weights, Sink &sink);
+    template <bool WEIGHED, class Sink> void WalkParticles(int begin, int end, int *weights, Sink &sink);
     void SortParticles(int range);
     void WorkOutLooks();
     void WorkOutLook(WorkedLook &worked);
@@ -309,6 +322,7 @@ private:
     // it is left as it is (for a look worked out off the calling thread).
     bool LookOfParticle(Particle &part, int i, int nx, int ny, ParticleLook &look, bool fillCache = true);
     bool GraphicsOfType(Particle &part, int i, int nx, int ny, ParticleLook &look, bool fillCache);
+    bool TypeLookKeepable(int t) const;
     void KeepTypeLook(int t, const ParticleLook &look);
     // Rows a look's drawing may reach above and below its pixel: sparks, flares, orbits,
     // lines and stick figures any row; glows, blurs and spots a few.
@@ -320,6 +334,7 @@ private:
         return (mode & PMODE_GLOW) ? 5 : (mode & PMODE_BLUR) ? 3 : (mode & PMODE_BLOB) ? 1 : 0;
     }
     void PrepareTypeLooks();
+    void PrepareHotGlows() noexcept;
     ParticleDraws DrawsOf(const Particle &part, const ParticleLook &look);
     const StickmanState *StickFigureOf(const Particle &part) const;
     void DrawParticle(const Band &band, int i, int nx, int ny, ParticleLook &look, const ParticleDraws &draws);

@@ -222,8 +222,9 @@ void Renderer::SetBands(int count)
 //   sink.Typed(i, nx, ny, typeLook)  its type's look of this frame;
 //   sink.Own(part, i, nx, ny)        a look of its own, to be worked out; the sink answers
 //                                    the weight of what it leaves to draw.
-// It adds each particle's weight to its cell row, for the next frame's band edges.
-template <class Sink> void Renderer::WalkParticles(int begin, int end, int *weights, Sink &sink)
+// WEIGHED, it adds each particle's weight to its cell row, for the next frame's band
+// edges; otherwise the rows are left unweighed.
+template <bool WEIGHED, class Sink> void Renderer::WalkParticles(int begin, int end, int *weights, Sink &sink)
 {
     std::fill(weights, weights + YCELLS, 0);
     Simulation &sim = *simulation;
@@ -235,20 +236,23 @@ template <class Sink> void Renderer::WalkParticles(int begin, int end, int *weig
             continue;
         const int t = part.type;
         const bool undecorated = !decorationsEnabled || !(part.dcolour >> 24);
-        if (undecorated && frameLookReady[t] && !frameLooks[t].draws)
+        const TypeDrawing drawing = undecorated ? frameDrawing[t] : TypeDrawing::OWN_LOOK;
+        int weight;
+        if (drawing == TypeDrawing::FLAT)
+        {
+            sink.Flat(nx, ny, frameLooks[t].colour);
+            weight = 1;
+        }
+        else if (drawing == TypeDrawing::TYPE_LOOK)
         {
             const TypeLook &typeLook = frameLooks[t];
-            if (typeLook.flatOnly)
-            {
-                sink.Flat(nx, ny, typeLook.colour);
-                weights[ny / CELL]++;
-                continue;
-            }
             sink.Typed(i, nx, ny, typeLook);
-            weights[ny / CELL] += WeightOfReach(typeLook.reach);
-            continue;
+            weight = WeightOfReach(typeLook.reach);
         }
-        weights[ny / CELL] += sink.Own(part, i, nx, ny);
+        else
+            weight = sink.Own(part, i, nx, ny);
+        if constexpr (WEIGHED)
+            weights[ny / CELL] += weight;
     }
 }
 
@@ -326,7 +330,7 @@ void Renderer::SortParticles(int range)
     const int count = SlotsToDraw();
     const int begin = int((long long)count * range / bandCount);
     const int end = int((long long)count * (range + 1) / bandCount);
-    WalkParticles(begin, end, weights, lists);
+    WalkParticles<true>(begin, end, weights, lists);
 }
 
 // The looks the sorting left open, in slot order, as the graphics cache, the type looks
@@ -382,7 +386,11 @@ void Renderer::DrawParticlesAtOnce(const Band &band)
         }
     };
     AtOnce atOnce{*this, band};
-    WalkParticles(0, SlotsToDraw(), bandRowWeight, atOnce);
+    // A renderer that never draws in bands has no use for the weights.
+    if (drawingThreads > 1 || forcedBands > 1)
+        WalkParticles<true>(0, SlotsToDraw(), bandRowWeight, atOnce);
+    else
+        WalkParticles<false>(0, SlotsToDraw(), bandRowWeight, atOnce);
 }
 
 void Renderer::DrawBandParticles(const Band &band, int index)

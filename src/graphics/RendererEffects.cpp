@@ -46,12 +46,14 @@ bool AnyNonZero(const unsigned char *bytes, int n)
     return false;
 }
 
-// One plane of the fire's in-place fade: the cell weighs 8, its neighbours inside the
-// grid 1 each (those above and to the left already faded this frame).
-void FadePlane(unsigned char (&plane)[YCELLS][XCELLS], int cy)
+// One row of a plane of the fire's in-place fade: the cell weighs 8, its neighbours
+// inside the grid 1 each (those above and to the left already faded this frame). lit
+// tells which rows hold fire; a row with none beside it stays dark and is skipped, and
+// the row's mark follows its fade, which the next row's reads.
+void FadePlane(unsigned char (&plane)[YCELLS][XCELLS], int cy, bool (&lit)[YCELLS])
 {
     const int top = cy > 0 ? cy - 1 : cy, bottom = cy < YCELLS - 1 ? cy + 1 : cy;
-    if (!AnyNonZero(plane[top], XCELLS * (bottom - top + 1)))
+    if (!lit[top] && !lit[cy] && !lit[bottom])
         return;
     for (int cx = 0; cx < XCELLS; cx++)
     {
@@ -63,6 +65,7 @@ void FadePlane(unsigned char (&plane)[YCELLS][XCELLS], int cy)
         s >>= 4;
         plane[cy][cx] = (unsigned char)(s < 5 ? 0 : s - 4);
     }
+    lit[cy] = AnyNonZero(plane[cy], XCELLS);
 }
 
 // The displacement of one lensing sample within a cell: d = 0.5 − m·g split into its
@@ -382,11 +385,18 @@ void Renderer::DrawFire(const Band &band)
 // drawn, so drawing every cell before fading any draws what the row-by-row visit does.
 void Renderer::FadeFire()
 {
+    // The rows that hold fire are marked first, reading each row once; the fade then
+    // passes over the rows with no fire beside them.
+    unsigned char(*const planes[3])[XCELLS] = {fireRed, fireGreen, fireBlue};
+    bool lit[3][YCELLS];
+    for (int k = 0; k < 3; k++)
+        for (int cy = 0; cy < YCELLS; cy++)
+            lit[k][cy] = AnyNonZero(planes[k][cy], XCELLS);
     for (int cy = 0; cy < YCELLS; cy++)
     {
-        FadePlane(fireRed, cy);
-        FadePlane(fireGreen, cy);
-        FadePlane(fireBlue, cy);
+        FadePlane(fireRed, cy, lit[0]);
+        FadePlane(fireGreen, cy, lit[1]);
+        FadePlane(fireBlue, cy, lit[2]);
     }
 }
 

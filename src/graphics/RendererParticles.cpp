@@ -9,6 +9,7 @@
 
 #include "common/FloatConversion.h"
 #include "graphics/HeatColourTable.h"
+#include "graphics/HotGlowShifts.h"
 #include "graphics/Renderer.h"
 #include "scripting/ElementGraphicsScript.h"
 #include "simulation/Simulation.h"
@@ -147,13 +148,18 @@ void Renderer::RenderParticles()
     DrawParticlesAtOnce(bands[0]);
 }
 
-// The look just worked out for an undecorated particle becomes its type's for the rest
-// of the frame where it depends on the type alone.
+// Whether an undecorated particle's look depends on its type alone: cached graphics, no
+// hot glow, the default colours.
+bool Renderer::TypeLookKeepable(int t) const
+{
+    return colourMode == COLOUR_DEFAULT && graphicsCache[t].ready &&
+           !(simulation->elements[t].Properties & PROP_HOT_GLOW);
+}
+
+// The look just worked out for an undecorated particle of a keepable type becomes its
+// type's for the rest of the frame.
 void Renderer::KeepTypeLook(int t, const ParticleLook &look)
 {
-    if (colourMode != COLOUR_DEFAULT || !graphicsCache[t].ready ||
-        (simulation->elements[t].Properties & PROP_HOT_GLOW))
-        return;
     const int mode = look.pixelMode;
     const int reach = ReachOf(mode);
     frameLooks[t] = {look,
@@ -162,6 +168,8 @@ void Renderer::KeepTypeLook(int t, const ParticleLook &look)
                      (mode & (PMODE_SPARK | PMODE_FLARE | PMODE_LFLARE)) != 0,
                      reach};
     frameLookReady[t] = true;
+    const TypeLook &kept = frameLooks[t];
+    frameDrawing[t] = kept.flatOnly ? TypeDrawing::FLAT : kept.draws ? TypeDrawing::OWN_LOOK : TypeDrawing::TYPE_LOOK;
 }
 
 // The type looks of every type whose graphics were cached before the frame: what the
@@ -169,15 +177,37 @@ void Renderer::KeepTypeLook(int t, const ParticleLook &look)
 void Renderer::PrepareTypeLooks()
 {
     std::fill(std::begin(frameLookReady), std::end(frameLookReady), false);
+    std::fill(std::begin(frameDrawing), std::end(frameDrawing), TypeDrawing::OWN_LOOK);
+    PrepareHotGlows();
     for (int t = 1; t < PT_NUM; t++)
     {
-        if (!graphicsCache[t].ready)
+        if (!TypeLookKeepable(t))
             continue;
         Particle scratch{};
         scratch.type = t;
         ParticleLook look;
         LookOfParticle(scratch, -1, 0, 0, look);
         KeepTypeLook(t, look);
+    }
+}
+
+// The glow tables of the types that glow, made here, before any drawing thread reads them.
+// Without room for one, that type's glow is worked out particle by particle.
+void Renderer::PrepareHotGlows() noexcept
+{
+    for (int t = 1; t < PT_NUM; t++)
+    {
+        const Element &element = simulation->elements[t];
+        if (!(element.Properties & PROP_HOT_GLOW))
+            continue;
+        std::unique_ptr<HotGlowShifts> &table = hotGlowShifts[t];
+        if (!table)
+        {
+            table.reset(new (std::nothrow) HotGlowShifts);
+            if (!table)
+                continue;
+        }
+        table->Prepare(element.HighTemperature);
     }
 }
 
@@ -220,7 +250,7 @@ void Renderer::WorkOutLook(Particle &part, int i, int nx, int ny, ParticleLook &
     else
     {
         LookOfParticle(part, i, nx, ny, look);
-        if (undecorated)
+        if (undecorated && TypeLookKeepable(t))
             KeepTypeLook(t, look);
     }
     // Most looks take no draws; the test here spares them the call.
@@ -267,10 +297,14 @@ bool Renderer::LookOfParticle(Particle &part, int i, int nx, int ny, ParticleLoo
         const int q = part.temp > element.HighTemperature
                           ? 800
                           : TruncateToInt(part.temp - element.HighTemperature + 800.0f);
-        const double gv = 3.1415 / double(element.HighTemperature + 800.0f) * q;
-        look.colourR = TruncateToInt(look.colourR + std::sin(gv) * 226);
-        look.colourG = TruncateToInt(look.colourG + std::sin(gv * 4.55 + 3.14) * 34);
-        look.colourB = TruncateToInt(look.colourB + std::sin(gv * 2.22 + 3.14) * 64);
+        // The table is made before the frame; a script may have changed the element since.
+        const HotGlowShifts *table = hotGlowShifts[t].get();
+        const bool tabled = table && q >= 0 && q < HotGlowShifts::STEPS && table->Holds(element.HighTemperature);
+        const HotGlowShifts::Shift shift = tabled ? (*table)[q]
+                                               : HotGlowShifts::Compute(element.HighTemperature, q);
+        look.colourR = TruncateToInt(look.colourR + shift.red);
+        look.colourG = TruncateToInt(look.colourG + shift.green);
+        look.colourB = TruncateToInt(look.colourB + shift.blue);
     }
 
     look.pixelMode = AdaptedToRenderWord(look.pixelMode, int(renderMode));

@@ -150,6 +150,7 @@ void Simulation::Clear()
     std::memset(fanVelocityX, 0, sizeof(fanVelocityX));
     std::memset(fanVelocityY, 0, sizeof(fanVelocityY));
     std::memset(photons, 0, sizeof(photons));
+    photonsMapped = false;
 
     std::memset(wireless, 0, sizeof(wireless));
     if (golNeighbours)

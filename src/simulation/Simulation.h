@@ -101,8 +101,12 @@ public:
     float fanVelocityY[YCELLS][XCELLS];
     Particle parts[NPART];
     int pmap[YRES][XRES];
+    // Energy particles by pixel. Written through MapPhoton, which keeps photonsMapped.
     int photons[YRES][XRES];
     int stackCountMap[YRES][XRES];
+    // False only while the photons map is known to hold no entry, so that readers of
+    // every particle's pixel (the drawing) can skip a map that is nearly always empty.
+    bool photonsMapped = false;
 
     int edgeMode;
     int gravityMode;
@@ -160,6 +164,11 @@ public:
         return parts[i].type & PMAPMASK;
     }
     int ElementIdByName(const std::string &name) const;
+    void MapPhoton(int x, int y, int entry)
+    {
+        photons[y][x] = entry;
+        photonsMapped = true;
+    }
 
     // --- Particle update loop and frame step (SimulationFrame.cpp) ---
     // Runs the shared rules, the element update and the motion of every live particle

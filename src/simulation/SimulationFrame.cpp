@@ -1227,7 +1227,10 @@ void Simulation::RebuildMaps(bool lifeUpdate, bool countStacks)
     std::memset(pmap, 0, sizeof(pmap));
     if (countStacks)
         std::memset(stackCountMap, 0, sizeof(stackCountMap));
-    std::memset(photons, 0, sizeof(photons));
+    // Most frames have no energy particle, and their photon map is still clear.
+    if (photonsMapped)
+        std::memset(photons, 0, sizeof(photons));
+    photonsMapped = false;
     liveParticleCount = 0;
 
     const bool countLives = lifeUpdate && (!paused || framerender);
@@ -1252,7 +1255,7 @@ void Simulation::RebuildMaps(bool lifeUpdate, bool countStacks)
         if (InArea(px, py))
         {
             if (t < PT_NUM && (elements[t].Properties & TYPE_ENERGY))
-                photons[py][px] = PMAP(i, t);
+                MapPhoton(px, py, PMAP(i, t));
             else
             {
                 // FILT and INVIS never hide another particle. Their type is tested

@@ -298,7 +298,7 @@ void MoveFigure(Simulation &sim, int i, int x, int y)
     if (InInnerArea(nx, ny))
     {
         if (sim.elements[p.type].Properties & TYPE_ENERGY)
-            sim.photons[ny][nx] = PMAP(i, p.type);
+            sim.MapPhoton(nx, ny, PMAP(i, p.type));
         else
             sim.pmap[ny][nx] = PMAP(i, p.type);
         return;

@@ -714,7 +714,7 @@ int Simulation::DoMove(int i, int x, int y, float nxf, float nyf)
     if (InInnerArea(nx, ny))
     {
         if (elements[t].Properties & TYPE_ENERGY)
-            photons[ny][nx] = PMAP(i, t);
+            MapPhoton(nx, ny, PMAP(i, t));
         else if (t)
             pmap[ny][nx] = PMAP(i, t);
         return result;

@@ -328,7 +328,7 @@ void Simulation::CreateGainPhoton(int i)
     int band = TruncateToInt((glowTemp - 273) * 0.25);
     band = band < 0 ? 0 : (band > 25 ? 25 : band);
     p.ctype = 0x1F << band;
-    photons[py][px] = PMAP(j, PT_PHOT);
+    MapPhoton(px, py, PMAP(j, PT_PHOT));
 }
 
 void Simulation::CreateCherenkovPhoton(int i)
@@ -356,7 +356,7 @@ void Simulation::CreateCherenkovPhoton(int i)
     p.x = neutron.x;
     p.y = neutron.y;
     p.temp = parts[ID(pmap[py][px])].temp;
-    photons[py][px] = PMAP(j, PT_PHOT);
+    MapPhoton(px, py, PMAP(j, PT_PHOT));
 
     // The light leaves at a steep angle to the neutron's path, at a fixed speed.
     float vx, vy;

@@ -717,7 +717,7 @@ int Simulation::CreatePart(int index, int x, int y, int type, int value)
 
     // Stick figures enter the particle map at the next map rebuild.
     if (IsEnergy(*this, type))
-        photons[y][x] = PMAP(i, type);
+        MapPhoton(x, y, PMAP(i, type));
     else if (type != PT_STKM && type != PT_STKM2)
         pmap[y][x] = PMAP(i, type);
 
@@ -828,7 +828,7 @@ void Simulation::ChangePartTypeUnchecked(int index, int x, int y, int type)
         return;
     if (IsEnergy(*this, type))
     {
-        photons[y][x] = PMAP(index, type);
+        MapPhoton(x, y, PMAP(index, type));
         if (Names(pmap[y][x], index))
             pmap[y][x] = 0;
     }

@@ -279,11 +279,11 @@ TEST_F(RendererParticlesTest, PhotonsHideWhatLiesUnderThemButStickFigures)
 {
     Override(PT_TEST).Properties = TYPE_ENERGY;
     Place(PT_DUST, 10, 10);
-    sim->photons[10][10] = PMAP(1000, PT_PHOT); // a photon's map entry
+    sim->MapPhoton(10, 10, PMAP(1000, PT_PHOT)); // a photon's map entry
     Place(PT_TEST, 30, 30);
     Place(PT_DUST, 30, 30);
     Place(PT_STKM, 50, 50);
-    sim->photons[50][50] = PMAP(1000, PT_PHOT);
+    sim->MapPhoton(50, 50, PMAP(1000, PT_PHOT));
     ren->RenderParticles();
     EXPECT_EQ(At(10, 10), 0u);
     EXPECT_EQ(At(30, 30), TEST_COLOUR) << "energy particles are never hidden";
@@ -351,6 +351,24 @@ TEST_F(RendererParticlesTest, HotGlowBrightensNearTheMeltingPoint)
     EXPECT_EQ(At(10, 10), 0xF25C26u);
     EXPECT_EQ(At(11, 10), 0xFF5744u);
     EXPECT_EQ(At(12, 10), 0x404060u);
+}
+
+// The glow's shifts are kept by melting point: one changed between frames gives the glow
+// a renderer that never drew the old one gives.
+TEST_F(RendererParticlesTest, HotGlowFollowsAChangedMeltingPoint)
+{
+    Place(PT_METL, 10, 10).temp = 1073;
+    ren->RenderParticles();
+    const Pixel atTheOldPoint = At(10, 10);
+    Override(PT_METL).HighTemperature = 1373; // q = 500
+    canvas->Clear();
+    ren->RenderParticles();
+    const Pixel atTheNewPoint = At(10, 10);
+    EXPECT_NE(atTheNewPoint, atTheOldPoint);
+    canvas->Clear();
+    Renderer fresh(canvas, sim);
+    fresh.RenderParticles();
+    EXPECT_EQ(At(10, 10), atTheNewPoint);
 }
 
 TEST_F(RendererParticlesTest, DecorationMixesOverTheColour)

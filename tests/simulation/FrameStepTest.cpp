@@ -130,6 +130,24 @@ TEST_F(FrameStepTest, TheRebuildLaysTheFreeChainAndEntersEveryParticle)
     EXPECT_EQ(sim->parts[b].life, hidden + 1);
 }
 
+// The drawing skips the photon map while it is known to be empty: every entry written
+// marks it, and only a rebuild that finds no energy particle clears the mark.
+TEST_F(FrameStepTest, ThePhotonMapIsMarkedWhileItMayHoldAnEntry)
+{
+    Place(PT_DUST, 100, 100);
+    sim->RebuildParticleMaps(false);
+    EXPECT_FALSE(sim->photonsMapped);
+    const int photon = sim->CreatePart(-1, 102, 100, PT_PHOT);
+    ASSERT_GE(photon, 0);
+    EXPECT_TRUE(sim->photonsMapped);
+    sim->RebuildParticleMaps(false);
+    EXPECT_TRUE(sim->photonsMapped);
+    sim->KillPart(photon);
+    EXPECT_TRUE(sim->photonsMapped) << "a cleared entry leaves the mark until the rebuild";
+    sim->RebuildParticleMaps(false);
+    EXPECT_FALSE(sim->photonsMapped);
+}
+
 // The pixel's entry after a rebuild for particles stacked on it in slot order: FILT
 // and INVIS take an empty pixel but never one already taken, and every other type
 // takes the pixel from whatever came before.

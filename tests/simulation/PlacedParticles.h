@@ -20,7 +20,7 @@ inline int PlaceParticle(Simulation &sim, int type, int x, int y)
     p.y = float(y);
     p.temp = sim.elements[type].Temperature;
     if (sim.elements[type].Properties & TYPE_ENERGY)
-        sim.photons[y][x] = PMAP(i, type);
+        sim.MapPhoton(x, y, PMAP(i, type));
     else
         sim.pmap[y][x] = PMAP(i, type);
     return i;

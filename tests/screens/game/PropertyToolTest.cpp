@@ -254,7 +254,7 @@ TEST_F(PropertyToolTest, EnergyParticlesOnlyWhereThePixelHasNoOtherParticle)
     ASSERT_GE(photonAlone, 0);
     // The photon passes over the solid.
     Sim().photons[50][60] = 0;
-    Sim().photons[50][50] = PMAP(photonOver, PT_PHOT);
+    Sim().MapPhoton(50, 50, PMAP(photonOver, PT_PHOT));
     Sim().parts[photonOver].x = 50;
     Apply("tmp2", "3");
     Tool().DrawRect(&Sim(), nullptr, ui::Point(50, 50), ui::Point(51, 50));

@@ -22,7 +22,7 @@ TEST_F(SampleToolTest, PhotonOverSolidGivesThePhoton)
     const int photon = Sim().CreatePart(-1, 110, 100, PT_PHOT);
     ASSERT_GE(photon, 0);
     Sim().photons[100][110] = 0;
-    Sim().photons[100][100] = PMAP(photon, PT_PHOT);
+    Sim().MapPhoton(100, 100, PMAP(photon, PT_PHOT));
     Sample(100, 100);
     ASSERT_NE(Primary(), nullptr);
     EXPECT_EQ(Primary()->GetIdentifier(), "DEFAULT_PT_PHOT");

@@ -45,7 +45,7 @@ protected:
         sim->pmap[Y][X] = 0;
         P(i).type = type;
         if (sim->elements[type].Properties & TYPE_ENERGY)
-            sim->photons[Y][X] = PMAP(i, type);
+            sim->MapPhoton(X, Y, PMAP(i, type));
         else
             sim->pmap[Y][X] = PMAP(i, type);
         return i;
