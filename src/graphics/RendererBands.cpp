@@ -359,6 +359,33 @@ void Renderer::WorkOutLook(WorkedLook &worked)
     worked.open = false;
 }
 
+// Whether an undecorated particle's look depends on its type alone: cached graphics, no
+// hot glow, the default colours.
+bool Renderer::TypeLookKeepable(int t) const
+{
+    return colourMode == COLOUR_DEFAULT && graphicsCache[t].ready &&
+           !(simulation->elements[t].Properties & PROP_HOT_GLOW);
+}
+
+// One look of its own and its draws, with the type look, the graphics cache and the
+// random stream as the walk in slot order has left them; an undecorated particle's look
+// becomes its type's where it may.
+void Renderer::WorkOutLook(Particle &part, int i, int nx, int ny, ParticleLook &look, ParticleDraws &draws)
+{
+    const int t = part.type;
+    const bool undecorated = !decorationsEnabled || !(part.dcolour >> 24);
+    if (undecorated && frameLookReady[t])
+        look = frameLooks[t].look;
+    else
+    {
+        LookOfParticle(part, i, nx, ny, look);
+        if (undecorated && TypeLookKeepable(t))
+            KeepTypeLook(t, look);
+    }
+    // Most looks take no draws; the test here spares them the call.
+    draws = look.pixelMode & (PMODE_SPARK | PMODE_FLARE | PMODE_LFLARE) ? DrawsOf(part, look) : ParticleDraws{};
+}
+
 // The particles of a frame of one band, each drawn as the walk meets it: every look is
 // worked out here, in slot order, on the calling thread, calling each graphics function
 // as often as the cache allows. The weights go straight to the next frame's band edges.
@@ -380,6 +407,12 @@ void Renderer::DrawParticlesAtOnce(const Band &band)
             ParticleLook look;
             ParticleDraws draws;
             ren.WorkOutLook(part, i, nx, ny, look, draws);
+            // One opaque pixel without fire is all such a look draws.
+            if (look.pixelMode == PMODE_FLAT && look.fireA == 0)
+            {
+                Flat(nx, ny, PixRGB(look.colourR, look.colourG, look.colourB));
+                return 1;
+            }
             const int reach = ReachOf(look.pixelMode);
             ren.DrawParticle(band, i, nx, ny, look, draws);
             return WeightOfReach(reach);

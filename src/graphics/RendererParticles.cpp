@@ -148,14 +148,6 @@ void Renderer::RenderParticles()
     DrawParticlesAtOnce(bands[0]);
 }
 
-// Whether an undecorated particle's look depends on its type alone: cached graphics, no
-// hot glow, the default colours.
-bool Renderer::TypeLookKeepable(int t) const
-{
-    return colourMode == COLOUR_DEFAULT && graphicsCache[t].ready &&
-           !(simulation->elements[t].Properties & PROP_HOT_GLOW);
-}
-
 // The look just worked out for an undecorated particle of a keepable type becomes its
 // type's for the rest of the frame.
 void Renderer::KeepTypeLook(int t, const ParticleLook &look)
@@ -236,25 +228,6 @@ Renderer::ParticleDraws Renderer::DrawsOf(const Particle &part, const ParticleLo
     if (mode & PMODE_LFLARE)
         draws.longFlare = randomStream.Next();
     return draws;
-}
-
-// One look of its own and its draws, with the type look, the graphics cache and the
-// random stream as the walk in slot order has left them; an undecorated particle's look
-// becomes its type's where it may.
-void Renderer::WorkOutLook(Particle &part, int i, int nx, int ny, ParticleLook &look, ParticleDraws &draws)
-{
-    const int t = part.type;
-    const bool undecorated = !decorationsEnabled || !(part.dcolour >> 24);
-    if (undecorated && frameLookReady[t])
-        look = frameLooks[t].look;
-    else
-    {
-        LookOfParticle(part, i, nx, ny, look);
-        if (undecorated && TypeLookKeepable(t))
-            KeepTypeLook(t, look);
-    }
-    // Most looks take no draws; the test here spares them the call.
-    draws = look.pixelMode & (PMODE_SPARK | PMODE_FLARE | PMODE_LFLARE) ? DrawsOf(part, look) : ParticleDraws{};
 }
 
 void Renderer::DrawGrid(const Band &band)
