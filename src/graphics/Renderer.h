@@ -301,7 +301,8 @@ private:
     void SortParticles(int range);
     void WorkOutLooks();
     void WorkOutLook(WorkedLook &worked);
-    void WorkOutLook(Particle &part, int i, int nx, int ny, ParticleLook &look, ParticleDraws &draws);
+    // Inline, in RendererBands.cpp, its only user.
+    inline void WorkOutLook(Particle &part, int i, int nx, int ny, ParticleLook &look, ParticleDraws &draws);
     void DrawParticlesAtOnce(const Band &band);
     void DrawBandParticles(const Band &band, int index);
     void DrawBandBeforeFire(int index);

@@ -333,6 +333,33 @@ void Renderer::SortParticles(int range)
     WalkParticles<true>(begin, end, weights, lists);
 }
 
+// Whether an undecorated particle's look depends on its type alone: cached graphics, no
+// hot glow, the default colours.
+bool Renderer::TypeLookKeepable(int t) const
+{
+    return colourMode == COLOUR_DEFAULT && graphicsCache[t].ready &&
+           !(simulation->elements[t].Properties & PROP_HOT_GLOW);
+}
+
+// One look of its own and its draws, with the type look, the graphics cache and the
+// random stream as the walk in slot order has left them; an undecorated particle's look
+// becomes its type's where it may. Inline: it runs for most particles of some frames.
+inline void Renderer::WorkOutLook(Particle &part, int i, int nx, int ny, ParticleLook &look, ParticleDraws &draws)
+{
+    const int t = part.type;
+    const bool undecorated = !decorationsEnabled || !(part.dcolour >> 24);
+    if (undecorated && frameLookReady[t])
+        look = frameLooks[t].look;
+    else
+    {
+        LookOfParticle(part, i, nx, ny, look);
+        if (undecorated && TypeLookKeepable(t))
+            KeepTypeLook(t, look);
+    }
+    // Most looks take no draws; the test here spares them the call.
+    draws = look.pixelMode & (PMODE_SPARK | PMODE_FLARE | PMODE_LFLARE) ? DrawsOf(part, look) : ParticleDraws{};
+}
+
 // The looks the sorting left open, in slot order, as the graphics cache, the type looks
 // and the random stream need; the weights for the next frame's bands are gathered here
 // too.
@@ -357,33 +384,6 @@ void Renderer::WorkOutLook(WorkedLook &worked)
                 worked.look, worked.draws);
     worked.reach = ReachOf(worked.look.pixelMode);
     worked.open = false;
-}
-
-// Whether an undecorated particle's look depends on its type alone: cached graphics, no
-// hot glow, the default colours.
-bool Renderer::TypeLookKeepable(int t) const
-{
-    return colourMode == COLOUR_DEFAULT && graphicsCache[t].ready &&
-           !(simulation->elements[t].Properties & PROP_HOT_GLOW);
-}
-
-// One look of its own and its draws, with the type look, the graphics cache and the
-// random stream as the walk in slot order has left them; an undecorated particle's look
-// becomes its type's where it may.
-void Renderer::WorkOutLook(Particle &part, int i, int nx, int ny, ParticleLook &look, ParticleDraws &draws)
-{
-    const int t = part.type;
-    const bool undecorated = !decorationsEnabled || !(part.dcolour >> 24);
-    if (undecorated && frameLookReady[t])
-        look = frameLooks[t].look;
-    else
-    {
-        LookOfParticle(part, i, nx, ny, look);
-        if (undecorated && TypeLookKeepable(t))
-            KeepTypeLook(t, look);
-    }
-    // Most looks take no draws; the test here spares them the call.
-    draws = look.pixelMode & (PMODE_SPARK | PMODE_FLARE | PMODE_LFLARE) ? DrawsOf(part, look) : ParticleDraws{};
 }
 
 // The particles of a frame of one band, each drawn as the walk meets it: every look is
