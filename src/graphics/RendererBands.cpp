@@ -397,22 +397,30 @@ void Renderer::DrawParticlesAtOnce(const Band &band)
         const Band &band;
 
         void Flat(int nx, int ny, Pixel colour) { ren.frame[ny * WINDOWW + nx] = colour; }
+        // A flat look, with fire or without, is one opaque pixel and what it leaves in its
+        // fire cell: that much is drawn here, the rest by DrawParticle.
+        bool DrawnFlat(int nx, int ny, const ParticleLook &look)
+        {
+            if ((look.pixelMode & ~(FIRE_ADD | FIRE_BLEND | FIRE_SPARK)) != PMODE_FLAT)
+                return false;
+            Flat(nx, ny, PixRGB(look.colourR, look.colourG, look.colourB));
+            if (look.fireA)
+                ren.AccumulateFire(nx, ny, look);
+            return true;
+        }
         void Typed(int i, int nx, int ny, const TypeLook &typeLook)
         {
             ParticleLook look = typeLook.look;
-            ren.DrawParticle(band, i, nx, ny, look, {});
+            if (!DrawnFlat(nx, ny, look))
+                ren.DrawParticle(band, i, nx, ny, look, {});
         }
         int Own(Particle &part, int i, int nx, int ny)
         {
             ParticleLook look;
             ParticleDraws draws;
             ren.WorkOutLook(part, i, nx, ny, look, draws);
-            // One opaque pixel without fire is all such a look draws.
-            if (look.pixelMode == PMODE_FLAT && look.fireA == 0)
-            {
-                Flat(nx, ny, PixRGB(look.colourR, look.colourG, look.colourB));
+            if (DrawnFlat(nx, ny, look))
                 return 1;
-            }
             const int reach = ReachOf(look.pixelMode);
             ren.DrawParticle(band, i, nx, ny, look, draws);
             return WeightOfReach(reach);
