@@ -1099,19 +1099,27 @@ void Simulation::UpdateParticleRange(int start, int end)
     mapTypesTrusted = quickMoves && mapsRebuilt;
     mapsRebuilt = false;
     const int first = std::max(start, 0);
+    // One loop, made twice: with the hints, and without them, as if they were never
+    // written.
+    const auto run = [&](auto &&hintAhead)
+    {
+        for (int i = first; i <= end && i <= highestLiveIndex && i < NPART; i++)
+        {
+            hintAhead(i);
+            if (parts[i].type)
+                UpdateParticle(*this, i);
+        }
+    };
     // In a store in pixel order each particle's rows and neighbours are in the cache
     // already (or on their way), and the hints only cost.
-    const bool hint = NeighboursFarInStore(*this);
-    LookAhead ahead(*this);
-    if (hint)
-        ahead.Start(first);
-    for (int i = first; i <= end && i <= highestLiveIndex && i < NPART; i++)
+    if (NeighboursFarInStore(*this))
     {
-        if (hint)
-            ahead.Ahead(i);
-        if (parts[i].type)
-            UpdateParticle(*this, i);
+        LookAhead ahead(*this);
+        ahead.Start(first);
+        run([&ahead](int i) { ahead.Ahead(i); });
     }
+    else
+        run([](int) {});
     mapTypesTrusted = false;
     if (framerender)
         framerender--;
