@@ -271,9 +271,17 @@ private:
     Band bands[DrawingWorkers::MAX_PARTS];
     unsigned char bandOfCellRow[YCELLS];
     int bandRowWeight[YCELLS]; // what a cell row's particles cost in the last frame
-    std::vector<BandEntry> bandEntries[DrawingWorkers::MAX_PARTS][DrawingWorkers::MAX_PARTS];
-    std::vector<WorkedLook> workedLooks[DrawingWorkers::MAX_PARTS];
-    int rangeRowWeight[DrawingWorkers::MAX_PARTS][YCELLS];
+    // What the sorting of one slot range leaves: entries for every band, the looks worked
+    // out and the row weights. Each range's lists start on cache lines of their own, since
+    // a thread grows them at every particle and would otherwise take the lines of the
+    // next range's from its thread.
+    struct alignas(64) RangeLists
+    {
+        std::vector<BandEntry> bandEntries[DrawingWorkers::MAX_PARTS];
+        std::vector<WorkedLook> workedLooks;
+        int rowWeight[YCELLS];
+    };
+    RangeLists rangeLists[DrawingWorkers::MAX_PARTS];
 
     void CompileRenderMode();
     void CompileDisplayMode();

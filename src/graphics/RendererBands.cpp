@@ -153,8 +153,8 @@ bool Renderer::ReserveBandLists(int parts) noexcept
                 }
             };
             for (int b = 0; b < parts; b++)
-                grow(bandEntries[range][b]);
-            grow(workedLooks[range]);
+                grow(rangeLists[range].bandEntries[b]);
+            grow(rangeLists[range].workedLooks);
         }
     }
     catch (const std::bad_alloc &)
@@ -177,9 +177,9 @@ std::size_t Renderer::BandListRoom() const noexcept
     std::size_t room = 0;
     for (int range = 0; range < DrawingWorkers::MAX_PARTS; range++)
     {
-        for (const std::vector<BandEntry> &entries : bandEntries[range])
+        for (const std::vector<BandEntry> &entries : rangeLists[range].bandEntries)
             room += entries.capacity();
-        room += workedLooks[range].capacity();
+        room += rangeLists[range].workedLooks.capacity();
     }
     return room;
 }
@@ -317,11 +317,11 @@ void Renderer::SortParticles(int range)
             return WORKED_WEIGHT;
         }
     };
-    Lists lists{*this, bandEntries[range], workedLooks[range]};
+    Lists lists{*this, rangeLists[range].bandEntries, rangeLists[range].workedLooks};
     for (int b = 0; b < bandCount; b++)
         lists.entries[b].clear();
     lists.worked.clear();
-    int *weights = rangeRowWeight[range];
+    int *weights = rangeLists[range].rowWeight;
     if (!simulation)
     {
         std::fill(weights, weights + YCELLS, 0);
@@ -366,14 +366,14 @@ inline void Renderer::WorkOutLook(Particle &part, int i, int nx, int ny, Particl
 void Renderer::WorkOutLooks()
 {
     for (int range = 0; range < bandCount; range++)
-        for (WorkedLook &worked : workedLooks[range])
+        for (WorkedLook &worked : rangeLists[range].workedLooks)
             if (worked.open)
                 WorkOutLook(worked);
     for (int cy = 0; cy < YCELLS; cy++)
     {
         int weight = 0;
         for (int range = 0; range < bandCount; range++)
-            weight += rangeRowWeight[range][cy];
+            weight += rangeLists[range].rowWeight[cy];
         bandRowWeight[cy] = weight;
     }
 }
@@ -438,7 +438,7 @@ void Renderer::DrawBandParticles(const Band &band, int index)
 {
     const Particle *parts = simulation->parts;
     for (int range = 0; range < bandCount; range++)
-        for (const BandEntry &entry : bandEntries[range][index])
+        for (const BandEntry &entry : rangeLists[range].bandEntries[index])
         {
             const std::uint32_t at = entry.at & PIXEL_MASK;
             const std::uint32_t kind = entry.at & KIND_MASK;
@@ -460,7 +460,7 @@ void Renderer::DrawBandParticles(const Band &band, int index)
                 DrawParticle(band, i, nx, ny, look, {});
                 continue;
             }
-            const WorkedLook &worked = workedLooks[range][entry.value];
+            const WorkedLook &worked = rangeLists[range].workedLooks[entry.value];
             if (ny + worked.reach < band.top || ny - worked.reach >= band.bottom)
                 continue;
             ParticleLook look = worked.look;
