@@ -231,9 +231,7 @@ private:
     {
         ParticleLook look;
         Pixel colour;
-        bool flatOnly; // a single opaque pixel and no fire
-        bool draws;    // takes draws of the random stream
-        int reach;     // rows its drawing may reach above and below its pixel
+        int reach; // rows its drawing may reach above and below its pixel
     };
     TypeLook frameLooks[PT_NUM];
     bool frameLookReady[PT_NUM];

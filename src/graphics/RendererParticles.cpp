@@ -153,15 +153,16 @@ void Renderer::RenderParticles()
 void Renderer::KeepTypeLook(int t, const ParticleLook &look)
 {
     const int mode = look.pixelMode;
-    const int reach = ReachOf(mode);
-    frameLooks[t] = {look,
-                     PixRGB(look.colourR, look.colourG, look.colourB),
-                     look.pixelMode == PMODE_FLAT && look.fireA == 0,
-                     (mode & (PMODE_SPARK | PMODE_FLARE | PMODE_LFLARE)) != 0,
-                     reach};
+    frameLooks[t] = {look, PixRGB(look.colourR, look.colourG, look.colourB), ReachOf(mode)};
     frameLookReady[t] = true;
-    const TypeLook &kept = frameLooks[t];
-    frameDrawing[t] = kept.flatOnly ? TypeDrawing::FLAT : kept.draws ? TypeDrawing::OWN_LOOK : TypeDrawing::TYPE_LOOK;
+    // A single opaque pixel without fire is drawn as its colour alone; a look that takes
+    // draws of the random stream takes them particle by particle.
+    if (mode == PMODE_FLAT && look.fireA == 0)
+        frameDrawing[t] = TypeDrawing::FLAT;
+    else if (mode & (PMODE_SPARK | PMODE_FLARE | PMODE_LFLARE))
+        frameDrawing[t] = TypeDrawing::OWN_LOOK;
+    else
+        frameDrawing[t] = TypeDrawing::TYPE_LOOK;
 }
 
 // The type looks of every type whose graphics were cached before the frame: what the
