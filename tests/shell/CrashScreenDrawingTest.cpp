@@ -121,35 +121,23 @@ TEST(FatalSignalsDeathTest, AFaultOnAWorkerParksItAndTheMainThreadShowsTheScreen
     EXPECT_EXIT(
         {
             InstallFatalSignalHandlers();
-            static std::atomic<int> mainThreadPasses{0};
-            // A watcher: the main thread's count stands still once the crash screen's
-            // loop has taken it over.
-            // A loaded machine may take a while to deliver the fault, so the watcher
-            // looks for a still half second within the bound against a hang. It starts
-            // before the faulting thread: the screen can take the main thread over at any
-            // point, also while it would still be starting the watcher.
+            static std::atomic<pid_t> mainThread{pid_t(syscall(SYS_gettid))};
+            // A watcher: the main thread below never sleeps (it only yields), so once it
+            // sleeps the crash screen's loop has taken it over. It starts before the
+            // faulting thread: the screen can take the main thread over at any point, also
+            // while it would still be starting the watcher.
             static std::atomic<pid_t> faulting{0};
             std::thread([] {
                 // The faulting thread parks once it has woken the main thread.
                 WaitUntil([] { return faulting != 0 && Asleep(faulting); });
-                const bool still = RetryUntil(
-                    [] {
-                        const int seen = mainThreadPasses.load();
-                        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-                        return mainThreadPasses.load() == seen;
-                    },
-                    0);
-                _exit(still ? 42 : 3);
+                _exit(WaitUntil([] { return Asleep(mainThread); }) ? 42 : 3);
             }).detach();
             std::thread([] {
                 faulting = pid_t(syscall(SYS_gettid));
                 raise(SIGFPE);
             }).detach();
             for (;;)
-            {
-                mainThreadPasses++;
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
+                std::this_thread::yield();
         },
         testing::ExitedWithCode(42), "");
 }
